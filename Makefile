@@ -1,0 +1,49 @@
+# Set-up, build and test commands. Every Debian package the project needs is
+# listed once, here.
+PACKAGES := build-essential cmake ninja-build pkg-config ccache \
+	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
+	librecast-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev \
+	libcurl4-openssl-dev fonts-wqy-microhei xvfb xauth libgl1-mesa-dri
+
+SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
+JOBS := $(shell nproc)
+ARGS ?=
+CMAKE_FLAGS := -G Ninja -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+CCACHE := $(shell command -v ccache 2>/dev/null)
+ifneq ($(CCACHE),)
+CMAKE_FLAGS += -DCMAKE_CXX_COMPILER_LAUNCHER=ccache -DCMAKE_C_COMPILER_LAUNCHER=ccache
+endif
+
+.PHONY: deps build run test bench clean
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+		dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+		echo "Installing:$$missing"; \
+		$(SUDO) apt-get update && DEBIAN_FRONTEND=noninteractive $(SUDO) apt-get install -y --no-install-recommends $$missing; \
+	fi
+
+build/release/build.ninja: | deps
+	cmake -S . -B build/release $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Release
+
+build/asan/build.ninja: | deps
+	cmake -S . -B build/asan $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=Debug -DARENA_SANITIZE=ON
+
+build: deps build/release/build.ninja
+	cmake --build build/release --target arena
+
+run: build
+	./build/release/src/app/arena $(ARGS)
+
+test: deps build/asan/build.ninja
+	cmake --build build/asan
+	cd build/asan && ctest --output-on-failure -j $(JOBS)
+
+bench: deps build/release/build.ninja
+	cmake --build build/release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+
+clean:
+	rm -rf build

@@ -1,0 +1,94 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cstdlib>
+
+#include "platform/device/RuntimePlatform.h"
+
+namespace {
+
+template <class T>
+bool ParseNumber(const std::string& text, T& out) {
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    return ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    out = std::strtod(text.c_str(), &end);
+    return !text.empty() && end == text.c_str() + text.size() && out >= 0;
+}
+
+}  // namespace
+
+const char* CommandLine::Usage() {
+    return "usage: arena [options]\n"
+           "  --headless         run without a window (tests, bots, benchmarks)\n"
+           "  --seconds S        stop after S seconds of simulated time\n"
+           "  --frames N         stop after N frames\n"
+           "  --fast             simulate time as fast as the CPU allows\n"
+           "  --seed S           seed the random generator, for repeatable runs\n"
+           "  --data-dir D       keep saves, logs and service records in D\n"
+           "                     (default $XDG_DATA_HOME/arena or ~/.local/share/arena)\n"
+           "  --platform P       android, ios, editor or desktop (default desktop)\n"
+           "  --help             show this help\n";
+}
+
+std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
+    CommandLine cl;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            cl.headless = true;
+        } else if (arg == "--fast") {
+            cl.fast = true;
+        } else if (arg == "--help" || arg == "-h") {
+            cl.help = true;
+        } else if (arg == "--seconds") {
+            double s;
+            if (!value(v)) return std::nullopt;
+            if (!ParseSeconds(v, s)) {
+                error = "--seconds takes a number of seconds, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.seconds = s;
+        } else if (arg == "--frames") {
+            int64_t n;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 0) {
+                error = "--frames takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.frames = n;
+        } else if (arg == "--seed") {
+            uint64_t s;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, s)) {
+                error = "--seed takes a whole number, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.seed = s;
+        } else if (arg == "--data-dir") {
+            if (!value(cl.dataDir)) return std::nullopt;
+        } else if (arg == "--platform") {
+            if (!value(cl.platform)) return std::nullopt;
+            if (!ParsePlatform(cl.platform)) {
+                error = "--platform takes android, ios, editor or desktop, not '" + cl.platform + "'";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown option " + arg;
+            return std::nullopt;
+        }
+    }
+    return cl;
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+// What the `arena` command line asks for.
+struct CommandLine {
+    bool headless = false;
+    bool fast = false;
+    bool help = false;
+    std::optional<double> seconds;
+    std::optional<int64_t> frames;
+    std::optional<uint64_t> seed;
+    std::string dataDir;
+    std::string platform;
+
+    // Parses argv; on a bad option returns nullopt and fills `error`.
+    static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
+    static const char* Usage();
+};

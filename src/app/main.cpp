@@ -1,0 +1,62 @@
+#include <cstdio>
+#include <memory>
+
+#include "app/BootScene.h"
+#include "app/CommandLine.h"
+#include "app/MainLoop.h"
+#include "platform/PlatformSystems.h"
+#include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Random.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/storage/DataFolder.h"
+#include "platform/storage/StoredSettings.h"
+
+#ifndef ARENA_CONTENT_DIR
+#define ARENA_CONTENT_DIR "content"
+#endif
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto cl = CommandLine::Parse(argc, argv, error);
+    if (!cl) {
+        std::fprintf(stderr, "arena: %s\n%s", error.c_str(), CommandLine::Usage());
+        return 2;
+    }
+    if (cl->help) {
+        std::printf("%s", CommandLine::Usage());
+        return 0;
+    }
+    if (!cl->headless) {
+        std::fprintf(stderr, "arena: this build has no window yet; run with --headless\n");
+        return 1;
+    }
+
+    std::string data = DataFolder::Resolve("arena", cl->dataDir);
+    Application::SetDataPath(data);
+    Application::SetContentPath(ARENA_CONTENT_DIR);
+    Debug::OpenLogFile(data + "/arena.log");
+    if (!cl->platform.empty()) Device::SetPlatform(*ParsePlatform(cl->platform));
+    Device::LoadIdentity(data);
+    StoredSettings::Open(data);
+    if (cl->seed) Random::InitState(*cl->seed);
+
+    RunStats stats;
+    {
+        Engine engine;
+        engine.AddSystem(std::make_unique<HeadlessBackend>());
+        InstallPlatformSystems(engine);
+        BootScene::Register();
+        SceneManager::LoadScene(BootScene::name);
+        stats = MainLoop::Run(engine, cl->fast, cl->seconds, cl->frames);
+    }
+    StoredSettings::Close();
+    std::printf("simulated %lld frames and %llu fixed steps (%.2f s)\n",
+                static_cast<long long>(stats.frames), static_cast<unsigned long long>(stats.fixedSteps),
+                stats.simulatedSeconds);
+    Debug::CloseLogFile();
+    return 0;
+}

@@ -1,0 +1,7 @@
+#include "platform/PlatformSystems.h"
+
+#include "platform/engine/Engine.h"
+
+void InstallPlatformSystems(Engine& engine) {
+    (void)engine;
+}

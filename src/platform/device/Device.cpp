@@ -1,0 +1,81 @@
+#include "platform/device/Device.h"
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+
+#include "platform/engine/Debug.h"
+
+#ifndef ARENA_VERSION
+#define ARENA_VERSION "0.0.0"
+#endif
+
+namespace {
+struct DeviceState {
+    RuntimePlatform platform = RuntimePlatform::LinuxPlayer;
+    std::string id;
+    NetworkReachability reachability = NetworkReachability::ReachableViaLocalAreaNetwork;
+    std::function<void(const std::string&)> opener;
+};
+DeviceState& S() {
+    static DeviceState state;
+    return state;
+}
+
+std::string NewId() {
+    std::random_device rd;
+    std::uniform_int_distribution<int> hex(0, 15);
+    std::string id;
+    for (int i = 0; i < 32; ++i) id += "0123456789abcdef"[hex(rd)];
+    return id;
+}
+}  // namespace
+
+RuntimePlatform Device::platform() { return S().platform; }
+void Device::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
+
+bool Device::isEditor() {
+    RuntimePlatform p = S().platform;
+    return p == RuntimePlatform::OSXEditor || p == RuntimePlatform::WindowsEditor ||
+           p == RuntimePlatform::LinuxEditor;
+}
+
+const std::string& Device::uniqueIdentifier() { return S().id; }
+
+void Device::LoadIdentity(const std::string& dataFolder) {
+    std::filesystem::path file = std::filesystem::path(dataFolder) / "device_id";
+    std::ifstream in(file);
+    std::string id;
+    if (in >> id && id.size() == 32) {
+        S().id = id;
+        return;
+    }
+    S().id = NewId();
+    std::ofstream out(file, std::ios::trunc);
+    out << S().id << "\n";
+    if (!out) Debug::LogWarning("cannot keep the device id in " + file.string());
+}
+
+const std::string& Device::appVersion() {
+    static const std::string version = ARENA_VERSION;
+    return version;
+}
+
+const std::string& Device::appIdentifier() {
+    static const std::string id = "com.studio.arena";
+    return id;
+}
+
+NetworkReachability Device::reachability() { return S().reachability; }
+void Device::SetReachability(NetworkReachability r) { S().reachability = r; }
+
+void Device::Vibrate(int milliseconds) { Debug::Log("vibrate " + std::to_string(milliseconds) + " ms"); }
+
+void Device::OpenURL(const std::string& url) {
+    if (S().opener)
+        S().opener(url);
+    else
+        Debug::Log("open URL " + url);
+}
+
+void Device::SetUrlOpener(std::function<void(const std::string&)> opener) { S().opener = std::move(opener); }

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+// Process-wide settings that the game reads and sets.
+struct Application {
+    static int targetFrameRate();
+    static void SetTargetFrameRate(int fps);
+    static bool vSync();
+    static void SetVSync(bool on);
+
+    // Asks the main loop to stop after this frame.
+    static void Quit();
+    static bool quitRequested();
+    static void ClearQuit();
+
+    // The folder for saves, logs and service records.
+    static const std::string& dataPath();
+    static void SetDataPath(std::string path);
+    // Design data and scene layouts.
+    static const std::string& contentPath();
+    static void SetContentPath(std::string path);
+    // A folder for throw-away files (shared pictures).
+    static std::string temporaryCachePath();
+};

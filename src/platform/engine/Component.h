@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Object.h"
+#include "platform/engine/Sequence.h"
+
+class Collider;
+class GameObject;
+class Transform;
+
+// A behaviour attached to a GameObject. The engine calls the virtual hooks in
+// the frame order of Engine::Frame; `Awake` runs once when the object first
+// becomes active in the hierarchy, `OnEnable`/`OnDisable` on every change of
+// active-and-enabled, `Start` once before the first `Update` or `FixedUpdate`.
+class Component : public Object {
+public:
+    ~Component() override;
+
+    GameObject* gameObject() const { return gameObject_; }
+    Transform* transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    bool CompareTag(const std::string& t) const { return tag() == t; }
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool value);
+    bool isActiveAndEnabled() const;
+
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+
+    // Runs `sequence` at once up to its first wait; it is stopped when this
+    // component's object is deactivated or destroyed.
+    SequenceHandle StartSequence(Sequence sequence);
+    void StopSequence(SequenceHandle& handle);
+    void StopAllSequences();
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void FixedUpdate() {}
+    virtual void Update() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnTriggerEnter(Collider&) {}
+    virtual void OnTriggerExit(Collider&) {}
+
+protected:
+    Component() = default;
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class SequenceRunner;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool live_ = false;  // OnEnable delivered and OnDisable not yet
+    bool pendingStart_ = false;
+    bool destroyQueued_ = false;
+    int32_t liveIndex_ = -1;  // slot in the engine's list of live behaviours
+    std::vector<uint64_t> sequences_;
+};
+
+#include "platform/engine/GameObject.h"
+
+template <class T>
+T* Component::GetComponent() const {
+    return gameObject_->GetComponent<T>();
+}
+
+template <class T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return gameObject_->GetComponentInChildren<T>(includeInactive);
+}

@@ -1,0 +1,42 @@
+#include "platform/engine/Rng.h"
+
+namespace {
+uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+
+uint64_t SplitMix(uint64_t& x) {
+    uint64_t z = (x += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+}  // namespace
+
+void Rng::Seed(uint64_t seed) {
+    uint64_t x = seed;
+    uint64_t a = SplitMix(x), b = SplitMix(x);
+    s_[0] = uint32_t(a), s_[1] = uint32_t(a >> 32), s_[2] = uint32_t(b), s_[3] = uint32_t(b >> 32);
+    if ((s_[0] | s_[1] | s_[2] | s_[3]) == 0) s_[0] = 1;
+}
+
+uint32_t Rng::NextU32() {
+    uint32_t result = Rotl(s_[1] * 5, 7) * 9;
+    uint32_t t = s_[1] << 9;
+    s_[2] ^= s_[0];
+    s_[3] ^= s_[1];
+    s_[1] ^= s_[2];
+    s_[0] ^= s_[3];
+    s_[2] ^= t;
+    s_[3] = Rotl(s_[3], 11);
+    return result;
+}
+
+int Rng::Range(int min, int max) {
+    if (max <= min) return min;
+    uint64_t span = uint64_t(int64_t(max) - int64_t(min));
+    return static_cast<int>(int64_t(min) + int64_t((uint64_t(NextU32()) * span) >> 32));
+}
+
+float Rng::Range(float min, float max) {
+    double unit = NextU32() / 4294967295.0;
+    return static_cast<float>(min + (double(max) - min) * unit);
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <variant>
+
+#include "platform/engine/Vector2.h"
+#include "platform/input/Input.h"
+
+// Input for headless runs, tests and the bot: actions queued now are
+// delivered at the start of the next frame, one frame each, in order.
+class ScriptedPointer {
+public:
+    void Press(Vector2 screen);
+    void MoveTo(Vector2 screen);
+    void Release();
+    // Press and release at the same place over two frames.
+    void Tap(Vector2 screen);
+    void PressKey(KeyCode key);
+    void Type(const std::string& utf8);
+
+    // Delivers the next queued action to Input (called by the backend).
+    void Deliver();
+    bool idle() const { return queue_.empty(); }
+    bool held() const { return held_; }
+    Vector2 position() const { return position_; }
+
+private:
+    struct Down { Vector2 at; };
+    struct Move { Vector2 at; };
+    struct Up {};
+    struct Key { KeyCode key; };
+    struct Text { std::string utf8; };
+    using Action = std::variant<Down, Move, Up, Key, Text>;
+
+    std::deque<Action> queue_;
+    Vector2 position_{};
+    bool held_ = false;
+};

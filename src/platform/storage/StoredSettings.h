@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <variant>
+
+// The key/value store of texts and integers, kept as one JSON file in the
+// data folder. `Save` writes a temp file, fsyncs it and renames it over the
+// old one, which is kept as `.bak`. A file that cannot be read is moved aside
+// with a timestamp (never overwritten) and the `.bak` is read instead.
+struct StoredSettings {
+    // Reads `<folder>/settings.json`; forgets whatever was loaded before.
+    static void Open(const std::string& folder);
+    static void Close();
+    static const std::string& path();
+
+    static int GetInt(const std::string& key, int defaultValue = 0);
+    static void SetInt(const std::string& key, int value);
+    static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    static void SetString(const std::string& key, const std::string& value);
+    static bool HasKey(const std::string& key);
+    static void DeleteKey(const std::string& key);
+    static void DeleteAll();
+    // Writes now; returns false (logged) when the file could not be written.
+    static bool Save();
+    static bool dirty();
+};
