@@ -1,0 +1,64 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector3.h"
+
+// The layout of one scene, read from content/scenes/<name>.json. Positions
+// are on the ground plane (x, z) in world units; yaw in degrees.
+struct SceneLayout {
+    struct Point {
+        std::string name;
+        Vector3 position;
+        float yaw = 0;
+    };
+    struct Building {
+        std::string name;
+        Vector3 center;  // on the ground
+        Vector3 size;    // width, height, depth
+        Color color;
+        Color roofColor;
+        bool seeThrough = true;
+    };
+    struct Prop {
+        std::string kind;  // "tree", "bench", "car"
+        Vector3 center;
+        float yaw = 0;
+    };
+    struct StartGroup {
+        Point player;
+        std::vector<Point> zombies;
+    };
+    struct Zone {
+        int id = 0;
+        Vector3 center;
+        Vector3 size;
+    };
+    struct Tutorial {
+        std::vector<Point> arrows;
+        std::vector<Point> texts;
+        std::vector<Zone> zones;
+    };
+
+    std::string name;
+    float width = 0, depth = 0;
+    Color groundColor, streetColor, pavementColor;
+    std::vector<float> streetLines;
+    float streetWidth = 0;
+    std::vector<Vector3> squares;  // centre x, z and the square's side in y
+    std::vector<Building> buildings;
+    std::vector<Prop> props;
+    std::vector<Vector3> nodesMoveAI;
+    std::vector<Point> nodesStartGame;
+    std::vector<StartGroup> startGroups;
+    std::vector<Vector3> energy;
+    Point player;
+    Tutorial tutorial;
+
+    // Reads `<contentDir>/scenes/<sceneName>.json`. On failure returns false
+    // and says which file and field was wrong in `error`.
+    static bool Load(const std::string& contentDir, const std::string& sceneName, SceneLayout& out,
+                     std::string& error);
+};
