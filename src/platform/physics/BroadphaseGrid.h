@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/physics/PhysicsShape.h"
+
+// A uniform grid over the ground plane (x and z; height is ignored): each
+// entry is listed in every cell its bounds touch, so a query visits only the
+// entries near it. Entries that would cover more than `maxCells` cells (a
+// ground plate) are kept in one list that every query visits.
+class BroadphaseGrid {
+  public:
+    struct Range {
+        int x0 = 0, z0 = 0, x1 = -1, z1 = -1;
+        bool oversized = false;
+        bool operator==(const Range&) const = default;
+    };
+
+    explicit BroadphaseGrid(float cellSize = 4.0f, int maxCells = 1024);
+
+    Range RangeOf(const Aabb& box) const;
+    void Insert(int id, const Range& r);
+    void Remove(int id, const Range& r);
+    void Clear();
+
+    // Calls `visit(id)` for every entry listed in the cells of `r` (every
+    // entry when `r` is oversized); an entry spanning several cells is
+    // visited once per cell.
+    template <class F>
+    void ForEach(const Range& r, F&& visit) const {
+        for (int id : oversized_) visit(id);
+        if (r.oversized) {
+            for (auto& cell : cells_)
+                for (int id : cell.second) visit(id);
+            return;
+        }
+        for (int z = r.z0; z <= r.z1; ++z)
+            for (int x = r.x0; x <= r.x1; ++x) {
+                auto it = cells_.find(Key(x, z));
+                if (it == cells_.end()) continue;
+                for (int id : it->second) visit(id);
+            }
+    }
+
+  private:
+    static uint64_t Key(int x, int z) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(z); }
+    int Cell(float v) const;
+
+    float inverseCell_;
+    int maxCells_;
+    std::unordered_map<uint64_t, std::vector<int>> cells_;
+    std::vector<int> oversized_;
+};
