@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+#include "persistence/GameSave.h"
+#include "persistence/SessionAnalytics.h"
+
+// Holds the one save record of the game. Reads it from the stored settings
+// ("GameSave") once at start, brings it in line with the design lists of
+// GameContent (modes, weapons, character skins), counts sessions and days,
+// and writes it back whenever a caller asks. Every "now" comes from
+// SaveDate's clock. Main thread only.
+//
+// Loading never throws and never destroys what the player had: a stored
+// text that is not a JSON record is kept under "GameSave_unreadable_<time>"
+// and play goes on with a fresh record; a date that does not parse is taken
+// as now; an index past its design list (weapon, weapon skin, colour, map,
+// character skin) is brought back into range. Each of these is logged.
+class DataLoader {
+  public:
+    static bool isLoaded;
+    static int64_t dayOpen_DayZ;  // from which day the Day Z reminder is scheduled
+    static int32_t idWeaponBest;  // highest unlocked weapon index
+    static std::shared_ptr<GameSave> gameSave;
+    // The last record written: the same object as `gameSave` once saved.
+    static std::shared_ptr<GameSave> gameSave_BackUp;
+
+    // Once per run, before anything reads the record; later calls return at
+    // once. Posts start_session and sets the user properties through the
+    // registered analytics, then writes the record.
+    static void LoadData();
+    // Writes the record under "GameSave" and flushes the stored settings.
+    static void SaveGame();
+
+    // The reconciliation steps of LoadData, on the held record.
+    static void LoadMode();
+    static void LoadListWeapon();
+    static void LoadListCharSkin();
+
+    // The analytics front registers itself here; null when there is none.
+    static void SetAnalytics(SessionAnalytics* analytics);
+    static SessionAnalytics* analytics();
+
+  private:
+    static GameSave ReadStored();
+    static void RepairDates(GameSave& save);
+    static void CountSession(GameSave& save);
+    static void BringIndexesIntoRange(GameSave& save);
+    static void ReportSession(const GameSave& save);
+    static void ApplyPlayerColours();
+};
