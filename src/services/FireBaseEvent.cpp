@@ -1,0 +1,85 @@
+#include "services/FireBaseEvent.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+constexpr std::array names = {
+    "start_session",
+    "end_session",
+    "level_start",
+    "level_end",
+    "ads_reward_offer",
+    "ads_reward_click",
+    "ads_reward_show",
+    "ads_reward_complete",
+    "ads_reward_fail",
+    "ad_inter_trigger",
+    "ad_inter_show",
+    "ad_inter_complete",
+    "ad_inter_fail",
+    "check_point_01",
+    "check_point_02",
+    "check_point_03",
+    "check_point_04",
+    "check_point_05",
+    "check_point_06",
+    "check_point_07",
+    "check_point_08",
+    "check_point_09",
+    "check_point_10",
+    "check_point_11",
+    "check_point_12",
+    "check_point_13",
+    "check_point_14",
+    "check_point_15",
+    "weapon_purchase",
+    "weapon_unlock",
+    "skin_weapon_unlock",
+    "skin_char_unlock",
+    "play_zombie_end",
+    "play_survival_end",
+    "play_battle_end",
+    "show_skin_offer",
+    "show_skin_offer_click_ads",
+    "show_skin_offer_click_gold",
+    "show_skin_weapon_offer",
+    "show_skin_weapon_offer_click",
+    "show_survival_revive",
+    "show_survival_revive_click_ads",
+    "show_survival_revive_click_gold",
+    "show_zombie_revive",
+    "show_zombie_revive_click_ads",
+    "show_zombie_revive_click_gold",
+    "show_earning_offer",
+    "show_earning_offer_click",
+    "show_x3_survival",
+    "show_x3_survival_click",
+    "show_x3_battle",
+    "show_x3_battle_click",
+    "show_x3_zombie",
+    "show_x3_zombie_click",
+    "show_avatar_ads_click",
+    "eco_gold_earned",
+    "eco_gold_spent",
+    "show_ability_offer",
+    "show_ability_offer_click",
+    "show_ability_offer_change",
+    "play_survival_unlock_map2",
+    "play_survival_unlock_map3",
+    "zombie_upgrade",
+    "click_share",
+    "first_play_zombie",
+    "first_back_home",
+    "click_first_play_zombie",
+    "unlock_zombie_city_by_ads",
+};
+static_assert(names.size() == size_t(FireBaseEvent::unlock_zombie_city_by_ads) + 1,
+              "one name per value");
+
+}  // namespace
+
+const char* ToString(FireBaseEvent value) {
+    return names[size_t(value)];
+}
