@@ -50,6 +50,8 @@ public:
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
     virtual void OnTriggerExit(Collider&) {}
+    // The program is about to end (not called when a test world is torn down).
+    virtual void OnApplicationQuit() {}
 
 protected:
     Component() = default;

@@ -94,6 +94,10 @@ void Engine::ForEachLive(F&& call) {
     CompactLive();
 }
 
+void Engine::NotifyQuit() {
+    ForEachLive([](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+}
+
 void Engine::CompactLive() {
     if (iterating_ > 0 || liveHoles_ == 0) return;
     size_t w = 0;

@@ -36,6 +36,8 @@ public:
 
     // Advances one frame by `realDeltaSeconds` of real time.
     void Frame(double realDeltaSeconds);
+    // Tells every live behaviour that the program ends.
+    void NotifyQuit();
 
     TimeState& time() { return time_; }
     const TimeState& time() const { return time_; }

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "persistence/SceneLayout.h"
+
+class Transform;
+
+// Builds a scene's city from its layout: the walkable ground (layer 8),
+// buildings (solid boxes on layer 13), walls and low props.
+struct CityBuilder {
+    static constexpr int groundLayer = 8;
+    static constexpr int buildingLayer = 13;
+
+    static void Build(const SceneLayout& layout, Transform* parent);
+};

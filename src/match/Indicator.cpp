@@ -1,0 +1,7 @@
+#include "match/Indicator.h"
+
+#include "match/CharacterBase.h"
+
+void Indicator::setUpIndicator(CharacterBase* fighter) { data = fighter; }
+
+void Indicator::UpdateText() {}

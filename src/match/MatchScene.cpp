@@ -1,0 +1,109 @@
+#include "match/MatchScene.h"
+
+#include <algorithm>
+
+#include "match/AllNodes.h"
+#include "match/CityBuilder.h"
+#include "match/Energy.h"
+#include "match/FighterTemplates.h"
+#include "match/GameManager.h"
+#include "match/Indicator.h"
+#include "match/PlayerController.h"
+#include "persistence/GameContent.h"
+#include "persistence/SceneLayout.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/SphereCollider.h"
+#include "screens/GUIManager.h"
+#include "services/AppFlyerService.h"
+#include "services/FireBaseManager.h"
+
+namespace {
+
+const char* kScenes[] = {"FormGamePlay_0", "FormGamePlay_1", "FormGamePlay_2", "FormZombieCity", "FormTutorial"};
+
+Transform* Marker(const SceneLayout::Point& p, Transform* parent) {
+    GameObject* go = GameObject::Create(p.name, parent);
+    go->transform()->SetPosition(p.position);
+    go->transform()->SetEulerAngles({0, p.yaw, 0});
+    return go->transform();
+}
+
+AllNodes* BuildNodes(const SceneLayout& layout) {
+    GameObject* root = GameObject::Create("AllNodes");
+    auto* nodes = root->AddComponent<AllNodes>();
+    GameObject* moveAI = GameObject::Create("nodes_MoveAI", root->transform());
+    for (size_t i = 0; i < layout.nodesMoveAI.size(); ++i)
+        nodes->nodes_MoveAI.push_back(
+            Marker({"Node_MoveAI_" + std::to_string(i), layout.nodesMoveAI[i], 0}, moveAI->transform()));
+    GameObject* start = GameObject::Create("nodes_StartGame", root->transform());
+    for (const auto& p : layout.nodesStartGame) nodes->nodes_StartGame.push_back(Marker(p, start->transform()));
+    GameObject* groups = GameObject::Create("nodes_Player", root->transform());
+    for (size_t g = 0; g < layout.startGroups.size(); ++g) {
+        GameObject* group = GameObject::Create("Node_StartPlayer_" + std::to_string(g), groups->transform());
+        Node_StartPlayer entry;
+        entry.node_Player = Marker(layout.startGroups[g].player, group->transform());
+        for (const auto& z : layout.startGroups[g].zombies) entry.node_Zombie.push_back(Marker(z, group->transform()));
+        nodes->nodes_Player.push_back(std::move(entry));
+    }
+    return nodes;
+}
+
+// Enough indicators for the largest fighter array any match can make.
+size_t MaxFighters() {
+    const GameContent& c = GameContent::instance();
+    int32_t most = c.gameManager.leaderCount;
+    for (const auto& m : c.listMap) most = std::max(most, m.maxAI);
+    for (const auto& city : c.listDataLevel)
+        for (const auto& day : city.listLevel) most = std::max(most, day.maxEnemyExist);
+    return static_cast<size_t>(std::max(most, 1));
+}
+
+}  // namespace
+
+void MatchScene::Register() {
+    FighterTemplates::Register();
+    for (const char* name : kScenes) SceneManager::Register(name, [name] { Build(name); });
+}
+
+void MatchScene::Build(const std::string& sceneName) {
+    SceneLayout layout;
+    std::string error;
+    if (!SceneLayout::Load(Application::contentPath(), sceneName, layout, error)) {
+        Debug::LogError(error);
+        return;
+    }
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("FireBaseManager")->AddComponent<FireBaseManager>();
+    GameObject::Create("AppFlyerService")->AddComponent<AppFlyerService>();
+
+    GameObject* screens = GameObject::Create("GUIManager");
+    auto* gui = screens->AddComponent<GUIManager>();
+    CityBuilder::Build(layout, nullptr);
+    BuildNodes(layout);
+
+    PlayerController* player = FighterTemplates::CreatePlayer(nullptr);
+    player->transform()->SetPosition(layout.player.position);
+    player->transform()->SetEulerAngles({0, layout.player.yaw, 0});
+    gui->playerInstance = player;
+    gui->listAllChar = {player};
+
+    GameObject* energies = GameObject::Create("Energies");
+    for (size_t i = 0; i < layout.energy.size(); ++i) {
+        GameObject* go = GameObject::Create("Energy_" + std::to_string(i), energies->transform());
+        go->transform()->SetPosition(layout.energy[i]);
+        go->SetTag("Energy");
+        auto* trigger = go->AddComponent<SphereCollider>();
+        trigger->SetIsTrigger(true);
+        trigger->SetRadius(0.8f);
+        gui->listEnergy.push_back(go->AddComponent<Energy>());
+    }
+
+    GameObject* indicators = GameObject::Create("Indicators", screens->transform());
+    for (size_t i = 0; i < MaxFighters(); ++i)
+        gui->listIndicator.push_back(
+            GameObject::Create("Indicator_" + std::to_string(i), indicators->transform())->AddComponent<Indicator>());
+}

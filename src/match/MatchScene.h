@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+// The match scenes ("FormGamePlay_0" to "_2", "FormZombieCity",
+// "FormTutorial"), each built from content/scenes/<name>.json: the city, the
+// map's nodes, the energy pickups, the player, the screen manager, and the
+// long-lived managers (a duplicate of those destroys itself).
+struct MatchScene {
+    static void Register();
+    static void Build(const std::string& sceneName);
+};

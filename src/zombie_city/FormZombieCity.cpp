@@ -1,0 +1,3 @@
+#include "zombie_city/FormZombieCity.h"
+
+void FormZombieCity::ReloadShield() {}
