@@ -1,5 +1,13 @@
 #include "persistence/GameContent.h"
 
+#include <fstream>
+#include <utility>
+
+#include "persistence/ContentError.h"
+#include "persistence/ContentReader.h"
+#include "persistence/ContentValidator.h"
+#include "platform/json/Json.h"
+
 namespace {
 
 template <class T>
@@ -13,6 +21,32 @@ const T* Find(const std::map<std::string, T, std::less<>>& table, std::string_vi
 GameContent& GameContent::instance() {
     static GameContent content;
     return content;
+}
+
+bool GameContent::Load(const std::string& contentDir, std::string& error) {
+    const std::string file = contentDir + "/game.json";
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        error = file + ": cannot be opened";
+        return false;
+    }
+    Json document;
+    try {
+        document = Json::parse(in);
+    } catch (const Json::exception& e) {
+        error = file + ": is not valid JSON (" + e.what() + ")";
+        return false;
+    }
+    GameContent loaded;
+    try {
+        ContentReader::Read(document, loaded);
+        ContentValidator::Validate(loaded);
+    } catch (const ContentError& e) {
+        error = file + ": " + e.what();
+        return false;
+    }
+    instance() = std::move(loaded);
+    return true;
 }
 
 const ModelData* GameContent::FindModel(std::string_view name) const {
