@@ -138,6 +138,12 @@ TEXTURES.update({
 })
 
 
+def throw_sound(speed, back):
+    # Names in the sound bank: a whirr for returning weapons, a swish for the
+    # quick ones, a whoosh for the heavy ones.
+    return "sfx_throw_spin" if back else "sfx_throw_quick" if speed >= 85 else "sfx_throw_heavy"
+
+
 def weapons():
     out = []
     for key, name, info, cost, videos, speed, life, spin, spin_y, back, radius, mdl in WEAPONS:
@@ -158,7 +164,8 @@ def weapons():
                 "lifeTime": life, "spawnForwardOffset": 0.5, "speed": speed, "speedRotate": spin,
                 "isRotate": spin > 0, "isRotate_Y": spin_y, "isComeBack": back,
                 "audioClip_GamePlay": "sfx_hit", "audioClip_ZombieCity": "sfx_hit_zombie",
-                "audioClip_Attack": "sfx_throw", "model": model_name, "hitRadius": radius,
+                "audioClip_Attack": throw_sound(speed, back), "model": model_name,
+                "hitRadius": radius,
             },
             # The largest part (blade, head, disc) may take a bright colour.
             "idMat_Bright": 1 if len(slots) > 1 else 0,
@@ -574,6 +581,31 @@ def properties():
     return out
 
 
+def dump(value, indent=0):
+    """JSON with short lists and records on one line and long lists of plain
+    values wrapped, so the file reads well by hand."""
+    flat = json.dumps(value, ensure_ascii=False, separators=(", ", ": "))
+    if indent + len(flat) <= 100 or not isinstance(value, (dict, list)):
+        return flat
+    pad = " " * (indent + 2)
+    if isinstance(value, list) and not any(isinstance(v, (dict, list)) for v in value):
+        lines, line = [], ""
+        for v in value:
+            item = json.dumps(v, ensure_ascii=False)
+            if line and len(pad) + len(line) + len(item) + 2 > 100:
+                lines.append(line + ",")
+                line = ""
+            line += (", " if line else "") + item
+        lines.append(line)
+        return "[\n" + "\n".join(pad + l for l in lines) + "\n" + " " * indent + "]"
+    if isinstance(value, list):
+        items = [pad + dump(v, indent + 2) for v in value]
+        return "[\n" + ",\n".join(items) + "\n" + " " * indent + "]"
+    items = [pad + json.dumps(k, ensure_ascii=False) + ": " + dump(v, indent + 2)
+             for k, v in value.items()]
+    return "{\n" + ",\n".join(items) + "\n" + " " * indent + "}"
+
+
 def main():
     pictures()
     content = {
@@ -590,7 +622,7 @@ def main():
         "textures": TEXTURES,
         "pictures": PICTURES,
     }
-    OUT.write_text(json.dumps(content, ensure_ascii=False, indent=1) + "\n", encoding="utf-8")
+    OUT.write_text(dump(content) + "\n", encoding="utf-8")
 
 
 if __name__ == "__main__":

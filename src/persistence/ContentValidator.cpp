@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "persistence/CharSkinValidator.h"
 #include "persistence/ContentRules.h"
@@ -26,11 +27,9 @@ void TimeRange(float min, float max, const std::string& path, const char* name) 
     R::Require(min <= max, p + "_Max", "must not be below " + std::string(name) + "_Min");
 }
 
-void Ascending(const std::vector<int32_t>& list, const std::string& path, bool strict) {
+void Ascending(const std::vector<int32_t>& list, const std::string& path) {
     for (size_t i = 1; i < list.size(); ++i)
-        R::Require(
-            strict ? list[i] > list[i - 1] : list[i] >= list[i - 1], R::At(path, i),
-            strict ? "must be above the entry before" : "must not be below the entry before");
+        R::Require(list[i] > list[i - 1], R::At(path, i), "must be above the entry before");
 }
 
 void Assets(const GameContent& c) {
@@ -81,7 +80,7 @@ void Settings(const GameContent& c) {
 
     R::Count(s.amountKill_NextAbility.size(), 2, p + ".amountKill_NextAbility",
              "the boss takes entry 1");
-    Ascending(s.amountKill_NextAbility, p + ".amountKill_NextAbility", true);
+    Ascending(s.amountKill_NextAbility, p + ".amountKill_NextAbility");
     R::AtLeast(s.amountKill_NextAbility.front(), 1, p + ".amountKill_NextAbility[0]");
     R::Count(s.amountReward_ByTop.size(), Min_RewardByTop, p + ".amountReward_ByTop",
              "placements reach 99");
