@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/engine/Vector3.h"
+#include "platform/navigation/NavCrowd.h"
+#include "platform/navigation/NavMesh.h"
+
+class NavMeshAgent;
+class NavMeshObstacle;
+
+// Navigation of one engine: the mesh and the crowd that walks the agents.
+//
+// The mesh is built from the scene each time a scene has been built, and on
+// Rebuild(), by the rule of NavMeshInput: the tops of the boxes on the
+// ground layer (8) are walkable, every other static solid box (buildings,
+// walls, props) is cut out of them, and the rest is shrunk by the agent
+// radius. Agents move once per frame, after Update, by the scaled frame
+// time (they stand still at time scale 0).
+class NavigationWorld : public EngineSystem {
+  public:
+    NavigationWorld();
+    explicit NavigationWorld(const NavMesh::Settings& settings);
+    ~NavigationWorld() override;
+
+    // The current engine's world, or null when none is installed.
+    static NavigationWorld* Find();
+
+    void OnSceneBuilt(const std::string& sceneName) override;
+    void AfterUpdate() override;
+
+    // Builds the mesh anew from the objects that exist now and puts every
+    // enabled agent back on it; false when the scene has no walkable ground.
+    bool Rebuild();
+    bool hasMesh() const { return !mesh_.empty(); }
+    const NavMesh& mesh() const { return mesh_; }
+    // The mesh point nearest to `p` within `maxDistance` (ground plane), or none.
+    std::optional<Vector3> NearestPoint(Vector3 p, float maxDistance) const;
+    // Moves the agents by `dt` seconds (AfterUpdate calls this).
+    void Update(float dt);
+
+  private:
+    friend class NavMeshAgent;
+    friend class NavMeshObstacle;
+
+    void Attach(NavMeshAgent& agent);
+    void Detach(NavMeshAgent& agent);
+    void Attach(NavMeshObstacle& obstacle);
+    void Detach(NavMeshObstacle& obstacle);
+
+    void ResetCrowd(int capacity);
+    bool Place(NavMeshAgent& agent);
+    void Unplace(NavMeshAgent& agent);
+    bool Grow();
+    NavCrowd::Params ParamsOf(const NavMeshAgent& agent, float remaining) const;
+    void SyncObstacles();
+    void WriteBack(NavMeshAgent& agent, float dt);
+
+    bool SetDestination(NavMeshAgent& agent, Vector3 target);
+    bool Warp(NavMeshAgent& agent, Vector3 position);
+
+    NavMesh::Settings settings_;
+    NavMesh mesh_;
+    NavCrowd crowd_;
+    std::vector<NavMeshAgent*> agents_;
+    std::vector<NavMeshObstacle*> obstacles_;
+};
