@@ -1,0 +1,31 @@
+#include "MatchWorld.h"
+
+#include <gtest/gtest.h>
+
+#include "match/GameManager.h"
+#include "match/MatchScene.h"
+#include "match/PlayerController.h"
+#include "persistence/DataLoader.h"
+#include "persistence/GameContent.h"
+#include "screens/GUIManager.h"
+#include "services/FireBaseManager.h"
+
+MatchWorld::MatchWorld(const std::string& scene, int mode, uint64_t seed, const std::function<void()>& tune)
+    : TestWorld(seed) {
+    std::string error;
+    if (!GameContent::Load(ARENA_CONTENT_DIR, error)) ADD_FAILURE() << error;
+    if (tune) tune();
+    DataLoader::isLoaded = false;
+    DataLoader::gameSave = nullptr;
+    DataLoader::gameSave_BackUp = nullptr;
+    FireBaseManager::isDebugBuild = false;
+    MatchScene::Register();
+    LoadScene(scene);
+    Frame();  // start-up: the save is loaded
+    save().idMode = mode;
+}
+
+GameManager& MatchWorld::gm() { return *GameManager::instance; }
+GUIManager& MatchWorld::gui() { return *GUIManager::instance; }
+PlayerController& MatchWorld::player() { return *GUIManager::instance->playerInstance; }
+GameSave& MatchWorld::save() { return *DataLoader::gameSave; }
