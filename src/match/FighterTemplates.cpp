@@ -6,6 +6,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshObstacle.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Animator.h"
@@ -57,6 +59,12 @@ T* BuildLeader(GameObject& root) {
     hit->SetHeight(kHeight);
     hit->SetCenter({0, kHeight * 0.5f, 0});
     fighter->myCollider = hit;
+    // Walks only while running; every other state switches it off.
+    auto* agent = root.AddComponent<NavMeshAgent>();
+    agent->SetRadius(0.4f);
+    agent->SetAcceleration(fighter->followingAccel);
+    agent->SetEnabled(false);
+    fighter->thisAgent = agent;
     BuildBody(root, *fighter);
     return fighter;
 }
@@ -64,6 +72,9 @@ T* BuildLeader(GameObject& root) {
 void BuildZombie(GameObject& root, bool withHat) {
     auto* zombie = BuildLeader<Corona>(root);
     zombie->zombie = zombie;
+    auto* obstacle = root.AddComponent<NavMeshObstacle>();
+    obstacle->SetEnabled(false);
+    zombie->thisObstacle = obstacle;
     if (withHat) zombie->obj_Hat = Child(*zombie->tran_Rotate->gameObject(), "Hat", {0, kHeight, 0}, false);
 }
 
