@@ -39,12 +39,14 @@ std::vector<std::string> Resources::RegisteredPaths() {
     return paths;
 }
 
-GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation,
-                        Transform* parent) {
+namespace {
+// Runs the builder inside one build, so the copy wakes whole.
+GameObject* Build(const Template& original, Transform* parent, const Vector3* position,
+                  const Quaternion* rotation) {
     Engine& engine = Engine::Current();
     engine.BeginBuild();
     GameObject* go = GameObject::Create(original.name(), parent);
-    go->transform()->SetPositionAndRotation(position, rotation);
+    if (position) go->transform()->SetPositionAndRotation(*position, *rotation);
     try {
         original.build(*go);
     } catch (const std::exception& e) {
@@ -53,16 +55,13 @@ GameObject* Instantiate(const Template& original, Vector3 position, Quaternion r
     engine.EndBuild();
     return go;
 }
+}  // namespace
+
+GameObject* Instantiate(const Template& original, Vector3 position, Quaternion rotation,
+                        Transform* parent) {
+    return Build(original, parent, &position, &rotation);
+}
 
 GameObject* Instantiate(const Template& original, Transform* parent) {
-    Engine& engine = Engine::Current();
-    engine.BeginBuild();
-    GameObject* go = GameObject::Create(original.name(), parent);
-    try {
-        original.build(*go);
-    } catch (const std::exception& e) {
-        Debug::LogError("Instantiate " + original.path + " failed: " + e.what());
-    }
-    engine.EndBuild();
-    return go;
+    return Build(original, parent, nullptr, nullptr);
 }
