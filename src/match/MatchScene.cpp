@@ -69,6 +69,12 @@ void MatchScene::Register() {
     for (const char* name : kScenes) SceneManager::Register(name, [name] { Build(name); });
 }
 
+void MatchScene::CreateManagers() {
+    GameObject::Create("GameManager")->AddComponent<GameManager>();
+    GameObject::Create("FireBaseManager")->AddComponent<FireBaseManager>();
+    GameObject::Create("AppFlyerService")->AddComponent<AppFlyerService>();
+}
+
 void MatchScene::Build(const std::string& sceneName) {
     SceneLayout layout;
     std::string error;
@@ -76,10 +82,7 @@ void MatchScene::Build(const std::string& sceneName) {
         Debug::LogError(error);
         return;
     }
-    GameObject::Create("GameManager")->AddComponent<GameManager>();
-    GameObject::Create("FireBaseManager")->AddComponent<FireBaseManager>();
-    GameObject::Create("AppFlyerService")->AddComponent<AppFlyerService>();
-
+    CreateManagers();
     GameObject* screens = GameObject::Create("GUIManager");
     auto* gui = screens->AddComponent<GUIManager>();
     CityBuilder::Build(layout, nullptr);

@@ -9,4 +9,8 @@
 struct MatchScene {
     static void Register();
     static void Build(const std::string& sceneName);
+    // The managers that live from the first scene on: GameManager and the
+    // service fronts. Every scene creates them; later copies destroy
+    // themselves.
+    static void CreateManagers();
 };
