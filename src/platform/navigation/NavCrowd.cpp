@@ -69,7 +69,7 @@ bool NavCrowd::Init(const NavMesh& mesh, int capacity, float maxAgentRadius) {
     avoid.velBias = 0.5f;
     avoid.adaptiveDivs = 7;
     avoid.adaptiveRings = 2;
-    avoid.adaptiveDepth = 3;
+    avoid.adaptiveDepth = 2;
     crowd_->setObstacleAvoidanceParams(0, &avoid);
     dtQueryFilter* filter = crowd_->getEditableFilter(0);
     *filter = mesh.filter();
