@@ -1,0 +1,13 @@
+#pragma once
+
+#include "platform/engine/Vector3.h"
+
+// A half line; `direction` is unit length.
+struct Ray {
+    Vector3 origin;
+    Vector3 direction{0, 0, 1};
+
+    Ray() = default;
+    Ray(Vector3 o, Vector3 d) : origin(o), direction(d.normalized()) {}
+    Vector3 GetPoint(float distance) const { return origin + direction * distance; }
+};

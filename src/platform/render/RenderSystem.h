@@ -1,0 +1,66 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/engine/EngineSystem.h"
+#include "platform/render/RenderView.h"
+
+class Animator;
+class BlobShadow;
+class Camera;
+class Light;
+class ParticleSystem;
+class Renderer;
+
+// The render hook of the frame: ticks animators and particles on game time,
+// then has every enabled camera draw, in increasing depth, through the
+// current RenderDevice. Without a device (headless) nothing is drawn, and a
+// camera with a target fills it with its background colour. Components
+// register themselves while enabled; the lists are not owned.
+class RenderSystem : public EngineSystem {
+public:
+    // The current engine's render system, or null.
+    static RenderSystem* Current();
+
+    void Render() override;
+    // Builds the view of one camera and draws it (if there is a device).
+    void RenderCamera(Camera& camera);
+    // What the camera would draw this frame, culled and sorted.
+    RenderView BuildView(Camera& camera) const;
+
+    void Register(Renderer* r) { renderers_.push_back(r); }
+    void Unregister(Renderer* r) { Remove(renderers_, r); }
+    void Register(Camera* c) { cameras_.push_back(c); }
+    void Unregister(Camera* c) { Remove(cameras_, c); }
+    void Register(Light* l) { lights_.push_back(l); }
+    void Unregister(Light* l) { Remove(lights_, l); }
+    void Register(BlobShadow* s) { shadows_.push_back(s); }
+    void Unregister(BlobShadow* s) { Remove(shadows_, s); }
+    void Register(ParticleSystem* p) { particles_.push_back(p); }
+    void Unregister(ParticleSystem* p) { Remove(particles_, p); }
+    void Register(Animator* a) { animators_.push_back(a); }
+    void Unregister(Animator* a) { Remove(animators_, a); }
+
+    const std::vector<Camera*>& cameras() const { return cameras_; }
+    const std::vector<Renderer*>& renderers() const { return renderers_; }
+    // Mesh slots drawn in the last frame, over all cameras.
+    size_t lastDrawCount() const { return lastDrawCount_; }
+
+private:
+    template <class T>
+    static void Remove(std::vector<T*>& list, T* item) {
+        for (size_t i = 0; i < list.size(); ++i)
+            if (list[i] == item) {
+                list.erase(list.begin() + i);
+                return;
+            }
+    }
+
+    std::vector<Renderer*> renderers_;
+    std::vector<Camera*> cameras_;
+    std::vector<Light*> lights_;
+    std::vector<BlobShadow*> shadows_;
+    std::vector<ParticleSystem*> particles_;
+    std::vector<Animator*> animators_;
+    size_t lastDrawCount_ = 0;
+};
