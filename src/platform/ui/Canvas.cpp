@@ -1,0 +1,33 @@
+#include "platform/ui/Canvas.h"
+
+#include <cmath>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Screen.h"
+#include "platform/ui/UISystem.h"
+
+float Canvas::scaleFactor() const {
+    float w = float(Screen::width()) / referenceResolution.x;
+    float h = float(Screen::height()) / referenceResolution.y;
+    // Blended in log space so that halving and doubling weigh the same.
+    return std::exp(std::log(w) * (1 - matchWidthOrHeight) + std::log(h) * matchWidthOrHeight);
+}
+
+Vector2 Canvas::size() const {
+    float s = scaleFactor();
+    return {Screen::width() / s, Screen::height() / s};
+}
+
+bool Canvas::isRootCanvas() const {
+    for (const GameObject* o = gameObject()->parentObject(); o; o = o->parentObject())
+        if (o->GetComponent<Canvas>()) return false;
+    return true;
+}
+
+void Canvas::OnEnable() {
+    if (auto* ui = UISystem::Current()) ui->Register(this);
+}
+
+void Canvas::OnDisable() {
+    if (auto* ui = UISystem::Current()) ui->Unregister(this);
+}

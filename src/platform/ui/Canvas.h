@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vector2.h"
+
+// The root of a widget tree drawn over the screen. Widgets are laid out in
+// canvas units, scaled to the screen from `referenceResolution` by a blend
+// of the width and height ratios (0 follows the width, 1 the height).
+// Canvases draw in increasing `sortingOrder`, then in the order they were
+// enabled. A Canvas under another canvas is an ordinary part of its tree.
+class Canvas : public Component {
+public:
+    Vector2 referenceResolution{1080, 1920};
+    float matchWidthOrHeight = 0.5f;
+    int sortingOrder = 0;
+
+    // Screen pixels per canvas unit.
+    float scaleFactor() const;
+    // The screen in canvas units.
+    Vector2 size() const;
+    bool isRootCanvas() const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+};

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "platform/ui/UISystem.h"
+
+class InputField;
+
+// Draws widget entries into ImGui's background draw list (under ImGui
+// windows such as the debug console). Needs an ImGui frame in progress
+// with a font, which only a window backend provides.
+struct UIPainter {
+    static bool CanPaint();
+    static void Paint(const std::vector<UISystem::Entry>& entries, const InputField* focused);
+    // Characters met in texts that the font atlas lacks; the backend adds
+    // them to the atlas before the next frame. Cleared by the call.
+    static std::set<unsigned> TakeMissingGlyphs();
+};
