@@ -1,0 +1,220 @@
+#include "platform/backend/sdl/SdlBackend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+#include <imgui.h>
+
+#include <fstream>
+
+#include "platform/audio/AudioSystem.h"
+#include "platform/backend/sdl/FontAtlas.h"
+#include "platform/backend/sdl/GlSceneRenderer.h"
+#include "platform/backend/sdl/ImGuiGlRenderer.h"
+#include "platform/backend/sdl/SdlAudioOutput.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/input/Input.h"
+#include "platform/render/Texture2D.h"
+#include "platform/ui/DebugConsole.h"
+#include "platform/ui/UIPainter.h"
+
+namespace {
+enum PointerKind { kDown, kMove, kUp };
+}
+
+struct SdlBackend::Window {
+    Options options;
+    SDL_Window* window = nullptr;
+    SDL_GLContext context = nullptr;
+    bool imgui = false;
+    std::unique_ptr<GlSceneRenderer> scene;
+    std::unique_ptr<ImGuiGlRenderer> ui;
+    FontAtlas fonts;
+    SdlAudioOutput audio;
+    bool audioTried = false;
+    int drawableW = 0, drawableH = 0;
+    bool pointerHeld = false;
+
+    ~Window();
+    void PumpEvents();
+    void UpdateScreenSize();
+    void ReportPointer(int windowX, int windowY, int kind);
+};
+
+SdlBackend::SdlBackend() : w_(std::make_unique<Window>()) {}
+
+std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::string& error) {
+    std::unique_ptr<SdlBackend> backend(new SdlBackend());
+    Window* b = backend->w_.get();
+    b->options = options;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        error = std::string("no display available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    b->window = SDL_CreateWindow("arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                                  options.height, flags);
+    if (!b->window) {
+        error = std::string("cannot open a window (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    b->context = SDL_GL_CreateContext(b->window);
+    if (!b->context || epoxy_gl_version() < 33) {
+        error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // The main loop paces frames itself.
+    SDL_GL_SetSwapInterval(0);
+
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    b->imgui = true;
+    ImGui::GetIO().IniFilename = nullptr;
+    ImGui::GetIO().LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    if (!b->fonts.Load(options.fontPath, options.contentPath, error)) return nullptr;
+
+    b->scene = std::make_unique<GlSceneRenderer>();
+    b->ui = std::make_unique<ImGuiGlRenderer>();
+    if (!b->scene->ok() || !b->ui->ok()) {
+        error = "the GL shaders did not build (see the log)";
+        return nullptr;
+    }
+    b->ui->UploadFontAtlas();
+    RenderDevice::SetCurrent(b->scene.get());
+    b->UpdateScreenSize();
+    SDL_StartTextInput();
+    Input::Reset();
+    return backend;
+}
+
+SdlBackend::~SdlBackend() = default;
+
+SdlBackend::Window::~Window() {
+    if (RenderDevice::Current() == scene.get()) RenderDevice::SetCurrent(nullptr);
+    scene.reset();
+    ui.reset();
+    if (imgui) ImGui::DestroyContext();
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+    SDL_Quit();
+}
+
+void SdlBackend::Window::UpdateScreenSize() {
+    SDL_GL_GetDrawableSize(window, &drawableW, &drawableH);
+    Screen::SetSize(drawableW, drawableH);
+}
+
+void SdlBackend::Window::ReportPointer(int windowX, int windowY, int kind) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    // Window points to drawable pixels, origin at the bottom left.
+    float x = windowX * float(drawableW) / ww;
+    float y = drawableH - windowY * float(drawableH) / wh;
+    ImGuiIO& io = ImGui::GetIO();
+    io.MousePos = {x, drawableH - y};
+    // A press on the console window stays with the console.
+    bool console = DebugConsole::visible() && io.WantCaptureMouse;
+    if (kind == kDown) {
+        io.MouseDown[0] = true;
+        if (console) return;
+        pointerHeld = true;
+        Input::ReportPointerDown(x, y);
+    } else if (kind == kUp) {
+        io.MouseDown[0] = false;
+        if (!pointerHeld) return;
+        pointerHeld = false;
+        Input::ReportPointerUp(x, y);
+    } else {
+        Input::ReportPointerMove(x, y);
+    }
+}
+
+void SdlBackend::Window::PumpEvents() {
+    ImGuiIO& io = ImGui::GetIO();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: Application::Quit(); break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) ReportPointer(e.button.x, e.button.y, kDown);
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) ReportPointer(e.button.x, e.button.y, kUp);
+                break;
+            case SDL_MOUSEMOTION: ReportPointer(e.motion.x, e.motion.y, kMove); break;
+            case SDL_MOUSEWHEEL: io.MouseWheel += static_cast<float>(e.wheel.y); break;
+            case SDL_TEXTINPUT:
+                Input::ReportText(e.text.text);
+                io.AddInputCharactersUTF8(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                switch (e.key.keysym.scancode) {
+                    case SDL_SCANCODE_ESCAPE: Input::ReportKeyDown(KeyCode::Escape); break;
+                    case SDL_SCANCODE_GRAVE: Input::ReportKeyDown(KeyCode::BackQuote); break;
+                    case SDL_SCANCODE_RETURN:
+                    case SDL_SCANCODE_KP_ENTER: Input::ReportKeyDown(KeyCode::Return); break;
+                    case SDL_SCANCODE_BACKSPACE: Input::ReportKeyDown(KeyCode::Backspace); break;
+                    case SDL_SCANCODE_SPACE: Input::ReportKeyDown(KeyCode::Space); break;
+                    default: break;
+                }
+                break;
+            default: break;
+        }
+    }
+}
+
+void SdlBackend::BeginFrame() {
+    Input::BeginFrame();
+    if (!w_->audioTried) {
+        // The audio system is added after the backend, so it is found on the first frame.
+        w_->audioTried = true;
+        if (auto* audio = Engine::Current().GetSystem<AudioSystem>()) w_->audio.Open(audio->sharedMixer());
+    }
+    // Characters that the last frame's texts lacked join the atlas now,
+    // between ImGui frames, where the atlas may change.
+    if (w_->fonts.Add(UIPainter::TakeMissingGlyphs())) w_->ui->UploadFontAtlas();
+    w_->PumpEvents();
+    ImGuiIO& io = ImGui::GetIO();
+    io.DisplaySize = {float(w_->drawableW), float(w_->drawableH)};
+    io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
+    ImGui::NewFrame();
+    w_->scene->BeginFrame(w_->drawableW, w_->drawableH);
+}
+
+void SdlBackend::EndFrame() {
+    ImGui::Render();
+    w_->ui->Render(ImGui::GetDrawData());
+    if (w_->options.screenshotFrame >= 0 && Time::frameCount() == w_->options.screenshotFrame)
+        SaveScreenshot(w_->options.screenshotPath);
+    SDL_GL_SwapWindow(w_->window);
+}
+
+bool SdlBackend::SaveScreenshot(const std::string& path) {
+    Texture2D shot(w_->drawableW, w_->drawableH);
+    shot.ReadPixels(Rect(0, 0, float(w_->drawableW), float(w_->drawableH)), 0, 0);
+    // The back buffer's alpha is whatever blending left; a picture is opaque.
+    auto& px = shot.rawData();
+    for (size_t i = 3; i < px.size(); i += 4) px[i] = 255;
+    std::vector<uint8_t> png = shot.EncodeToPNG();
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    if (!out || png.empty()) {
+        Debug::LogError("screenshot: cannot write " + path);
+        return false;
+    }
+    Debug::Log("screenshot: " + path + " (" + std::to_string(w_->drawableW) + "x" + std::to_string(w_->drawableH) + ")");
+    return true;
+}

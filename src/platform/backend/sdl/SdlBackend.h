@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/engine/EngineSystem.h"
+
+// The desktop window: SDL2 with an OpenGL 3.3 core context. It reads the
+// mouse (the finger) and keys into Input (Escape is the back key), feeds
+// ImGui, provides the GPU to rendering and the sound device to the mixer,
+// and shows each frame. Add it to the engine before the platform systems.
+class SdlBackend : public EngineSystem {
+public:
+    struct Options {
+        int width = 540;  // window size in pixels
+        int height = 960;
+        bool fullscreen = false;
+        std::string fontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+        std::string contentPath;    // scanned for the characters the font needs
+        std::string screenshotPath;  // written as PNG at the end of frame `screenshotFrame`
+        int64_t screenshotFrame = -1;
+    };
+
+    // Null with `error` (one line) when there is no display, no GL 3.3 or no font.
+    static std::unique_ptr<SdlBackend> Create(const Options& options, std::string& error);
+    ~SdlBackend() override;
+
+    void BeginFrame() override;
+    void EndFrame() override;
+
+    // Writes the current back buffer as a PNG; false (logged) on failure.
+    bool SaveScreenshot(const std::string& path);
+
+private:
+    struct Window;  // SDL, GL and ImGui state, kept out of this header
+    SdlBackend();
+    std::unique_ptr<Window> w_;
+};
