@@ -1,5 +1,7 @@
 #include "app/BootScene.h"
 
+#include "app/PlaceholderScene.h"
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -21,5 +23,8 @@ private:
 }  // namespace
 
 void BootScene::Register() {
-    SceneManager::Register(name, [] { GameObject::Create("Boot")->AddComponent<Heartbeat>(); });
+    SceneManager::Register(name, [] {
+        GameObject::Create("Boot")->AddComponent<Heartbeat>();
+        PlaceholderScene::Build({});
+    });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-// The scene the game starts in until the real start-up form exists: an
-// empty world with a heartbeat that logs once a second of real time.
+// The scene the game starts in until the real start-up form exists: the
+// placeholder city with a heartbeat that logs once a second of real time.
 struct BootScene {
     static constexpr const char* name = "Boot";
     static void Register();

@@ -13,6 +13,14 @@ bool ParseNumber(const std::string& text, T& out) {
     return ec == std::errc() && end == text.data() + text.size();
 }
 
+// "WxH" with both sides in [64, 8192].
+bool ParseWindowSize(const std::string& text, int& w, int& h) {
+    size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    if (!ParseNumber(text.substr(0, x), w) || !ParseNumber(text.substr(x + 1), h)) return false;
+    return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
+}
+
 bool ParseSeconds(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
@@ -31,6 +39,11 @@ const char* CommandLine::Usage() {
            "  --data-dir D       keep saves, logs and service records in D\n"
            "                     (default $XDG_DATA_HOME/arena or ~/.local/share/arena)\n"
            "  --platform P       android, ios, editor or desktop (default desktop)\n"
+           "  --window WxH       window size in pixels (default 540x960)\n"
+           "  --fullscreen       fill the screen\n"
+           "  --screenshot PATH  write frame N (of --frames N) as a PNG and exit\n"
+           "  --font PATH        TrueType font of the interface\n"
+           "                     (default /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)\n"
            "  --help             show this help\n";
 }
 
@@ -85,10 +98,30 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 error = "--platform takes android, ios, editor or desktop, not '" + cl.platform + "'";
                 return std::nullopt;
             }
+        } else if (arg == "--window") {
+            if (!value(v)) return std::nullopt;
+            if (!ParseWindowSize(v, cl.windowWidth, cl.windowHeight)) {
+                error = "--window takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
+                return std::nullopt;
+            }
+        } else if (arg == "--fullscreen") {
+            cl.fullscreen = true;
+        } else if (arg == "--screenshot") {
+            if (!value(cl.screenshot)) return std::nullopt;
+        } else if (arg == "--font") {
+            if (!value(cl.font)) return std::nullopt;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (!cl.screenshot.empty() && cl.headless) {
+        error = "--screenshot needs the window; drop --headless";
+        return std::nullopt;
+    }
+    if (!cl.screenshot.empty() && (!cl.frames || *cl.frames < 1)) {
+        error = "--screenshot needs --frames N (N at least 1): the frame to write";
+        return std::nullopt;
     }
     return cl;
 }

@@ -14,6 +14,11 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string platform;
+    int windowWidth = 540;
+    int windowHeight = 960;
+    bool fullscreen = false;
+    std::string screenshot;  // PNG of frame `frames`, then exit
+    std::string font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
     // Parses argv; on a bad option returns nullopt and fills `error`.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

@@ -6,6 +6,7 @@
 #include "app/MainLoop.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/headless/HeadlessBackend.h"
+#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -30,11 +31,6 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage());
         return 0;
     }
-    if (!cl->headless) {
-        std::fprintf(stderr, "arena: this build has no window yet; run with --headless\n");
-        return 1;
-    }
-
     std::string data = DataFolder::Resolve("arena", cl->dataDir);
     Application::SetDataPath(data);
     Application::SetContentPath(ARENA_CONTENT_DIR);
@@ -47,7 +43,28 @@ int main(int argc, char** argv) {
     RunStats stats;
     {
         Engine engine;
-        engine.AddSystem(std::make_unique<HeadlessBackend>());
+        if (cl->headless) {
+            engine.AddSystem(std::make_unique<HeadlessBackend>());
+        } else {
+            SdlBackend::Options window;
+            window.width = cl->windowWidth;
+            window.height = cl->windowHeight;
+            window.fullscreen = cl->fullscreen;
+            window.fontPath = cl->font;
+            window.contentPath = ARENA_CONTENT_DIR;
+            window.screenshotPath = cl->screenshot;
+            if (!cl->screenshot.empty()) window.screenshotFrame = *cl->frames;
+            auto backend = SdlBackend::Create(window, error);
+            if (!backend) {
+                bool noDisplay = error.rfind("no display", 0) == 0;
+                std::fprintf(stderr, "arena: %s%s\n", error.c_str(),
+                             noDisplay ? "; run with --headless, or under xvfb-run -a" : "");
+                StoredSettings::Close();
+                Debug::CloseLogFile();
+                return 1;
+            }
+            engine.AddSystem(std::move(backend));
+        }
         InstallPlatformSystems(engine);
         BootScene::Register();
         SceneManager::LoadScene(BootScene::name);
