@@ -9,10 +9,10 @@
 
 namespace {
 class Heartbeat : public Component {
-public:
+  public:
     void Start() override { StartSequence(Beat()); }
 
-private:
+  private:
     Sequence Beat() {
         for (int second = 1;; ++second) {
             co_await WaitRealtime(1.0f);

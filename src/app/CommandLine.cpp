@@ -95,7 +95,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
         } else if (arg == "--platform") {
             if (!value(cl.platform)) return std::nullopt;
             if (!ParsePlatform(cl.platform)) {
-                error = "--platform takes android, ios, editor or desktop, not '" + cl.platform + "'";
+                error =
+                    "--platform takes android, ios, editor or desktop, not '" + cl.platform + "'";
                 return std::nullopt;
             }
         } else if (arg == "--window") {

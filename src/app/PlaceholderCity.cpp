@@ -21,8 +21,8 @@ const Color kWalls[] = {Color::FromBytes(255, 140, 120), Color::FromBytes(120, 1
 const Color kRoofs[] = {Color::FromBytes(230, 80, 70), Color::FromBytes(70, 110, 200),
                         Color::FromBytes(90, 170, 110), Color::FromBytes(120, 110, 130)};
 
-GameObject* Solid(const char* name, const std::shared_ptr<Mesh>& mesh, std::vector<std::shared_ptr<Material>> mats,
-                  Vector3 position, Vector3 scale) {
+GameObject* Solid(const char* name, const std::shared_ptr<Mesh>& mesh,
+                  std::vector<std::shared_ptr<Material>> mats, Vector3 position, Vector3 scale) {
     GameObject* o = GameObject::Create(name);
     o->transform()->SetPosition(position);
     o->transform()->SetLocalScale(scale);
@@ -32,13 +32,16 @@ GameObject* Solid(const char* name, const std::shared_ptr<Mesh>& mesh, std::vect
     return o;
 }
 
-std::shared_ptr<Material> Flat(Color c) { return std::make_shared<Material>(c); }
+std::shared_ptr<Material> Flat(Color c) {
+    return std::make_shared<Material>(c);
+}
 
 struct Palette {
     std::vector<std::shared_ptr<Texture2D>> facades;
     std::vector<std::shared_ptr<Material>> roofs;
     Palette() {
-        for (Color wall : kWalls) facades.push_back(TextureFactory::Window(wall, Color::FromBytes(90, 140, 200)));
+        for (Color wall : kWalls)
+            facades.push_back(TextureFactory::Window(wall, Color::FromBytes(90, 140, 200)));
         for (Color roof : kRoofs) roofs.push_back(Flat(roof));
     }
 };
@@ -50,16 +53,18 @@ void Building(const Palette& p, Rng& rng, Vector3 centre, float w, float d) {
     auto walls = std::make_shared<Material>();
     walls->SetMainTexture(p.facades[rng.Range(0, int(p.facades.size()))]);
     walls->mainTextureScale = {std::max(1.0f, std::round(w / 2.2f)), float(storeys)};
-    GameObject* b = Solid("Building", MeshFactory::RoofedBox(), {walls, p.roofs[rng.Range(0, int(p.roofs.size()))]},
-                          centre, {w, h, d});
+    GameObject* b = Solid("Building", MeshFactory::RoofedBox(),
+                          {walls, p.roofs[rng.Range(0, int(p.roofs.size()))]}, centre, {w, h, d});
     b->SetLayer(13);
 }
 
 void Tree(Vector3 at, float size) {
     static auto trunk = Flat(Color::FromBytes(140, 95, 60));
     static auto leaves = Flat(Color::FromBytes(80, 190, 90));
-    Solid("Trunk", MeshFactory::Cylinder(), {trunk}, at + Vector3{0, 0.5f * size, 0}, {0.3f * size, 0.5f * size, 0.3f * size});
-    Solid("Crown", MeshFactory::Sphere(), {leaves}, at + Vector3{0, 1.5f * size, 0}, Vector3::one() * 1.4f * size);
+    Solid("Trunk", MeshFactory::Cylinder(), {trunk}, at + Vector3{0, 0.5f * size, 0},
+          {0.3f * size, 0.5f * size, 0.3f * size});
+    Solid("Crown", MeshFactory::Sphere(), {leaves}, at + Vector3{0, 1.5f * size, 0},
+          Vector3::one() * 1.4f * size);
 }
 
 void Car(Rng& rng, Vector3 at, bool alongX) {
@@ -88,7 +93,8 @@ void PlaceholderCity::Build(int buildings, unsigned seed) {
           {half * 2 + 40, 1, half * 2 + 40});
     auto asphalt = Flat(Color::FromBytes(95, 100, 115));
     auto crossing = std::make_shared<Material>();
-    crossing->SetMainTexture(TextureFactory::Stripes(Color::FromBytes(245, 245, 245), Color::FromBytes(95, 100, 115), 4));
+    crossing->SetMainTexture(TextureFactory::Stripes(Color::FromBytes(245, 245, 245),
+                                                     Color::FromBytes(95, 100, 115), 4));
     for (int i = -rings - 1; i <= rings; ++i) {
         float c = (i + 0.5f) * pitch;
         Solid("Street", MeshFactory::Plane(), {asphalt}, {c, 0, 0}, {kStreet, 1, half * 2});
@@ -103,25 +109,30 @@ void PlaceholderCity::Build(int buildings, unsigned seed) {
                 if (std::max(std::abs(bx), std::abs(bz)) != ring) continue;
                 Vector3 centre{bx * pitch, 0, bz * pitch};
                 bool square = ring == 0 || made >= buildings;  // the centre stays an open square
-                Solid("Pavement", MeshFactory::Box(), {square ? park : pavement}, centre + Vector3{0, 0.05f, 0},
-                      {kBlock, 0.1f, kBlock});
+                Solid("Pavement", MeshFactory::Box(), {square ? park : pavement},
+                      centre + Vector3{0, 0.05f, 0}, {kBlock, 0.1f, kBlock});
                 if (square) {
                     for (int t = 0; t < 4; ++t)
-                        Tree(centre + Vector3{(t % 2 ? 4.5f : -4.5f), 0.1f, (t / 2 ? 4.5f : -4.5f)}, 1.0f);
+                        Tree(centre + Vector3{(t % 2 ? 4.5f : -4.5f), 0.1f, (t / 2 ? 4.5f : -4.5f)},
+                             1.0f);
                     continue;
                 }
                 // Up to four buildings per block, one per quarter.
                 for (int q = 0; q < 4 && made < buildings; ++q, ++made) {
                     float w = rng.Range(4.0f, 6.0f), d = rng.Range(4.0f, 6.0f);
-                    Vector3 at = centre + Vector3{(q % 2 ? 1 : -1) * 3.3f, 0.1f, (q / 2 ? 1 : -1) * 3.3f};
+                    Vector3 at =
+                        centre + Vector3{(q % 2 ? 1 : -1) * 3.3f, 0.1f, (q / 2 ? 1 : -1) * 3.3f};
                     Building(palette, rng, at, w, d);
                 }
                 Car(rng, centre + Vector3{kBlock / 2 + 1.6f, 0, rng.Range(-4.0f, 4.0f)}, false);
-                if (rng.Range(0, 2)) Tree(centre + Vector3{rng.Range(-6.0f, 6.0f), 0.1f, -kBlock / 2 + 0.6f}, 0.8f);
+                if (rng.Range(0, 2))
+                    Tree(centre + Vector3{rng.Range(-6.0f, 6.0f), 0.1f, -kBlock / 2 + 0.6f}, 0.8f);
             }
     // Zebra crossings at the central square.
     for (int side = -1; side <= 1; side += 2) {
-        Solid("Crossing", MeshFactory::Plane(), {crossing}, {side * pitch / 2, 0.01f, 0}, {kStreet, 1, 3});
-        Solid("Crossing", MeshFactory::Plane(), {crossing}, {0, 0.01f, side * pitch / 2}, {3, 1, kStreet});
+        Solid("Crossing", MeshFactory::Plane(), {crossing}, {side * pitch / 2, 0.01f, 0},
+              {kStreet, 1, 3});
+        Solid("Crossing", MeshFactory::Plane(), {crossing}, {0, 0.01f, side * pitch / 2},
+              {3, 1, kStreet});
     }
 }

@@ -8,7 +8,7 @@ class Transform;
 
 // Keeps the camera at a fixed offset from its target, easing after it.
 class PlaceholderFollow : public Component {
-public:
+  public:
     Ref<Transform> target;
     Vector3 offset{0, 17, -10};
     float sharpness = 6.0f;  // per second

@@ -10,15 +10,15 @@ class Animator;
 // faces the drag direction (the drag laid flat on the ground), stands idle
 // otherwise. A press that starts on a widget does not steer.
 class PlaceholderRunner : public Component {
-public:
-    float speed = 4.5f;        // world units per second
-    float limit = 40.0f;       // stays within this distance of the origin on x and z
+  public:
+    float speed = 4.5f;   // world units per second
+    float limit = 40.0f;  // stays within this distance of the origin on x and z
     Ref<Animator> animator;
     bool dancing = false;
 
     void Update() override;
 
-private:
+  private:
     bool steering_ = false;
     Vector2 centre_;
 };

@@ -40,11 +40,14 @@ const Color kFighterColours[] = {Color::FromBytes(40, 120, 255), Color::FromByte
 
 // An axe: wooden handle in slot 0, steel head in slot 1, edge in slot 2.
 void AttachAxe(Transform* hand) {
-    static auto mesh = MeshBuilder()
-                           .Add(*MeshFactory::Cylinder(), Matrix4x4::TRS({0, 0, 0}, {}, {0.05f, 0.28f, 0.05f}), 0)
-                           .Add(*MeshFactory::Box(), Matrix4x4::TRS({0.09f, 0.22f, 0}, {}, {0.16f, 0.14f, 0.04f}), 1)
-                           .Add(*MeshFactory::Box(), Matrix4x4::TRS({0.18f, 0.22f, 0}, {}, {0.03f, 0.17f, 0.045f}), 2)
-                           .Build("Axe");
+    static auto mesh =
+        MeshBuilder()
+            .Add(*MeshFactory::Cylinder(), Matrix4x4::TRS({0, 0, 0}, {}, {0.05f, 0.28f, 0.05f}), 0)
+            .Add(*MeshFactory::Box(), Matrix4x4::TRS({0.09f, 0.22f, 0}, {}, {0.16f, 0.14f, 0.04f}),
+                 1)
+            .Add(*MeshFactory::Box(), Matrix4x4::TRS({0.18f, 0.22f, 0}, {}, {0.03f, 0.17f, 0.045f}),
+                 2)
+            .Build("Axe");
     GameObject* axe = GameObject::Create("Axe", hand);
     axe->transform()->SetLocalEulerAngles({90, 0, 0});
     auto* r = axe->AddComponent<MeshRenderer>();
@@ -54,7 +57,8 @@ void AttachAxe(Transform* hand) {
                      std::make_shared<Material>(Color::FromBytes(240, 245, 255))});
 }
 
-GameObject* Widget(const char* name, Transform* parent, Vector2 anchor, Vector2 position, Vector2 size) {
+GameObject* Widget(const char* name, Transform* parent, Vector2 anchor, Vector2 position,
+                   Vector2 size) {
     GameObject* o = GameObject::Create(name, parent);
     auto* rt = o->AddComponent<RectTransform>();
     rt->SetAnchorPoint(anchor);
@@ -63,7 +67,8 @@ GameObject* Widget(const char* name, Transform* parent, Vector2 anchor, Vector2 
     return o;
 }
 
-Text* Label(Transform* parent, const std::string& text, float size, Color colour, Vector2 offset = {}) {
+Text* Label(Transform* parent, const std::string& text, float size, Color colour,
+            Vector2 offset = {}) {
     GameObject* o = Widget("Label", parent, {0.5f, 0.5f}, offset, {0, 0});
     auto* rt = o->GetComponent<RectTransform>();
     rt->anchorMin = {0, 0};
@@ -75,7 +80,8 @@ Text* Label(Transform* parent, const std::string& text, float size, Color colour
     return t;
 }
 
-void NameTag(Transform* canvas, Camera* camera, Transform* target, const std::string& name, Color colour) {
+void NameTag(Transform* canvas, Camera* camera, Transform* target, const std::string& name,
+             Color colour) {
     GameObject* tag = Widget("NameTag", canvas, {0, 0}, {}, {220, 56});
     auto* bg = tag->AddComponent<Image>();
     bg->color = Color(0, 0, 0, 0.35f);
@@ -134,7 +140,9 @@ void PlaceholderScene::Build(const Options& options) {
         w->radius = 1.5f + (i % 3);
         w->animator = look.animator;
         f->transform()->SetPosition(w->centre);
-        if (i <= options.nameTags) NameTag(canvas, camera, f->transform(), "选手" + std::to_string(i), kFighterColours[i % 8]);
+        if (i <= options.nameTags)
+            NameTag(canvas, camera, f->transform(), "选手" + std::to_string(i),
+                    kFighterColours[i % 8]);
     }
     NameTag(canvas, camera, player->transform(), "昵称", Color::white());
 

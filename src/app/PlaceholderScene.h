@@ -7,8 +7,8 @@
 struct PlaceholderScene {
     struct Options {
         int buildings = 60;
-        int fighters = 9;   // the player included
-        int nameTags = 0;   // extra labelled tags over fighters (two widgets each)
+        int fighters = 9;  // the player included
+        int nameTags = 0;  // extra labelled tags over fighters (two widgets each)
         unsigned seed = 7;
     };
     static void Build(const Options& options);

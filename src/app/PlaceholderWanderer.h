@@ -9,7 +9,7 @@ class Animator;
 // A bystander of the placeholder scene: jogs round a circle for a while,
 // then stops to throw, dance or cheer, and jogs on.
 class PlaceholderWanderer : public Component {
-public:
+  public:
     Vector3 centre;
     float radius = 3.0f;
     float speed = 3.0f;
@@ -17,7 +17,7 @@ public:
 
     void Start() override;
 
-private:
+  private:
     Sequence Wander();
     float angle_ = 0;
 };

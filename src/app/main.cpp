@@ -72,8 +72,8 @@ int main(int argc, char** argv) {
     }
     StoredSettings::Close();
     std::printf("simulated %lld frames and %llu fixed steps (%.2f s)\n",
-                static_cast<long long>(stats.frames), static_cast<unsigned long long>(stats.fixedSteps),
-                stats.simulatedSeconds);
+                static_cast<long long>(stats.frames),
+                static_cast<unsigned long long>(stats.fixedSteps), stats.simulatedSeconds);
     Debug::CloseLogFile();
     return 0;
 }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-uint64_t AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop, uint64_t source,
-                          bool oneShot) {
+uint64_t AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, bool loop,
+                          uint64_t source, bool oneShot) {
     if (!clip || clip->samples.empty()) return 0;
     std::lock_guard lock(mutex_);
     log_.push_back({clip->name, volume, loop, oneShot, source});
@@ -30,12 +30,14 @@ void AudioMixer::StopSource(uint64_t source) {
 
 bool AudioMixer::IsPlaying(uint64_t voice) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.id == voice; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.id == voice; });
 }
 
 bool AudioMixer::IsSourcePlaying(uint64_t source) const {
     std::lock_guard lock(mutex_);
-    return std::any_of(voices_.begin(), voices_.end(), [&](const Voice& v) { return v.source == source; });
+    return std::any_of(voices_.begin(), voices_.end(),
+                       [&](const Voice& v) { return v.source == source; });
 }
 
 int AudioMixer::activeVoices() const {
@@ -57,7 +59,8 @@ void AudioMixer::Mix(float* out, int frames, int channels) {
             for (int c = 0; c < channels; ++c) out[size_t(f) * channels + c] += x;
         }
     }
-    std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); });
+    std::erase_if(voices_,
+                  [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); });
     // Many voices at once must not wrap around: clip the sum softly.
     for (size_t i = 0; i < size_t(frames) * channels; ++i) out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
@@ -71,7 +74,8 @@ void AudioMixer::Advance(double seconds) {
         size_t len = v.clip->samples.size();
         v.position = v.loop ? (v.position + n) % len : v.position + n;
     }
-    std::erase_if(voices_, [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); });
+    std::erase_if(voices_,
+                  [](const Voice& v) { return !v.loop && v.position >= v.clip->samples.size(); });
 }
 
 std::vector<AudioMixer::PlayRecord> AudioMixer::plays() const {

@@ -15,7 +15,7 @@
 // time and stay silent. Every play is recorded (the newest kPlayLogSize)
 // for tests and bots. Thread-safe.
 class AudioMixer {
-public:
+  public:
     struct PlayRecord {
         std::string clip;
         float volume;
@@ -48,7 +48,7 @@ public:
     std::vector<PlayRecord> plays() const;
     void ClearPlays();
 
-private:
+  private:
     struct Voice {
         std::shared_ptr<const AudioClip> clip;
         size_t position = 0;

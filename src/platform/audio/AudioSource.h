@@ -11,7 +11,7 @@
 // `Stop` and switching the source off silence all of its voices. Volume
 // applies when a play starts. Nothing plays without an AudioSystem.
 class AudioSource : public Component {
-public:
+  public:
     std::shared_ptr<AudioClip> clip;
     float volume = 1.0f;  // [0, 1]
     bool loop = false;
@@ -26,6 +26,6 @@ public:
     void Start() override;
     void OnDisable() override { Stop(); }
 
-private:
+  private:
     uint64_t voice_ = 0;
 };

@@ -11,7 +11,7 @@
 // made when the system is created. Without a sound device (headless, or a
 // machine without one) the mixer runs silently on frame time.
 class AudioSystem : public EngineSystem {
-public:
+  public:
     AudioSystem();
     // The current engine's audio system, or null.
     static AudioSystem* Current();
@@ -25,7 +25,7 @@ public:
 
     void EndFrame() override;
 
-private:
+  private:
     std::shared_ptr<AudioMixer> mixer_ = std::make_shared<AudioMixer>();
     SoundBank bank_;
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <fstream>
+#include <functional>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/Rng.h"
@@ -22,7 +22,8 @@ float Wave(const std::string& kind, double phase, Rng& noise) {
 }
 
 bool KnownWave(const std::string& kind) {
-    return kind == "sine" || kind == "square" || kind == "triangle" || kind == "saw" || kind == "noise";
+    return kind == "sine" || kind == "square" || kind == "triangle" || kind == "saw" ||
+           kind == "noise";
 }
 
 // Throws std::runtime_error with the field at fault.
@@ -39,13 +40,16 @@ std::shared_ptr<AudioClip> Synthesise(const std::string& name, const Json& desc,
         std::string wave = tone.value("wave", "sine");
         if (!KnownWave(wave)) throw std::runtime_error("unknown wave \"" + wave + "\"");
         double seconds = tone.value("seconds", 0.1);
-        if (!(seconds > 0 && seconds <= 10)) throw std::runtime_error("\"seconds\" must be in (0, 10]");
+        if (!(seconds > 0 && seconds <= 10))
+            throw std::runtime_error("\"seconds\" must be in (0, 10]");
         double start = tone.value("at", cursor);
         double from = tone.value("from", 440.0), to = tone.value("to", from);
-        if (from <= 0 || to <= 0) throw std::runtime_error("\"from\" and \"to\" must be above 0 Hz");
+        if (from <= 0 || to <= 0)
+            throw std::runtime_error("\"from\" and \"to\" must be above 0 Hz");
         double attack = tone.value("attack", 0.005), release = tone.value("release", seconds * 0.5);
         float gain = tone.value("gain", 1.0f);
-        size_t first = static_cast<size_t>(start * rate), count = static_cast<size_t>(seconds * rate);
+        size_t first = static_cast<size_t>(start * rate),
+               count = static_cast<size_t>(seconds * rate);
         if (clip->samples.size() < first + count) clip->samples.resize(first + count, 0.0f);
         double phase = 0;
         for (size_t i = 0; i < count; ++i) {
@@ -56,7 +60,8 @@ std::shared_ptr<AudioClip> Synthesise(const std::string& name, const Json& desc,
             double env = 1;
             if (attack > 0 && t < attack) env = t / attack;
             if (release > 0 && seconds - t < release) env = std::min(env, (seconds - t) / release);
-            clip->samples[first + i] += static_cast<float>(Wave(wave, phase, noise) * env * gain * volume);
+            clip->samples[first + i] +=
+                static_cast<float>(Wave(wave, phase, noise) * env * gain * volume);
         }
         cursor = start + seconds;
     }
@@ -72,7 +77,8 @@ int SoundBank::Load(const std::string& path) {
         return 0;
     }
     Json doc = Json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sounds") || !doc["sounds"].is_object()) {
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("sounds") ||
+        !doc["sounds"].is_object()) {
         Debug::LogError("sounds: " + path + " is not a JSON object with a \"sounds\" object");
         return 0;
     }

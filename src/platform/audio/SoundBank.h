@@ -14,7 +14,7 @@
 // `to` Hz, starts at `at` seconds (default: when the previous one ends),
 // rises over `attack` and fades over its last `release` seconds.
 class SoundBank {
-public:
+  public:
     // Reads the file; problems are logged and leave out the sound (or all
     // sounds, when the file cannot be read). Returns the number of sounds made.
     int Load(const std::string& path);
@@ -22,6 +22,6 @@ public:
     std::shared_ptr<AudioClip> Get(const std::string& name) const;
     const std::map<std::string, std::shared_ptr<AudioClip>>& clips() const { return clips_; }
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
 };

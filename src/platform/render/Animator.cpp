@@ -37,7 +37,8 @@ bool Animator::GetBool(int hash) const {
 FighterMotion Animator::ChooseMotion() const {
     if (GetBool(kIsDead)) return FighterMotion::Dead;
     if (GetBool(kIsWin)) return FighterMotion::Win;
-    if (GetBool(kIsAttack)) return GetBool(kIsUlti) ? FighterMotion::UltimateThrow : FighterMotion::Throw;
+    if (GetBool(kIsAttack))
+        return GetBool(kIsUlti) ? FighterMotion::UltimateThrow : FighterMotion::Throw;
     if (GetBool(kIsBite)) return FighterMotion::Bite;
     if (GetBool(kIsIdle)) return GetBool(kIsDance) ? FighterMotion::Dance : FighterMotion::Idle;
     if (GetBool(kIsWalk)) return FighterMotion::Walk;
@@ -58,7 +59,8 @@ void Animator::Tick(float dt) {
         previousTime_ += dt;
     }
     blend_ = std::min(1.0f, blend_ + dt / kCrossFade);
-    if (pose_.Bind(*gameObject())) pose_.Apply(previous_, previousTime_, motion_, motionTime_, blend_);
+    if (pose_.Bind(*gameObject()))
+        pose_.Apply(previous_, previousTime_, motion_, motionTime_, blend_);
 }
 
 void Animator::OnEnable() {

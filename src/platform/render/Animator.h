@@ -16,7 +16,7 @@
 // parameters. Ticked on game time by the render system; a disabled animator
 // holds its pose.
 class Animator : public Component {
-public:
+  public:
     static int StringToHash(const std::string& name);
 
     void SetBool(const std::string& name, bool value) { SetBool(StringToHash(name), value); }
@@ -43,7 +43,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     FighterMotion ChooseMotion() const;
 
     std::unordered_map<int, bool> bools_;

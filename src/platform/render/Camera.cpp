@@ -8,8 +8,12 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/render/RenderTexture.h"
 
-int Camera::pixelWidth() const { return targetTexture ? targetTexture->width() : Screen::width(); }
-int Camera::pixelHeight() const { return targetTexture ? targetTexture->height() : Screen::height(); }
+int Camera::pixelWidth() const {
+    return targetTexture ? targetTexture->width() : Screen::width();
+}
+int Camera::pixelHeight() const {
+    return targetTexture ? targetTexture->height() : Screen::height();
+}
 
 float Camera::aspect() const {
     if (aspect_) return *aspect_;
@@ -17,7 +21,8 @@ float Camera::aspect() const {
 }
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
-    return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one()).inverse();
+    return Matrix4x4::TRS(transform()->position(), transform()->rotation(), Vector3::one())
+        .inverse();
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
@@ -46,7 +51,8 @@ Vector3 Camera::ScreenToViewportPoint(Vector3 screen) const {
 Vector3 Camera::ViewportToWorldPoint(Vector3 viewport) const {
     float tanHalf = std::tan(fieldOfView * Mathf::Deg2Rad * 0.5f);
     float z = viewport.z;
-    Vector3 local{(viewport.x * 2 - 1) * z * tanHalf * aspect(), (viewport.y * 2 - 1) * z * tanHalf, z};
+    Vector3 local{(viewport.x * 2 - 1) * z * tanHalf * aspect(), (viewport.y * 2 - 1) * z * tanHalf,
+                  z};
     return transform()->position() + transform()->rotation() * local;
 }
 

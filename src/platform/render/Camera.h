@@ -16,7 +16,7 @@ class RenderTexture;
 // left, z = depth in world units along the camera's forward. Viewport
 // points are the same in [0, 1].
 class Camera : public Component {
-public:
+  public:
     float fieldOfView = 60.0f;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000.0f;
@@ -56,6 +56,6 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::optional<float> aspect_;
 };

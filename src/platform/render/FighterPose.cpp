@@ -18,7 +18,9 @@ Transform* FindDeep(Transform* t, const std::string& name) {
     return nullptr;
 }
 
-float Wave(float time, float hz) { return std::sin(2 * Mathf::PI * hz * time); }
+float Wave(float time, float hz) {
+    return std::sin(2 * Mathf::PI * hz * time);
+}
 
 // Piecewise linear keys (time, value); holds the last value.
 float Keys(float t, std::initializer_list<std::pair<float, float>> keys) {
@@ -153,9 +155,11 @@ bool FighterPose::Bind(GameObject& root) {
     return true;
 }
 
-void FighterPose::Apply(FighterMotion from, float fromTime, FighterMotion to, float toTime, float blend) {
+void FighterPose::Apply(FighterMotion from, float fromTime, FighterMotion to, float toTime,
+                        float blend) {
     if (!bound_) return;
-    Pose p = blend >= 1 ? Evaluate(to, toTime) : Blend(Evaluate(from, fromTime), Evaluate(to, toTime), blend);
+    Pose p = blend >= 1 ? Evaluate(to, toTime)
+                        : Blend(Evaluate(from, fromTime), Evaluate(to, toTime), blend);
     auto set = [&](int bone, float pitch, float yaw, float roll) {
         Bone& b = bones_[bone];
         b.transform->SetLocalRotation(b.restRotation * Quaternion::Euler(pitch, yaw, roll));

@@ -13,7 +13,7 @@ class Transform;
 // hang along -y; the model faces +z). Angles are degrees about the part's
 // local axes, added to the rest pose found when the rig is bound.
 class FighterPose {
-public:
+  public:
     struct Pose {
         float hipsLift = 0, hipsPitch = 0, hipsYaw = 0, hipsRoll = 0;
         float bodyPitch = 0, headPitch = 0;
@@ -28,7 +28,7 @@ public:
     bool Bind(GameObject& root);
     void Apply(FighterMotion from, float fromTime, FighterMotion to, float toTime, float blend);
 
-private:
+  private:
     struct Bone {
         Ref<Transform> transform;
         Vector3 restPosition;

@@ -31,6 +31,12 @@ bool Material::HasProperty(const std::string& name) const {
 
 // Without explicit factors an opaque material replaces what is behind it and
 // a transparent one blends by its alpha.
-int Material::srcBlend() const { return GetInt("_SrcBlend", isTransparent() ? 5 : 1); }
-int Material::dstBlend() const { return GetInt("_DstBlend", isTransparent() ? 10 : 0); }
-bool Material::zWrite() const { return GetInt("_ZWrite", isTransparent() ? 0 : 1) != 0; }
+int Material::srcBlend() const {
+    return GetInt("_SrcBlend", isTransparent() ? 5 : 1);
+}
+int Material::dstBlend() const {
+    return GetInt("_DstBlend", isTransparent() ? 10 : 0);
+}
+bool Material::zWrite() const {
+    return GetInt("_ZWrite", isTransparent() ? 0 : 1) != 0;
+}

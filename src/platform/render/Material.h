@@ -17,7 +17,7 @@ class Texture2D;
 // (factor numbers 0 Zero, 1 One, 5 SrcAlpha, 10 OneMinusSrcAlpha, ...) and
 // depth writes "_ZWrite"; "_Color" is the colour.
 class Material {
-public:
+  public:
     static constexpr int kDefaultQueue = 2000;
     static constexpr int kTransparentQueue = 3000;
 
@@ -54,7 +54,7 @@ public:
     int dstBlend() const;
     bool zWrite() const;
 
-private:
+  private:
     Color color_ = Color::white();
     std::shared_ptr<Texture2D> mainTexture_;
     std::map<std::string, float> floats_;

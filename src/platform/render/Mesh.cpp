@@ -40,7 +40,9 @@ void Mesh::MarkChanged() {
     }
     boundsMin_ = boundsMax_ = vertices[0];
     for (const Vector3& v : vertices) {
-        boundsMin_ = {std::min(boundsMin_.x, v.x), std::min(boundsMin_.y, v.y), std::min(boundsMin_.z, v.z)};
-        boundsMax_ = {std::max(boundsMax_.x, v.x), std::max(boundsMax_.y, v.y), std::max(boundsMax_.z, v.z)};
+        boundsMin_ = {std::min(boundsMin_.x, v.x), std::min(boundsMin_.y, v.y),
+                      std::min(boundsMin_.z, v.z)};
+        boundsMax_ = {std::max(boundsMax_.x, v.x), std::max(boundsMax_.y, v.y),
+                      std::max(boundsMax_.z, v.z)};
     }
 }

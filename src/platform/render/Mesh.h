@@ -11,7 +11,7 @@
 // the renderer that draws it. Shared between renderers by shared_ptr; call
 // MarkChanged after editing so the GPU copy is refreshed.
 class Mesh {
-public:
+  public:
     Mesh();
     // A copy is a new mesh with its own id.
     Mesh(const Mesh& other);
@@ -39,7 +39,7 @@ public:
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
 
-private:
+  private:
     uint64_t id_;
     uint64_t version_ = 1;
     Vector3 boundsMin_{}, boundsMax_{};

@@ -8,12 +8,12 @@
 // Joins primitive parts into one mesh, each part in a chosen material slot,
 // so that a weapon or a building is one renderer with several materials.
 class MeshBuilder {
-public:
+  public:
     // Appends every triangle of `part`, moved by `transform`, to slot `slot`
     // (slots are created as needed).
     MeshBuilder& Add(const Mesh& part, const Matrix4x4& transform, int slot = 0);
     std::shared_ptr<Mesh> Build(const std::string& name);
 
-private:
+  private:
     Mesh mesh_;
 };

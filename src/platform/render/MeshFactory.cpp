@@ -36,7 +36,8 @@ struct Builder {
     }
     // A surface of revolution about y from a profile of (radius, height,
     // normal radial part, normal y part) rows.
-    void Lathe(const std::vector<Vector3>& profile, const std::vector<Vector2>& normals, int segments) {
+    void Lathe(const std::vector<Vector3>& profile, const std::vector<Vector2>& normals,
+               int segments) {
         uint32_t base = static_cast<uint32_t>(mesh.vertices.size());
         int rows = static_cast<int>(profile.size());
         for (int r = 0; r < rows; ++r)
@@ -44,7 +45,8 @@ struct Builder {
                 float a = 2 * Mathf::PI * s / segments;
                 float ca = std::cos(a), sa = std::sin(a);
                 Vector3 p{profile[r].x * ca, profile[r].y, profile[r].x * sa};
-                Vector3 n = Vector3{normals[r].x * ca, normals[r].y, normals[r].x * sa}.normalized();
+                Vector3 n =
+                    Vector3{normals[r].x * ca, normals[r].y, normals[r].x * sa}.normalized();
                 Vertex(p, n, {float(s) / segments, float(r) / (rows - 1)});
             }
         for (int r = 0; r + 1 < rows; ++r)

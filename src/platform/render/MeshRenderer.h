@@ -7,11 +7,11 @@
 
 // A rigid mesh drawn at its object's transform.
 class MeshRenderer : public Renderer {
-public:
+  public:
     const std::shared_ptr<Mesh>& mesh() const { return mesh_; }
     void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     const Mesh* drawnMesh() const override { return mesh_.get(); }
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_;
 };

@@ -22,8 +22,12 @@ void ParticleSystem::Play() {
     Emit(burstCount);
 }
 
-void ParticleSystem::Stop() { playing_ = false; }
-void ParticleSystem::Clear() { particles_.clear(); }
+void ParticleSystem::Stop() {
+    playing_ = false;
+}
+void ParticleSystem::Clear() {
+    particles_.clear();
+}
 
 void ParticleSystem::Emit(int count) {
     Vector3 origin = transform()->position();

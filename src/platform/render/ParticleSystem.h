@@ -12,15 +12,15 @@
 // Particles fly out in random directions, fall with gravity and fade out.
 // Simulated on game time by the render system.
 class ParticleSystem : public Component {
-public:
+  public:
     Color startColor = Color::white();
     float startLifetime = 0.6f;  // seconds
     float startSpeed = 3.0f;     // world units per second
     float startSize = 0.25f;     // world units
     float gravityModifier = 0.5f;
-    int burstCount = 20;         // emitted by Play
-    float rateOverTime = 0;      // particles per second while playing
-    float duration = 1.0f;       // seconds of emission
+    int burstCount = 20;     // emitted by Play
+    float rateOverTime = 0;  // particles per second while playing
+    float duration = 1.0f;   // seconds of emission
     bool loop = false;
     bool playOnAwake = true;  // plays each time the object is switched on
     int maxParticles = 300;
@@ -46,7 +46,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     std::vector<Particle> particles_;
     Rng rng_{RandomSeed()};
     bool playing_ = false;

@@ -42,11 +42,13 @@ PrimitiveFighter PrimitiveFighter::Build(GameObject& root, Color bodyColor, Colo
     Part("EyeL", head, sphere, dark, {-0.08f, 0.03f, 0.19f}, {0.06f, 0.08f, 0.04f});
     Part("EyeR", head, sphere, dark, {0.08f, 0.03f, 0.19f}, {0.06f, 0.08f, 0.04f});
     for (int side = -1; side <= 1; side += 2) {
-        Transform* arm = Node(side < 0 ? "ArmL" : "ArmR", torso, {side * 0.25f, 0.44f, 0})->transform();
+        Transform* arm =
+            Node(side < 0 ? "ArmL" : "ArmR", torso, {side * 0.25f, 0.44f, 0})->transform();
         Part("Sleeve", arm, capsule, f.body, {0, -0.17f, 0}, {0.12f, 0.17f, 0.12f});
         Part("Hand", arm, sphere, f.skin, {0, -0.36f, 0}, {0.12f, 0.12f, 0.12f});
         if (side > 0) f.rightHand = Node("RightHand", arm, {0, -0.38f, 0.04f})->transform();
-        Transform* leg = Node(side < 0 ? "LegL" : "LegR", hips, {side * 0.1f, 0.04f, 0})->transform();
+        Transform* leg =
+            Node(side < 0 ? "LegL" : "LegR", hips, {side * 0.1f, 0.04f, 0})->transform();
         Part("Trouser", leg, capsule, f.body, {0, -0.2f, 0}, {0.15f, 0.2f, 0.15f});
         Part("Shoe", leg, sphere, dark, {0, -0.45f, 0.04f}, {0.15f, 0.09f, 0.2f});
     }

@@ -75,7 +75,8 @@ void RenderSystem::Render() {
     std::vector<Camera*> order;
     for (Camera* c : cameras_)
         if (c->enabled()) order.push_back(c);
-    std::stable_sort(order.begin(), order.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+    std::stable_sort(order.begin(), order.end(),
+                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
     for (Camera* c : order) RenderCamera(*c);
 }
 
@@ -130,10 +131,11 @@ RenderView RenderSystem::BuildView(Camera& camera) const {
             (m->isTransparent() ? view.transparent : view.opaque).push_back(item);
         }
     }
-    std::stable_sort(view.transparent.begin(), view.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
-        int qa = a.material->renderQueue(), qb = b.material->renderQueue();
-        return qa != qb ? qa < qb : a.viewDepth > b.viewDepth;
-    });
+    std::stable_sort(view.transparent.begin(), view.transparent.end(),
+                     [](const DrawItem& a, const DrawItem& b) {
+                         int qa = a.material->renderQueue(), qb = b.material->renderQueue();
+                         return qa != qb ? qa < qb : a.viewDepth > b.viewDepth;
+                     });
 
     for (BlobShadow* b : shadows_) {
         if (!b->enabled() || !LayerVisible(camera, *b)) continue;

@@ -18,7 +18,7 @@ class Renderer;
 // camera with a target fills it with its background colour. Components
 // register themselves while enabled; the lists are not owned.
 class RenderSystem : public EngineSystem {
-public:
+  public:
     // The current engine's render system, or null.
     static RenderSystem* Current();
 
@@ -46,7 +46,7 @@ public:
     // Mesh slots drawn in the last frame, over all cameras.
     size_t lastDrawCount() const { return lastDrawCount_; }
 
-private:
+  private:
     template <class T>
     static void Remove(std::vector<T*>& list, T* item) {
         for (size_t i = 0; i < list.size(); ++i)

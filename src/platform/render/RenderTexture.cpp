@@ -22,15 +22,20 @@ RenderTexture::~RenderTexture() {
     if (RenderDevice* device = RenderDevice::Current()) device->ReleaseTarget(id_);
 }
 
-RenderTexture* RenderTexture::active() { return g_active; }
-void RenderTexture::SetActive(RenderTexture* target) { g_active = target; }
+RenderTexture* RenderTexture::active() {
+    return g_active;
+}
+void RenderTexture::SetActive(RenderTexture* target) {
+    g_active = target;
+}
 
 void RenderTexture::Read(int x, int y, int w, int h, uint8_t* out) const {
     if (RenderDevice* device = RenderDevice::Current()) {
         if (device->ReadTarget(*this, x, y, w, h, out)) return;
     }
     for (int row = 0; row < h; ++row)
-        std::copy_n(&memory_[(size_t(y + row) * width_ + x) * 4], size_t(w) * 4, out + size_t(row) * w * 4);
+        std::copy_n(&memory_[(size_t(y + row) * width_ + x) * 4], size_t(w) * 4,
+                    out + size_t(row) * w * 4);
 }
 
 void RenderTexture::FillMemory(Color color) {

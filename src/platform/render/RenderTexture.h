@@ -10,7 +10,7 @@
 // into it; Texture2D::ReadPixels reads it back. Without a GPU (headless)
 // it keeps a picture in memory that a camera fills with its background.
 class RenderTexture {
-public:
+  public:
     RenderTexture(int width, int height, int depth = 24);
     ~RenderTexture();
     RenderTexture(const RenderTexture&) = delete;
@@ -31,7 +31,7 @@ public:
 
     uint64_t id() const { return id_; }
 
-private:
+  private:
     int width_, height_, depth_;
     uint64_t id_;
     std::vector<uint8_t> memory_;

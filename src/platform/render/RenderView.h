@@ -29,7 +29,7 @@ struct SoftDisc {
 struct RenderView {
     Matrix4x4 view;
     Matrix4x4 projection;
-    int width = 0, height = 0;       // pixels of the target
+    int width = 0, height = 0;        // pixels of the target
     RenderTexture* target = nullptr;  // null: the screen
     Color background;
     Vector3 lightDirection{0, -1, 0};  // towards which the light shines

@@ -13,7 +13,7 @@ class Mesh;
 // change shows on this renderer only; the shared accessors do not copy.
 // A slot past the last material reuses the last one; with none, white.
 class Renderer : public Component {
-public:
+  public:
     std::shared_ptr<Material> material();
     std::shared_ptr<Material> sharedMaterial() const;
     // Sets slot 0 (shared, not copied).
@@ -30,7 +30,7 @@ public:
     void OnEnable() final;
     void OnDisable() final;
 
-private:
+  private:
     std::shared_ptr<Material> Own(size_t slot);
 
     std::vector<std::shared_ptr<Material>> materials_;

@@ -8,11 +8,11 @@
 // A body part of an animated model. Poses move the part's transform (the
 // procedural rig has one bone per part), so the mesh itself stays rigid.
 class SkinnedMeshRenderer : public Renderer {
-public:
+  public:
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
     const Mesh* drawnMesh() const override { return mesh_.get(); }
 
-private:
+  private:
     std::shared_ptr<Mesh> mesh_;
 };

@@ -12,7 +12,9 @@
 namespace {
 std::atomic<uint64_t> g_nextTextureId{1};
 
-uint8_t ToByte(float v) { return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
+uint8_t ToByte(float v) {
+    return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
 
 void AppendBytes(void* context, void* data, int size) {
     auto* out = static_cast<std::vector<uint8_t>*>(context);
@@ -78,7 +80,8 @@ void Texture2D::ReadPixels(Rect source, int destX, int destY) {
         for (int col = 0; col < cw; ++col) {
             int dx = destX + (x0 - sx) + col, dy = destY + (y0 - sy) + row;
             if (dx < 0 || dy < 0 || dx >= width_ || dy >= height_) continue;
-            std::copy_n(&block[(size_t(row) * cw + col) * 4], 4, &pixels_[(size_t(dy) * width_ + dx) * 4]);
+            std::copy_n(&block[(size_t(row) * cw + col) * 4], 4,
+                        &pixels_[(size_t(dy) * width_ + dx) * 4]);
         }
 }
 
@@ -86,8 +89,10 @@ std::vector<uint8_t> Texture2D::EncodeToPNG() const {
     std::vector<uint8_t> flipped(pixels_.size());
     size_t stride = size_t(width_) * 4;
     for (int y = 0; y < height_; ++y)
-        std::copy_n(&pixels_[size_t(height_ - 1 - y) * stride], stride, &flipped[size_t(y) * stride]);
+        std::copy_n(&pixels_[size_t(height_ - 1 - y) * stride], stride,
+                    &flipped[size_t(y) * stride]);
     std::vector<uint8_t> png;
-    stbi_write_png_to_func(AppendBytes, &png, width_, height_, 4, flipped.data(), static_cast<int>(stride));
+    stbi_write_png_to_func(AppendBytes, &png, width_, height_, 4, flipped.data(),
+                           static_cast<int>(stride));
     return png;
 }

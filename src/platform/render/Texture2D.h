@@ -13,7 +13,7 @@ enum class TextureWrapMode { Repeat, Clamp };
 // An RGBA 8-bit picture in memory, row 0 at the bottom. Shared by
 // shared_ptr; call Apply after changing pixels so the GPU copy is refreshed.
 class Texture2D {
-public:
+  public:
     // Sizes below 1 become 1. Starts opaque white.
     Texture2D(int width, int height);
 
@@ -43,7 +43,7 @@ public:
     uint64_t id() const { return id_; }
     uint64_t version() const { return version_; }
 
-private:
+  private:
     int width_, height_;
     std::vector<uint8_t> pixels_;
     uint64_t id_;

@@ -20,7 +20,8 @@ std::shared_ptr<Texture2D> TextureFactory::Solid(Color color, int size) {
     return Paint(size, size, [&](int, int) { return color; });
 }
 
-std::shared_ptr<Texture2D> TextureFactory::Stripes(Color a, Color b, int count, bool vertical, int size) {
+std::shared_ptr<Texture2D> TextureFactory::Stripes(Color a, Color b, int count, bool vertical,
+                                                   int size) {
     count = std::max(1, count);
     return Paint(size, size, [&](int x, int y) {
         int along = vertical ? x : y;

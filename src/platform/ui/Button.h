@@ -5,7 +5,7 @@
 
 // Runs `onClick` when a press on it is released over it.
 class Button : public Selectable {
-public:
+  public:
     UIEvent<> onClick;
 
     void OnPointerClick() override;

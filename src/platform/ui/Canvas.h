@@ -9,7 +9,7 @@
 // Canvases draw in increasing `sortingOrder`, then in the order they were
 // enabled. A Canvas under another canvas is an ordinary part of its tree.
 class Canvas : public Component {
-public:
+  public:
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;

@@ -6,7 +6,7 @@
 // that is not interactable disables the selectables under it; one that does
 // not block raycasts lets the pointer through its graphics.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha = 1.0f;  // [0, 1]
     bool interactable = true;
     bool blocksRaycasts = true;

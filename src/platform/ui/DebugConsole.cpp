@@ -9,10 +9,18 @@ bool g_visible = false;
 size_t g_lastCount = 0;
 }  // namespace
 
-void DebugConsole::Show() { g_visible = true; }
-void DebugConsole::Hide() { g_visible = false; }
-void DebugConsole::Toggle() { g_visible = !g_visible; }
-bool DebugConsole::visible() { return g_visible; }
+void DebugConsole::Show() {
+    g_visible = true;
+}
+void DebugConsole::Hide() {
+    g_visible = false;
+}
+void DebugConsole::Toggle() {
+    g_visible = !g_visible;
+}
+bool DebugConsole::visible() {
+    return g_visible;
+}
 
 void DebugConsole::Draw() {
     if (!g_visible || !ImGui::GetCurrentContext()) return;

@@ -7,7 +7,7 @@
 // and faded by the canvas groups above it. With `raycastTarget` it catches
 // the pointer (and hides what is under it from the pointer).
 class Graphic : public Component {
-public:
+  public:
     Color color = Color::white();
     bool raycastTarget = true;
 

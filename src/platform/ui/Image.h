@@ -9,7 +9,7 @@
 // A filled image shows only `fillAmount` of itself, from the left (or the
 // bottom); `cornerRadius` rounds a plain colour's corners.
 class Image : public Graphic {
-public:
+  public:
     enum class Type { Simple, Filled };
     enum class FillMethod { Horizontal, Vertical };
 

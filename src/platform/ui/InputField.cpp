@@ -63,9 +63,13 @@ void InputField::ApplyTyping(const std::string& typed, bool backspace, bool ente
     if (enter) DeactivateInputField();
 }
 
-void InputField::OnPointerClick() { ActivateInputField(); }
+void InputField::OnPointerClick() {
+    ActivateInputField();
+}
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnDisable() {
+    DeactivateInputField();
+}
 
 void InputField::Refresh() {
     if (textComponent) textComponent->text = text_;

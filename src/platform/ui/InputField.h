@@ -13,7 +13,7 @@
 // and reports `onEndEdit`. The text shows in `textComponent`; `placeholder`
 // shows while the text is empty.
 class InputField : public Selectable {
-public:
+  public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     int characterLimit = 0;  // in characters; 0 is no limit
@@ -35,7 +35,7 @@ public:
     void Start() override { Refresh(); }
     void OnDisable() override;
 
-private:
+  private:
     void Refresh();
     std::string text_;
 };

@@ -35,7 +35,8 @@ RectTransform::Layout RectTransform::ChildLayout(const Layout& parent, const Gam
     Vector2 boxMin{pr.x + pr.width * aMin.x, pr.y + pr.height * aMin.y};
     Vector2 boxMax{pr.x + pr.width * aMax.x, pr.y + pr.height * aMax.y};
     Vector2 size{boxMax.x - boxMin.x + delta.x, boxMax.y - boxMin.y + delta.y};
-    Vector2 ref{boxMin.x + (boxMax.x - boxMin.x) * pivot.x, boxMin.y + (boxMax.y - boxMin.y) * pivot.y};
+    Vector2 ref{boxMin.x + (boxMax.x - boxMin.x) * pivot.x,
+                boxMin.y + (boxMax.y - boxMin.y) * pivot.y};
     Vector2 pos = ref + Vector2{lp.x, lp.y};
     float rotZ = t->localEulerAngles().z;
     Affine2 local = Affine2::Translate(pos) * Affine2::Rotate(rotZ) * Affine2::Scale({ls.x, ls.y});
@@ -63,7 +64,8 @@ void RectTransform::GetScreenCorners(Vector2 out[4]) const {
     Canvas* c = canvas();
     float s = c ? c->scaleFactor() : 1.0f;
     const Rect& r = l.rect;
-    Vector2 corners[4] = {{r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
+    Vector2 corners[4] = {
+        {r.xMin(), r.yMin()}, {r.xMax(), r.yMin()}, {r.xMax(), r.yMax()}, {r.xMin(), r.yMax()}};
     for (int i = 0; i < 4; ++i) out[i] = l.toCanvas.Apply(corners[i]) * s;
 }
 

@@ -14,7 +14,7 @@ class Canvas;
 // anchor point. Local scale and z rotation apply about the pivot.
 // A child object without a RectTransform fills its parent.
 class RectTransform : public Component {
-public:
+  public:
     Vector2 anchorMin{0.5f, 0.5f};
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};

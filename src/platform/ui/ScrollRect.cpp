@@ -21,7 +21,8 @@ void ScrollRect::Clamp() {
     // The content's rectangle in the viewport's local space.
     Affine2 toViewport = v.toCanvas.Inverse() * c.toCanvas;
     Vector2 a = toViewport.Apply(c.rect.min()), b = toViewport.Apply(c.rect.max());
-    Vector2 cmin{std::min(a.x, b.x), std::min(a.y, b.y)}, cmax{std::max(a.x, b.x), std::max(a.y, b.y)};
+    Vector2 cmin{std::min(a.x, b.x), std::min(a.y, b.y)},
+        cmax{std::max(a.x, b.x), std::max(a.y, b.y)};
     Vector2 vmin = v.rect.min(), vmax = v.rect.max();
     auto fix = [](float lo, float hi, float vlo, float vhi, bool alignLow) {
         if (hi - lo <= vhi - vlo) return alignLow ? vlo - lo : vhi - hi;

@@ -8,7 +8,7 @@
 // stays at the top left. The UI system sends drags that start on it or on
 // any widget inside it.
 class ScrollRect : public Component {
-public:
+  public:
     Ref<RectTransform> content;
     bool horizontal = false;
     bool vertical = true;

@@ -6,7 +6,7 @@
 // A widget the pointer can press. While pressed, and while not interactable,
 // its `targetGraphic` is tinted. The UI system calls the On* hooks.
 class Selectable : public Component {
-public:
+  public:
     bool interactable = true;
     Ref<Graphic> targetGraphic;
 
@@ -23,6 +23,6 @@ public:
 
     void SetPressed(bool pressed) { pressed_ = pressed; }
 
-private:
+  private:
     bool pressed_ = false;
 };

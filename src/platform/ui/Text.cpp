@@ -2,4 +2,6 @@
 
 #include "platform/ui/TextMetrics.h"
 
-Vector2 Text::preferredSize() const { return TextMetrics::Measure(text, fontSize); }
+Vector2 Text::preferredSize() const {
+    return TextMetrics::Measure(text, fontSize);
+}

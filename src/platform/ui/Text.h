@@ -6,15 +6,21 @@
 #include "platform/ui/Graphic.h"
 
 enum class TextAnchor {
-    UpperLeft, UpperCenter, UpperRight,
-    MiddleLeft, MiddleCenter, MiddleRight,
-    LowerLeft, LowerCenter, LowerRight,
+    UpperLeft,
+    UpperCenter,
+    UpperRight,
+    MiddleLeft,
+    MiddleCenter,
+    MiddleRight,
+    LowerLeft,
+    LowerCenter,
+    LowerRight,
 };
 
 // A UTF-8 label wrapped to its rectangle's width and aligned in it. Font
 // size is in canvas units. Labels do not catch the pointer by default.
 class Text : public Graphic {
-public:
+  public:
     Text() { raycastTarget = false; }
 
     std::string text;

@@ -6,7 +6,8 @@
 #include <cfloat>
 
 bool TextMetrics::HasFont() {
-    return ImGui::GetCurrentContext() && ImGui::GetIO().Fonts->IsBuilt() && !ImGui::GetIO().Fonts->Fonts.empty();
+    return ImGui::GetCurrentContext() && ImGui::GetIO().Fonts->IsBuilt() &&
+           !ImGui::GetIO().Fonts->Fonts.empty();
 }
 
 unsigned TextMetrics::NextCodePoint(const std::string& s, size_t& i) {
@@ -32,7 +33,7 @@ unsigned TextMetrics::NextCodePoint(const std::string& s, size_t& i) {
 Vector2 TextMetrics::Measure(const std::string& utf8, float fontSize) {
     if (HasFont()) {
         ImVec2 s = ImGui::GetIO().Fonts->Fonts[0]->CalcTextSizeA(fontSize, FLT_MAX, 0, utf8.c_str(),
-                                                                   utf8.c_str() + utf8.size());
+                                                                 utf8.c_str() + utf8.size());
         return {s.x, std::max(s.y, fontSize)};
     }
     float width = 0;

@@ -8,7 +8,7 @@
 // An on/off switch: a click flips `isOn` and reports the new value. The
 // `graphic` (a check mark) is shown only while on.
 class Toggle : public Selectable {
-public:
+  public:
     Ref<Graphic> graphic;
     UIEvent<bool> onValueChanged;
 
@@ -19,6 +19,6 @@ public:
     void OnPointerClick() override;
     void Start() override { SetIsOnWithoutNotify(isOn_); }
 
-private:
+  private:
     bool isOn_ = true;
 };

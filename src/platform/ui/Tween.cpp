@@ -11,7 +11,9 @@ void Tween::Play(bool forward) {
     SetEnabled(true);
 }
 
-void Tween::ResetToBeginning() { Sample(direction_ > 0 ? 0.0f : 1.0f); }
+void Tween::ResetToBeginning() {
+    Sample(direction_ > 0 ? 0.0f : 1.0f);
+}
 
 void Tween::PlayAToZ() {
     direction_ = 1;

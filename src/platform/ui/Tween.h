@@ -11,7 +11,7 @@
 // `onFinished`. Disabling the component pauses it where it stands; enabling
 // it again goes on from there.
 class Tween : public Component {
-public:
+  public:
     float duration = 1.0f;  // seconds; 0 jumps to the end
     float delay = 0.0f;     // seconds before each play starts moving
     bool ignoreTimeScale = false;
@@ -36,10 +36,10 @@ public:
 
     void Update() override;
 
-protected:
+  protected:
     virtual void Apply(float factor) = 0;
 
-private:
+  private:
     float factor_ = 0;
     int direction_ = 1;
     float delayLeft_ = 0;

@@ -5,11 +5,11 @@
 // Tweens the alpha of the object's CanvasGroup, or, without one, of the
 // graphics on the object itself.
 class TweenAlpha : public Tween {
-public:
+  public:
     float from = 1, to = 1;
 
     float value() const { return from + (to - from) * tweenFactor(); }
 
-protected:
+  protected:
     void Apply(float factor) override;
 };

@@ -2,4 +2,6 @@
 
 #include "platform/engine/Transform.h"
 
-void TweenPosition::Apply(float f) { transform()->SetLocalPosition(from + (to - from) * f); }
+void TweenPosition::Apply(float f) {
+    transform()->SetLocalPosition(from + (to - from) * f);
+}

@@ -5,9 +5,9 @@
 
 // Tweens the object's local position (a widget's anchored position).
 class TweenPosition : public Tween {
-public:
+  public:
     Vector3 from, to;
 
-protected:
+  protected:
     void Apply(float factor) override;
 };

@@ -2,4 +2,6 @@
 
 #include "platform/engine/Transform.h"
 
-void TweenScale::Apply(float f) { transform()->SetLocalScale(from + (to - from) * f); }
+void TweenScale::Apply(float f) {
+    transform()->SetLocalScale(from + (to - from) * f);
+}

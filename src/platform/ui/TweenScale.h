@@ -5,9 +5,9 @@
 
 // Tweens the object's local scale.
 class TweenScale : public Tween {
-public:
+  public:
     Vector3 from{1, 1, 1}, to{1, 1, 1};
 
-protected:
+  protected:
     void Apply(float factor) override;
 };

@@ -7,7 +7,7 @@
 // handlers while the event runs; changes apply from the next Invoke.
 template <class... Args>
 class UIEvent {
-public:
+  public:
     using Handler = std::function<void(Args...)>;
 
     void AddListener(Handler handler) { handlers_.push_back(std::move(handler)); }
@@ -19,6 +19,6 @@ public:
             if (h) h(args...);
     }
 
-private:
+  private:
     std::vector<Handler> handlers_;
 };

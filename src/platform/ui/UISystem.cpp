@@ -61,8 +61,8 @@ const std::vector<UISystem::Entry>& UISystem::Collect() {
     return entries_;
 }
 
-void UISystem::Visit(GameObject& object, const RectTransform::Layout& parent, float scale, float alpha,
-                     bool blocks, std::optional<Rect> clip) {
+void UISystem::Visit(GameObject& object, const RectTransform::Layout& parent, float scale,
+                     float alpha, bool blocks, std::optional<Rect> clip) {
     if (!object.activeSelf()) return;
     RectTransform::Layout layout = RectTransform::ChildLayout(parent, object);
     for (auto* g : object.GetComponents<CanvasGroup>()) {
@@ -129,7 +129,8 @@ void UISystem::RoutePointer() {
         pressOnWidget_ = hit != nullptr;
         Selectable* handler = HandlerOf(hit);
         if (handler && !handler->IsInteractable()) handler = nullptr;
-        if (InputField* field = focused_.get(); field && field != handler) field->DeactivateInputField();
+        if (InputField* field = focused_.get(); field && field != handler)
+            field->DeactivateInputField();
         pressed_ = handler;
         scroll_ = ScrollOf(hit);
         pressAt_ = lastAt_ = at;

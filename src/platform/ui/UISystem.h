@@ -25,7 +25,7 @@ class Graphic;
 // At render time it paints every canvas through ImGui when the backend has
 // a UI font, then the debug console.
 class UISystem : public EngineSystem {
-public:
+  public:
     // The current engine's UI system, or null.
     static UISystem* Current();
 
@@ -33,9 +33,9 @@ public:
     struct Entry {
         Graphic* graphic;
         RectTransform::Layout layout;
-        float scale;               // screen pixels per canvas unit
-        float alpha;               // canvas groups' product
-        float tint;                // from a selectable drawing with this graphic
+        float scale;  // screen pixels per canvas unit
+        float alpha;  // canvas groups' product
+        float tint;   // from a selectable drawing with this graphic
         bool raycastable;
         std::optional<Rect> clip;  // screen pixels, from enclosing scroll views
     };
@@ -59,7 +59,7 @@ public:
     // Pointer travel (pixels) after which a press in a scroll view becomes a drag.
     static constexpr float kDragThreshold = 12.0f;
 
-private:
+  private:
     void Visit(GameObject& object, const RectTransform::Layout& parent, float scale, float alpha,
                bool blocks, std::optional<Rect> clip);
     void RoutePointer();

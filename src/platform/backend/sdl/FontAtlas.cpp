@@ -27,7 +27,8 @@ void FontAtlas::CollectText(const std::string& utf8, std::set<unsigned>& out) {
     }
 }
 
-bool FontAtlas::Load(const std::string& fontPath, const std::string& contentPath, std::string& error) {
+bool FontAtlas::Load(const std::string& fontPath, const std::string& contentPath,
+                     std::string& error) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(fontPath, ec)) {
         error = "font not found: " + fontPath + " (install fonts-wqy-microhei or pass --font PATH)";

@@ -12,10 +12,11 @@
 // and whatever later texts bring (added by Rebuild). Keeps start-up fast
 // where the full Chinese range would take seconds.
 class FontAtlas {
-public:
+  public:
     static constexpr float kBakeSize = 40.0f;  // pixels
 
-    // Loads into the current ImGui context; false with `error` when the file is missing or unreadable.
+    // Loads into the current ImGui context; false with `error` when the file is missing or
+    // unreadable.
     bool Load(const std::string& fontPath, const std::string& contentPath, std::string& error);
     // Adds characters and rebakes; false when none was new.
     bool Add(const std::set<unsigned>& codePoints);
@@ -23,7 +24,7 @@ public:
 
     static void CollectText(const std::string& utf8, std::set<unsigned>& out);
 
-private:
+  private:
     bool Bake();
 
     std::string path_;

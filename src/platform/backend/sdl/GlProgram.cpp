@@ -28,7 +28,8 @@ GlProgram::~GlProgram() {
     if (id_) glDeleteProgram(id_);
 }
 
-bool GlProgram::Build(const char* vertexSource, const char* fragmentSource, const std::string& label) {
+bool GlProgram::Build(const char* vertexSource, const char* fragmentSource,
+                      const std::string& label) {
     GLuint vs = Compile(GL_VERTEX_SHADER, vertexSource, label);
     GLuint fs = Compile(GL_FRAGMENT_SHADER, fragmentSource, label);
     if (!vs || !fs) return false;

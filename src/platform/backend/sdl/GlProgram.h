@@ -6,7 +6,7 @@
 
 // A linked GLSL program; compile and link errors are logged and leave it 0.
 class GlProgram {
-public:
+  public:
     GlProgram() = default;
     ~GlProgram();
     GlProgram(const GlProgram&) = delete;
@@ -16,6 +16,6 @@ public:
     GLuint id() const { return id_; }
     GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }
 
-private:
+  private:
     GLuint id_ = 0;
 };

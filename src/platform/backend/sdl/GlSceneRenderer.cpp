@@ -63,18 +63,30 @@ void main() {
 
 GLenum BlendFactor(int n) {
     switch (n) {
-        case 0: return GL_ZERO;
-        case 1: return GL_ONE;
-        case 2: return GL_DST_COLOR;
-        case 3: return GL_SRC_COLOR;
-        case 4: return GL_ONE_MINUS_DST_COLOR;
-        case 5: return GL_SRC_ALPHA;
-        case 6: return GL_ONE_MINUS_SRC_COLOR;
-        case 7: return GL_DST_ALPHA;
-        case 8: return GL_ONE_MINUS_DST_ALPHA;
-        case 9: return GL_SRC_ALPHA_SATURATE;
-        case 10: return GL_ONE_MINUS_SRC_ALPHA;
-        default: return GL_ONE;
+        case 0:
+            return GL_ZERO;
+        case 1:
+            return GL_ONE;
+        case 2:
+            return GL_DST_COLOR;
+        case 3:
+            return GL_SRC_COLOR;
+        case 4:
+            return GL_ONE_MINUS_DST_COLOR;
+        case 5:
+            return GL_SRC_ALPHA;
+        case 6:
+            return GL_ONE_MINUS_SRC_COLOR;
+        case 7:
+            return GL_DST_ALPHA;
+        case 8:
+            return GL_ONE_MINUS_DST_ALPHA;
+        case 9:
+            return GL_SRC_ALPHA_SATURATE;
+        case 10:
+            return GL_ONE_MINUS_SRC_ALPHA;
+        default:
+            return GL_ONE;
     }
 }
 
@@ -150,21 +162,25 @@ GlSceneRenderer::GpuMesh& GlSceneRenderer::Upload(const Mesh& mesh) {
     std::vector<uint32_t> indices;
     g.submeshes.clear();
     for (const auto& sub : mesh.submeshes) {
-        g.submeshes.push_back({static_cast<GLsizei>(sub.size()), indices.size() * sizeof(uint32_t)});
+        g.submeshes.push_back(
+            {static_cast<GLsizei>(sub.size()), indices.size() * sizeof(uint32_t)});
         indices.insert(indices.end(), sub.begin(), sub.end());
     }
     glBindVertexArray(g.vao);
     glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
     glBufferData(GL_ARRAY_BUFFER, vertices.size() * sizeof(float), vertices.data(), GL_STATIC_DRAW);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ebo);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(), GL_STATIC_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size() * sizeof(uint32_t), indices.data(),
+                 GL_STATIC_DRAW);
     const GLsizei stride = 8 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(3 * sizeof(float)));
     glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glVertexAttribPointer(2, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(6 * sizeof(float)));
     for (GLuint a = 3; a <= 7; ++a) {
         glEnableVertexAttribArray(a);
         glVertexAttribDivisor(a, 1);
@@ -208,7 +224,8 @@ GlSceneRenderer::GpuTarget& GlSceneRenderer::Target(const RenderTexture& rt) {
     t.width = rt.width();
     t.height = rt.height();
     glBindTexture(GL_TEXTURE_2D, t.color);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width, t.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, t.width, t.height);
@@ -227,7 +244,8 @@ void GlSceneRenderer::ReleaseTarget(uint64_t targetId) {
     targets_.erase(it);
 }
 
-bool GlSceneRenderer::ReadTarget(const RenderTexture& rt, int x, int y, int w, int h, uint8_t* out) {
+bool GlSceneRenderer::ReadTarget(const RenderTexture& rt, int x, int y, int w, int h,
+                                 uint8_t* out) {
     auto it = targets_.find(rt.id());
     if (it == targets_.end()) return false;
     glBindFramebuffer(GL_FRAMEBUFFER, it->second.fbo);
@@ -254,7 +272,8 @@ void GlSceneRenderer::ApplyBlend(int src, int dst, bool zWrite) {
     glDepthMask(zWrite ? GL_TRUE : GL_FALSE);
 }
 
-void GlSceneRenderer::DrawBatch(GpuMesh& mesh, int submesh, const std::vector<Instance>& instances) {
+void GlSceneRenderer::DrawBatch(GpuMesh& mesh, int submesh,
+                                const std::vector<Instance>& instances) {
     if (instances.empty() || submesh >= int(mesh.submeshes.size())) return;
     glBindVertexArray(mesh.vao);
     glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
@@ -277,14 +296,15 @@ void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrd
     using Key = std::tuple<uint64_t, int, GLuint, float, float, int, int, bool>;
     auto keyOf = [&](const DrawItem& d) {
         const Material& m = *d.material;
-        return Key{d.mesh->id(), d.submesh, Texture(m), m.mainTextureScale.x, m.mainTextureScale.y,
-                   m.srcBlend(), m.dstBlend(), m.zWrite()};
+        return Key{d.mesh->id(),         d.submesh,    Texture(m),   m.mainTextureScale.x,
+                   m.mainTextureScale.y, m.srcBlend(), m.dstBlend(), m.zWrite()};
     };
     std::vector<std::pair<Key, const DrawItem*>> keyed;
     keyed.reserve(items.size());
     for (const DrawItem& d : items) keyed.push_back({keyOf(d), &d});
     if (!keepOrder)
-        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::sort(keyed.begin(), keyed.end(),
+                  [](const auto& a, const auto& b) { return a.first < b.first; });
     std::vector<Instance> batch;
     for (size_t i = 0; i < keyed.size();) {
         const Key& key = keyed[i].first;

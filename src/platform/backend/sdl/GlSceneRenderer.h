@@ -20,7 +20,7 @@ struct SoftDisc;
 // slots that share mesh, texture and blend state are drawn as one
 // instanced batch. Needs its GL context current on the calling thread.
 class GlSceneRenderer : public RenderDevice {
-public:
+  public:
     GlSceneRenderer();
     ~GlSceneRenderer() override;
     bool ok() const { return program_.id() != 0; }
@@ -36,7 +36,7 @@ public:
 
     size_t batchesLastFrame() const { return batches_; }
 
-private:
+  private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
         uint64_t version = 0;
@@ -67,7 +67,8 @@ private:
     void Purge();
 
     GlProgram program_;
-    GLint uViewProj_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uMode_ = -1, uUVScale_ = -1;
+    GLint uViewProj_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uMode_ = -1,
+          uUVScale_ = -1;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint white_ = 0;

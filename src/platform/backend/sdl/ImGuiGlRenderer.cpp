@@ -85,8 +85,9 @@ void ImGuiGlRenderer::Render(const ImDrawData* data) {
     glViewport(0, 0, fbW, fbH);
     float l = data->DisplayPos.x, r = l + data->DisplaySize.x;
     float t = data->DisplayPos.y, b = t + data->DisplaySize.y;
-    const float projection[16] = {2 / (r - l), 0, 0, 0, 0, 2 / (t - b), 0, 0, 0, 0, -1, 0,
-                                  (r + l) / (l - r), (t + b) / (b - t), 0, 1};
+    const float projection[16] = {2 / (r - l), 0, 0, 0,  0, 2 / (t - b),       0,
+                                  0,           0, 0, -1, 0, (r + l) / (l - r), (t + b) / (b - t),
+                                  0,           1};
     glUseProgram(program_.id());
     glUniformMatrix4fv(uProjection_, 1, GL_FALSE, projection);
     glBindVertexArray(vao_);
@@ -95,19 +96,22 @@ void ImGuiGlRenderer::Render(const ImDrawData* data) {
     for (int n = 0; n < data->CmdListsCount; ++n) {
         const ImDrawList* list = data->CmdLists[n];
         glBindBuffer(GL_ARRAY_BUFFER, vbo_);
-        glBufferData(GL_ARRAY_BUFFER, list->VtxBuffer.Size * sizeof(ImDrawVert), list->VtxBuffer.Data,
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ARRAY_BUFFER, list->VtxBuffer.Size * sizeof(ImDrawVert),
+                     list->VtxBuffer.Data, GL_STREAM_DRAW);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, ebo_);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, list->IdxBuffer.Size * sizeof(ImDrawIdx), list->IdxBuffer.Data,
-                     GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, list->IdxBuffer.Size * sizeof(ImDrawIdx),
+                     list->IdxBuffer.Data, GL_STREAM_DRAW);
         for (const ImDrawCmd& cmd : list->CmdBuffer) {
             if (cmd.UserCallback) continue;
-            float x0 = (cmd.ClipRect.x - clipOff.x) * clipScale.x, y0 = (cmd.ClipRect.y - clipOff.y) * clipScale.y;
-            float x1 = (cmd.ClipRect.z - clipOff.x) * clipScale.x, y1 = (cmd.ClipRect.w - clipOff.y) * clipScale.y;
+            float x0 = (cmd.ClipRect.x - clipOff.x) * clipScale.x,
+                  y0 = (cmd.ClipRect.y - clipOff.y) * clipScale.y;
+            float x1 = (cmd.ClipRect.z - clipOff.x) * clipScale.x,
+                  y1 = (cmd.ClipRect.w - clipOff.y) * clipScale.y;
             if (x1 <= x0 || y1 <= y0) continue;
             // GL's scissor origin is the bottom left.
             glScissor(int(x0), int(fbH - y1), int(x1 - x0), int(y1 - y0));
-            glBindTexture(GL_TEXTURE_2D, static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID())));
+            glBindTexture(GL_TEXTURE_2D,
+                          static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID())));
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
                                      sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                                      reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),

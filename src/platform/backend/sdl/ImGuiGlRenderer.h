@@ -10,7 +10,7 @@ struct ImDrawData;
 // buffer, scissor per command, texture ids are GL texture names. Owns the
 // font atlas texture.
 class ImGuiGlRenderer {
-public:
+  public:
     ImGuiGlRenderer();
     ~ImGuiGlRenderer();
     bool ok() const { return program_.id() != 0; }
@@ -19,7 +19,7 @@ public:
     void UploadFontAtlas();
     void Render(const ImDrawData* data);
 
-private:
+  private:
     GlProgram program_;
     GLint uProjection_ = -1;
     GLuint vao_ = 0, vbo_ = 0, ebo_ = 0, font_ = 0;

@@ -11,7 +11,9 @@ SdlAudioOutput::~SdlAudioOutput() {
 bool SdlAudioOutput::Open(std::shared_ptr<AudioMixer> mixer) {
     static bool reported = false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        if (!reported) Debug::LogWarning(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
+        if (!reported)
+            Debug::LogWarning(std::string("audio: no sound device (") + SDL_GetError() +
+                              "); playing silently");
         reported = true;
         return false;
     }
@@ -25,7 +27,9 @@ bool SdlAudioOutput::Open(std::shared_ptr<AudioMixer> mixer) {
     mixer_ = std::move(mixer);
     device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
     if (!device_) {
-        if (!reported) Debug::LogWarning(std::string("audio: no sound device (") + SDL_GetError() + "); playing silently");
+        if (!reported)
+            Debug::LogWarning(std::string("audio: no sound device (") + SDL_GetError() +
+                              "); playing silently");
         reported = true;
         mixer_.reset();
         return false;

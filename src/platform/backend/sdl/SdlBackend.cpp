@@ -61,8 +61,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    b->window = SDL_CreateWindow("arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
-                                  options.height, flags);
+    b->window = SDL_CreateWindow("arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                 options.width, options.height, flags);
     if (!b->window) {
         error = std::string("cannot open a window (") + SDL_GetError() + ")";
         return nullptr;
@@ -144,34 +144,53 @@ void SdlBackend::Window::PumpEvents() {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: Application::Quit(); break;
+            case SDL_QUIT:
+                Application::Quit();
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) ReportPointer(e.button.x, e.button.y, kDown);
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    ReportPointer(e.button.x, e.button.y, kDown);
                 break;
             case SDL_MOUSEBUTTONUP:
                 if (e.button.button == SDL_BUTTON_LEFT) ReportPointer(e.button.x, e.button.y, kUp);
                 break;
-            case SDL_MOUSEMOTION: ReportPointer(e.motion.x, e.motion.y, kMove); break;
-            case SDL_MOUSEWHEEL: io.MouseWheel += static_cast<float>(e.wheel.y); break;
+            case SDL_MOUSEMOTION:
+                ReportPointer(e.motion.x, e.motion.y, kMove);
+                break;
+            case SDL_MOUSEWHEEL:
+                io.MouseWheel += static_cast<float>(e.wheel.y);
+                break;
             case SDL_TEXTINPUT:
                 Input::ReportText(e.text.text);
                 io.AddInputCharactersUTF8(e.text.text);
                 break;
             case SDL_KEYDOWN:
                 switch (e.key.keysym.scancode) {
-                    case SDL_SCANCODE_ESCAPE: Input::ReportKeyDown(KeyCode::Escape); break;
-                    case SDL_SCANCODE_GRAVE: Input::ReportKeyDown(KeyCode::BackQuote); break;
+                    case SDL_SCANCODE_ESCAPE:
+                        Input::ReportKeyDown(KeyCode::Escape);
+                        break;
+                    case SDL_SCANCODE_GRAVE:
+                        Input::ReportKeyDown(KeyCode::BackQuote);
+                        break;
                     case SDL_SCANCODE_RETURN:
-                    case SDL_SCANCODE_KP_ENTER: Input::ReportKeyDown(KeyCode::Return); break;
-                    case SDL_SCANCODE_BACKSPACE: Input::ReportKeyDown(KeyCode::Backspace); break;
-                    case SDL_SCANCODE_SPACE: Input::ReportKeyDown(KeyCode::Space); break;
-                    default: break;
+                    case SDL_SCANCODE_KP_ENTER:
+                        Input::ReportKeyDown(KeyCode::Return);
+                        break;
+                    case SDL_SCANCODE_BACKSPACE:
+                        Input::ReportKeyDown(KeyCode::Backspace);
+                        break;
+                    case SDL_SCANCODE_SPACE:
+                        Input::ReportKeyDown(KeyCode::Space);
+                        break;
+                    default:
+                        break;
                 }
                 break;
-            default: break;
+            default:
+                break;
         }
     }
 }
@@ -181,7 +200,8 @@ void SdlBackend::BeginFrame() {
     if (!w_->audioTried) {
         // The audio system is added after the backend, so it is found on the first frame.
         w_->audioTried = true;
-        if (auto* audio = Engine::Current().GetSystem<AudioSystem>()) w_->audio.Open(audio->sharedMixer());
+        if (auto* audio = Engine::Current().GetSystem<AudioSystem>())
+            w_->audio.Open(audio->sharedMixer());
     }
     // Characters that the last frame's texts lacked join the atlas now,
     // between ImGui frames, where the atlas may change.
@@ -215,6 +235,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
         Debug::LogError("screenshot: cannot write " + path);
         return false;
     }
-    Debug::Log("screenshot: " + path + " (" + std::to_string(w_->drawableW) + "x" + std::to_string(w_->drawableH) + ")");
+    Debug::Log("screenshot: " + path + " (" + std::to_string(w_->drawableW) + "x" +
+               std::to_string(w_->drawableH) + ")");
     return true;
 }

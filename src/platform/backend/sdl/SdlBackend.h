@@ -11,13 +11,13 @@
 // ImGui, provides the GPU to rendering and the sound device to the mixer,
 // and shows each frame. Add it to the engine before the platform systems.
 class SdlBackend : public EngineSystem {
-public:
+  public:
     struct Options {
         int width = 540;  // window size in pixels
         int height = 960;
         bool fullscreen = false;
         std::string fontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-        std::string contentPath;    // scanned for the characters the font needs
+        std::string contentPath;     // scanned for the characters the font needs
         std::string screenshotPath;  // written as PNG at the end of frame `screenshotFrame`
         int64_t screenshotFrame = -1;
     };
@@ -32,7 +32,7 @@ public:
     // Writes the current back buffer as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
 
-private:
+  private:
     struct Window;  // SDL, GL and ImGui state, kept out of this header
     SdlBackend();
     std::unique_ptr<Window> w_;
