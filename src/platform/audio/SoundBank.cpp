@@ -27,7 +27,7 @@ bool KnownWave(const std::string& kind) {
 }
 
 // Throws std::runtime_error with the field at fault.
-std::shared_ptr<AudioClip> Synthesise(const std::string& name, const Json& desc, int rate) {
+std::shared_ptr<AudioClip> MakeClip(const std::string& name, const Json& desc, int rate) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = name;
     clip->frequency = rate;
@@ -71,6 +71,19 @@ std::shared_ptr<AudioClip> Synthesise(const std::string& name, const Json& desc,
 }  // namespace
 
 int SoundBank::Load(const std::string& path) {
+    // Every engine of a process (a test run makes many) shares the sounds
+    // made from one file; the clips are never changed once made.
+    static std::map<std::string, std::map<std::string, std::shared_ptr<AudioClip>>> made;
+    if (auto it = made.find(path); it != made.end()) {
+        clips_ = it->second;
+        return static_cast<int>(clips_.size());
+    }
+    int count = Synthesise(path);
+    made[path] = clips_;
+    return count;
+}
+
+int SoundBank::Synthesise(const std::string& path) {
     std::ifstream in(path);
     if (!in) {
         Debug::LogError("sounds: cannot read " + path + "; playing no sounds");
@@ -90,7 +103,7 @@ int SoundBank::Load(const std::string& path) {
     int made = 0;
     for (auto& [name, desc] : doc["sounds"].items()) {
         try {
-            clips_[name] = Synthesise(name, desc, rate);
+            clips_[name] = MakeClip(name, desc, rate);
             ++made;
         } catch (const std::exception& e) {
             Debug::LogError("sounds: " + path + ": sounds." + name + ": " + e.what());

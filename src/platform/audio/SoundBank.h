@@ -15,13 +15,15 @@
 // rises over `attack` and fades over its last `release` seconds.
 class SoundBank {
   public:
-    // Reads the file; problems are logged and leave out the sound (or all
-    // sounds, when the file cannot be read). Returns the number of sounds made.
+    // Reads the file (once per process and path); problems are logged and
+    // leave out the sound (or all sounds, when the file cannot be read).
+    // Returns the number of sounds.
     int Load(const std::string& path);
     // Null when there is no sound of that name.
     std::shared_ptr<AudioClip> Get(const std::string& name) const;
     const std::map<std::string, std::shared_ptr<AudioClip>>& clips() const { return clips_; }
 
   private:
+    int Synthesise(const std::string& path);
     std::map<std::string, std::shared_ptr<AudioClip>> clips_;
 };

@@ -50,8 +50,21 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     std::unique_ptr<SdlBackend> backend(new SdlBackend());
     Window* b = backend->w_.get();
     b->options = options;
+    bool named = SDL_getenv("SDL_VIDEODRIVER") != nullptr;
+    if (!named && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
+        return nullptr;
+    }
     if (SDL_Init(SDL_INIT_VIDEO) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
+        return nullptr;
+    }
+    // Without X11 or Wayland SDL falls back to drivers that show nothing;
+    // that is no window unless someone asked for such a driver by name.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!named && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+        SDL_Quit();
+        error = "no display available (no X11 or Wayland server; SDL found only '" + driver + "')";
         return nullptr;
     }
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
