@@ -15,6 +15,7 @@
 #include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Material.h"
 #include "platform/storage/StoredSettings.h"
 #include "presentation/CharacterModel.h"
 #include "combat/EffectEntity.h"
@@ -179,4 +180,7 @@ Sequence CharacterBase::EnableWeapon() {
     isAutoAttack = false;
 }
 
-void CharacterBase::ChangeMaterial(bool, int32_t) {}
+void CharacterBase::ChangeMaterial(bool isDead, int32_t) {
+    if (characterModel && characterModel->body)
+        characterModel->body->SetColor(isDead ? Color::gray() : color);
+}

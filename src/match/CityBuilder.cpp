@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "presentation/CityLook.h"
 
 namespace {
 
@@ -22,13 +23,31 @@ Vector3 PropSize(const std::string& kind) {
     return {1, 1, 1};
 }
 
+// Pavement everywhere, streets along the lines, grass on the squares and
+// all around the arena.
+void PaintGround(const SceneLayout& layout, Transform* city) {
+    const float w = layout.width, d = layout.depth;
+    CityLook::Patch(city, Vector3::zero(), w * 3, d * 3, -0.02f, layout.groundColor);
+    CityLook::Patch(city, Vector3::zero(), w, d, 0.0f, layout.pavementColor);
+    for (float line : layout.streetLines) {
+        CityLook::Patch(city, {line, 0, 0}, layout.streetWidth, d, 0.01f, layout.streetColor);
+        CityLook::Patch(city, {0, 0, line}, w, layout.streetWidth, 0.012f, layout.streetColor);
+    }
+    for (const Vector3& square : layout.squares)
+        CityLook::Patch(city, {square.x, 0, square.z}, square.y, square.y, 0.015f, layout.groundColor);
+}
+
 }  // namespace
 
 void CityBuilder::Build(const SceneLayout& layout, Transform* parent) {
     GameObject* city = GameObject::Create("City", parent);
     // Its top face is the ground plane y = 0.
     Box("Ground", city->transform(), {0, -0.5f, 0}, {layout.width, 0.5f, layout.depth}, groundLayer);
-    for (const auto& b : layout.buildings) Box(b.name, city->transform(), b.center, b.size, buildingLayer);
+    PaintGround(layout, city->transform());
+    for (const auto& b : layout.buildings) {
+        GameObject* building = Box(b.name, city->transform(), b.center, b.size, buildingLayer);
+        CityLook::Building(building->transform(), b.size, b.color, b.roofColor);
+    }
     // The arena's edge: walls the fighters cannot leave through.
     const float h = 3, t = 1;
     const float w = layout.width, d = layout.depth;
@@ -39,5 +58,11 @@ void CityBuilder::Build(const SceneLayout& layout, Transform* parent) {
     for (const auto& p : layout.props) {
         GameObject* prop = Box(p.kind, city->transform(), p.center, PropSize(p.kind), 0);
         prop->transform()->SetEulerAngles({0, p.yaw, 0});
+        if (p.kind == "tree")
+            CityLook::Tree(city->transform(), p.center);
+        else if (p.kind == "bench")
+            CityLook::Bench(city->transform(), p.center, p.yaw);
+        else if (p.kind == "car")
+            CityLook::Car(city->transform(), p.center, p.yaw);
     }
 }

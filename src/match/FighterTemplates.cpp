@@ -12,14 +12,17 @@
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Animator.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/PrimitiveFighter.h"
 #include "presentation/CharacterModel.h"
 #include "zombie_city/Corona.h"
 
 namespace {
 
-// Body size in the fighter's own units; the root's scale is Huge.
+// Body size in the fighter's own units; the root's scale is Huge, so a
+// fighter of the start size stands 1.5 units tall.
 constexpr float kHeight = 3.0f;
 constexpr float kRadius = 0.7f;
+constexpr float kModelScale = 2.5f;  // the primitive person is 1.2 units tall
 
 GameObject* Child(GameObject& parent, const char* name, Vector3 local, bool active = true) {
     GameObject* go = GameObject::Create(name, parent.transform());
@@ -36,8 +39,11 @@ void BuildBody(GameObject& root, CharacterBase& fighter) {
     fighter.tran_Rotate = rotate->transform();
     auto* model = rotate->AddComponent<CharacterModel>();
     fighter.characterModel = model;
-    model->weapon = Child(*rotate, "Weapon", {0.6f, 1.4f, 0.3f});
-    fighter.animator = rotate->AddComponent<Animator>();
+    PrimitiveFighter look = PrimitiveFighter::Build(*rotate, Color::white());
+    look.model->transform()->SetLocalScale(Vector3::one() * kModelScale);
+    model->body = look.body;
+    model->weapon = GameObject::Create("Weapon", look.rightHand);
+    fighter.animator = look.animator;
     fighter.obj_CenterIndicator = Child(root, "CenterIndicator", {0, kHeight * 0.5f, 0});
     fighter.obj_Crown = Child(root, "Crown", {0, kHeight + 0.4f, 0}, false);
     fighter.targetAttack = Child(root, "TargetAttack", {0, 0.05f, 0}, false);

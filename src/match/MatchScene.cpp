@@ -17,6 +17,8 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "screens/GUIManager.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
@@ -93,6 +95,16 @@ void MatchScene::Build(const std::string& sceneName) {
     player->transform()->SetEulerAngles({0, layout.player.yaw, 0});
     gui->playerInstance = player;
     gui->listAllChar = {player};
+
+    GameObject* sun = GameObject::Create("Directional Light");
+    sun->transform()->SetEulerAngles({55, -35, 0});
+    sun->AddComponent<Light>()->intensity = 0.8f;
+    // A steep view over the player's start; the follow rig takes it over.
+    GameObject* camera = GameObject::Create("Main Camera");
+    camera->SetTag("MainCamera");
+    camera->AddComponent<Camera>();
+    camera->transform()->SetPosition(layout.player.position + Vector3(0, 20, -11));
+    camera->transform()->LookAt(layout.player.position);
 
     GameObject* energies = GameObject::Create("Energies");
     for (size_t i = 0; i < layout.energy.size(); ++i) {

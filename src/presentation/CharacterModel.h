@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/engine/Color.h"
@@ -8,12 +9,14 @@
 #include "platform/engine/Ref.h"
 
 class GameObject;
+class Material;
 
 // A fighter's model: the weapon in its right hand, its character skin and
 // its animation controller.
 class CharacterModel : public Component {
 public:
-    Ref<GameObject> weapon;  // the hand-held weapon model
+    Ref<GameObject> weapon;          // the hand-held weapon model
+    std::shared_ptr<Material> body;  // torso, arms and legs: the fighter's colour
 
     // Attaches the weapon model `modelName` in the fighter's colours.
     void SetWeaponModel(const std::string& modelName, Color color, int32_t idGun, int32_t idSkin,

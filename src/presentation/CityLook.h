@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/engine/Color.h"
+#include "platform/engine/Vector3.h"
+
+class GameObject;
+class Transform;
+
+// The look of the toy city: flat saturated colours from the procedural
+// primitives. Each call adds renderers to an existing object (whose scale is
+// its size) or builds a small look-only object under `parent`.
+struct CityLook {
+    // A block of storeys with window rows on its walls and a coloured roof,
+    // under `building`, whose origin is the block's centre.
+    static void Building(Transform* building, Vector3 size, Color wall, Color roof);
+    // A flat patch of ground (streets, pavement, grass) at height `y`.
+    static void Patch(Transform* parent, Vector3 center, float width, float depth, float y, Color color);
+    static void Tree(Transform* parent, Vector3 at);
+    static void Bench(Transform* parent, Vector3 at, float yaw);
+    static void Car(Transform* parent, Vector3 at, float yaw);
+};
