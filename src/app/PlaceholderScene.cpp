@@ -42,7 +42,7 @@ const Color kFighterColours[] = {Color::FromBytes(40, 120, 255), Color::FromByte
 void AttachAxe(Transform* hand) {
     static auto mesh =
         MeshBuilder()
-            .Add(*MeshFactory::Cylinder(), Matrix4x4::TRS({0, 0, 0}, {}, {0.05f, 0.28f, 0.05f}), 0)
+            .Add(*MeshFactory::Box(), Matrix4x4::TRS({0, 0, 0}, {}, {0.06f, 0.56f, 0.06f}), 0)
             .Add(*MeshFactory::Box(), Matrix4x4::TRS({0.09f, 0.22f, 0}, {}, {0.16f, 0.14f, 0.04f}),
                  1)
             .Add(*MeshFactory::Box(), Matrix4x4::TRS({0.18f, 0.22f, 0}, {}, {0.03f, 0.17f, 0.045f}),

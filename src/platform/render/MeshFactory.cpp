@@ -88,8 +88,9 @@ std::shared_ptr<Mesh> MakeBox(bool roofed) {
     return b.Done(roofed ? "RoofedBox" : "Box");
 }
 
-std::shared_ptr<Mesh> MakeCapsule(float halfBody, const char* name) {
-    const int rings = 6, segments = 20;
+// Coarse on purpose: fighters are made of a dozen of these and stand a few
+// dozen pixels tall, and software GL pays for every vertex.
+std::shared_ptr<Mesh> MakeCapsule(float halfBody, const char* name, int rings, int segments) {
     std::vector<Vector3> profile;
     std::vector<Vector2> normals;
     for (int i = 0; i <= rings; ++i) {  // bottom hemisphere, pole first
@@ -97,7 +98,8 @@ std::shared_ptr<Mesh> MakeCapsule(float halfBody, const char* name) {
         profile.push_back({0.5f * std::cos(a), -halfBody + 0.5f * std::sin(a), 0});
         normals.push_back({std::cos(a), std::sin(a)});
     }
-    for (int i = 0; i <= rings; ++i) {  // top hemisphere
+    // A sphere shares the equator row between its halves.
+    for (int i = halfBody > 0 ? 0 : 1; i <= rings; ++i) {  // top hemisphere
         float a = (Mathf::PI / 2) * i / rings;
         profile.push_back({0.5f * std::cos(a), halfBody + 0.5f * std::sin(a), 0});
         normals.push_back({std::cos(a), std::sin(a)});
@@ -120,21 +122,26 @@ std::shared_ptr<Mesh> MeshFactory::RoofedBox() {
 }
 
 std::shared_ptr<Mesh> MeshFactory::Sphere() {
-    static auto mesh = MakeCapsule(0.0f, "Sphere");
+    static auto mesh = MakeCapsule(0.0f, "Sphere", 3, 10);
+    return mesh;
+}
+
+std::shared_ptr<Mesh> MeshFactory::Bead() {
+    static auto mesh = MakeCapsule(0.0f, "Bead", 2, 6);
     return mesh;
 }
 
 std::shared_ptr<Mesh> MeshFactory::Capsule() {
-    static auto mesh = MakeCapsule(0.5f, "Capsule");
+    static auto mesh = MakeCapsule(0.5f, "Capsule", 2, 8);
     return mesh;
 }
 
 std::shared_ptr<Mesh> MeshFactory::Cylinder() {
     static auto mesh = [] {
         Builder b;
-        b.Lathe({{0.5f, -1, 0}, {0.5f, 1, 0}}, {{1, 0}, {1, 0}}, 20);
-        b.Disc(1, 0.5f, {0, 1, 0}, 20);
-        b.Disc(-1, 0.5f, {0, -1, 0}, 20);
+        b.Lathe({{0.5f, -1, 0}, {0.5f, 1, 0}}, {{1, 0}, {1, 0}}, 12);
+        b.Disc(1, 0.5f, {0, 1, 0}, 12);
+        b.Disc(-1, 0.5f, {0, -1, 0}, 12);
         return b.Done("Cylinder");
     }();
     return mesh;
@@ -145,8 +152,8 @@ std::shared_ptr<Mesh> MeshFactory::Cone() {
         Builder b;
         // Slant normal of a cone of radius 0.5 and height 1.
         Vector2 n = Vector2{1, 0.5f}.normalized();
-        b.Lathe({{0.5f, 0, 0}, {0.0f, 1, 0}}, {n, n}, 20);
-        b.Disc(0, 0.5f, {0, -1, 0}, 20);
+        b.Lathe({{0.5f, 0, 0}, {0.0f, 1, 0}}, {n, n}, 12);
+        b.Disc(0, 0.5f, {0, -1, 0}, 12);
         return b.Done("Cone");
     }();
     return mesh;

@@ -14,6 +14,8 @@ struct MeshFactory {
     static std::shared_ptr<Mesh> RoofedBox();
     // Radius 0.5.
     static std::shared_ptr<Mesh> Sphere();
+    // A coarse sphere of radius 0.5 for parts a few pixels wide (eyes, hands).
+    static std::shared_ptr<Mesh> Bead();
     // Height 2 along y, radius 0.5, centred.
     static std::shared_ptr<Mesh> Capsule();
     // Height 2 along y, radius 0.5, centred, with caps.

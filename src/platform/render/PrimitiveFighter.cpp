@@ -32,6 +32,7 @@ PrimitiveFighter PrimitiveFighter::Build(GameObject& root, Color bodyColor, Colo
     auto dark = std::make_shared<Material>(Color::FromBytes(40, 40, 50));
     auto capsule = MeshFactory::Capsule();
     auto sphere = MeshFactory::Sphere();
+    auto bead = MeshFactory::Bead();
 
     f.model = Node("Model", root.transform(), {});
     Transform* hips = Node("Hips", f.model->transform(), {0, 0.5f, 0})->transform();
@@ -39,18 +40,18 @@ PrimitiveFighter PrimitiveFighter::Build(GameObject& root, Color bodyColor, Colo
     Part("Torso", torso, capsule, f.body, {0, 0.26f, 0}, {0.42f, 0.22f, 0.34f});
     Transform* head = Node("Head", torso, {0, 0.62f, 0})->transform();
     Part("Face", head, sphere, f.skin, {}, {0.44f, 0.42f, 0.42f});
-    Part("EyeL", head, sphere, dark, {-0.08f, 0.03f, 0.19f}, {0.06f, 0.08f, 0.04f});
-    Part("EyeR", head, sphere, dark, {0.08f, 0.03f, 0.19f}, {0.06f, 0.08f, 0.04f});
+    Part("EyeL", head, bead, dark, {-0.08f, 0.03f, 0.19f}, {0.06f, 0.08f, 0.04f});
+    Part("EyeR", head, bead, dark, {0.08f, 0.03f, 0.19f}, {0.06f, 0.08f, 0.04f});
     for (int side = -1; side <= 1; side += 2) {
         Transform* arm =
             Node(side < 0 ? "ArmL" : "ArmR", torso, {side * 0.25f, 0.44f, 0})->transform();
         Part("Sleeve", arm, capsule, f.body, {0, -0.17f, 0}, {0.12f, 0.17f, 0.12f});
-        Part("Hand", arm, sphere, f.skin, {0, -0.36f, 0}, {0.12f, 0.12f, 0.12f});
+        Part("Hand", arm, bead, f.skin, {0, -0.36f, 0}, {0.12f, 0.12f, 0.12f});
         if (side > 0) f.rightHand = Node("RightHand", arm, {0, -0.38f, 0.04f})->transform();
         Transform* leg =
             Node(side < 0 ? "LegL" : "LegR", hips, {side * 0.1f, 0.04f, 0})->transform();
         Part("Trouser", leg, capsule, f.body, {0, -0.2f, 0}, {0.15f, 0.2f, 0.15f});
-        Part("Shoe", leg, sphere, dark, {0, -0.45f, 0.04f}, {0.15f, 0.09f, 0.2f});
+        Part("Shoe", leg, bead, dark, {0, -0.45f, 0.04f}, {0.15f, 0.09f, 0.2f});
     }
     f.animator = root.AddComponent<Animator>();
     root.AddComponent<BlobShadow>()->radius = 0.45f;

@@ -135,10 +135,18 @@ void GlSceneRenderer::BeginFrame(int screenWidth, int screenHeight) {
     batches_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenWidth, screenHeight);
+    if (frame_ % 120 == 0) Purge();
+}
+
+void GlSceneRenderer::EndScene() {
+    if (screenCleared_) return;
+    // No camera drew on the screen this frame: the widgets go on black.
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth_, screenHeight_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    if (frame_ % 120 == 0) Purge();
+    screenCleared_ = true;
 }
 
 GlSceneRenderer::GpuMesh& GlSceneRenderer::Upload(const Mesh& mesh) {

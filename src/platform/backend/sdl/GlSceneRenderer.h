@@ -25,8 +25,10 @@ class GlSceneRenderer : public RenderDevice {
     ~GlSceneRenderer() override;
     bool ok() const { return program_.id() != 0; }
 
-    // Start of a frame: the next screen view clears the colour.
+    // Start of a frame: the first screen view clears the screen.
     void BeginFrame(int screenWidth, int screenHeight);
+    // Before the widgets: clears the screen if no camera drew on it.
+    void EndScene();
 
     void Draw(const RenderView& view) override;
     bool ReadTarget(const RenderTexture& target, int x, int y, int w, int h, uint8_t* out) override;

@@ -228,6 +228,7 @@ void SdlBackend::BeginFrame() {
 }
 
 void SdlBackend::EndFrame() {
+    w_->scene->EndScene();
     ImGui::Render();
     w_->ui->Render(ImGui::GetDrawData());
     if (w_->options.screenshotFrame >= 0 && Time::frameCount() == w_->options.screenshotFrame)
