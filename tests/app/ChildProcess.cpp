@@ -8,6 +8,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -119,7 +120,8 @@ Xvfb::Xvfb() {
     pollfd p{fds[0], POLLIN, 0};
     char buf[32] = {};
     if (poll(&p, 1, 10000) > 0 && read(fds[0], buf, sizeof buf - 1) > 0) {
-        display_ = ":" + std::string(buf).substr(0, std::string(buf).find('\n'));
+        display_ = ":";
+        display_.append(buf, std::strcspn(buf, "\n"));
     } else {
         problem_ = "Xvfb did not start within 10 s";
     }

@@ -18,6 +18,8 @@ struct Field : UiFixture {
         field->SetText("昵称");
         field->onEndEdit.AddListener([this](const std::string& t) { committed.push_back(t); });
     }
+    // A field still focused commits when the world shuts down; do it while `committed` lives.
+    ~Field() { field->DeactivateInputField(); }
 };
 }  // namespace
 
