@@ -3,6 +3,7 @@
 #include <imgui.h>
 
 #include "platform/engine/Debug.h"
+#include "platform/ui/UIPainter.h"
 
 namespace {
 bool g_visible = false;
@@ -39,6 +40,7 @@ void DebugConsole::Draw() {
         ImVec4 colour = e.level == LogLevel::Error     ? ImVec4(1, 0.45f, 0.45f, 1)
                         : e.level == LogLevel::Warning ? ImVec4(1, 0.85f, 0.4f, 1)
                                                        : ImVec4(0.9f, 0.9f, 0.9f, 1);
+        UIPainter::NoteText(e.message);
         ImGui::PushStyleColor(ImGuiCol_Text, colour);
         ImGui::TextWrapped("%s", e.message.c_str());
         ImGui::PopStyleColor();

@@ -149,6 +149,10 @@ void UIPainter::Paint(const std::vector<UISystem::Entry>& entries, const InputFi
     }
 }
 
+void UIPainter::NoteText(const std::string& utf8) {
+    if (TextMetrics::HasFont()) NoteMissingGlyphs(ImGui::GetIO().Fonts->Fonts[0], utf8);
+}
+
 std::set<unsigned> UIPainter::TakeMissingGlyphs() {
     std::set<unsigned> out;
     out.swap(g_missing);

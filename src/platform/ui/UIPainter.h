@@ -1,6 +1,7 @@
 #pragma once
 
 #include <set>
+#include <string>
 #include <vector>
 
 #include "platform/ui/UISystem.h"
@@ -13,6 +14,8 @@ class InputField;
 struct UIPainter {
     static bool CanPaint();
     static void Paint(const std::vector<UISystem::Entry>& entries, const InputField* focused);
+    // Notes the characters of a text drawn some other way (the console).
+    static void NoteText(const std::string& utf8);
     // Characters met in texts that the font atlas lacks; the backend adds
     // them to the atlas before the next frame. Cleared by the call.
     static std::set<unsigned> TakeMissingGlyphs();
