@@ -89,6 +89,7 @@ void RenderSystem::RenderCamera(Camera& camera) {
     RenderView view = BuildView(camera);
     lastDrawCount_ += view.opaque.size() + view.transparent.size();
     device->Draw(view);
+    if (camera.targetTexture && targetOverlay_) targetOverlay_(camera);
 }
 
 RenderView RenderSystem::BuildView(Camera& camera) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/engine/EngineSystem.h"
@@ -41,6 +42,12 @@ class RenderSystem : public EngineSystem {
     void Register(Animator* a) { animators_.push_back(a); }
     void Unregister(Animator* a) { Remove(animators_, a); }
 
+    // Called after a camera with a target drew into it (the widget layer
+    // draws camera-space canvases there).
+    void SetTargetOverlay(std::function<void(Camera&)> overlay) {
+        targetOverlay_ = std::move(overlay);
+    }
+
     const std::vector<Camera*>& cameras() const { return cameras_; }
     const std::vector<Renderer*>& renderers() const { return renderers_; }
     // Mesh slots drawn in the last frame, over all cameras.
@@ -63,4 +70,5 @@ class RenderSystem : public EngineSystem {
     std::vector<ParticleSystem*> particles_;
     std::vector<Animator*> animators_;
     size_t lastDrawCount_ = 0;
+    std::function<void(Camera&)> targetOverlay_;
 };

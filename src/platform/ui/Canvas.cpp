@@ -4,18 +4,26 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/UISystem.h"
 
+RenderTexture* Canvas::target() const {
+    Camera* c = worldCamera.get();
+    return c ? c->targetTexture.get() : nullptr;
+}
+
 float Canvas::scaleFactor() const {
-    float w = float(Screen::width()) / referenceResolution.x;
-    float h = float(Screen::height()) / referenceResolution.y;
+    RenderTexture* t = target();
+    float w = float(t ? t->width() : Screen::width()) / referenceResolution.x;
+    float h = float(t ? t->height() : Screen::height()) / referenceResolution.y;
     // Blended in log space so that halving and doubling weigh the same.
     return std::exp(std::log(w) * (1 - matchWidthOrHeight) + std::log(h) * matchWidthOrHeight);
 }
 
 Vector2 Canvas::size() const {
     float s = scaleFactor();
-    return {Screen::width() / s, Screen::height() / s};
+    RenderTexture* t = target();
+    return {(t ? t->width() : Screen::width()) / s, (t ? t->height() : Screen::height()) / s};
 }
 
 bool Canvas::isRootCanvas() const {

@@ -1,18 +1,27 @@
 #pragma once
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
+#include "platform/render/Camera.h"
 
 // The root of a widget tree drawn over the screen. Widgets are laid out in
 // canvas units, scaled to the screen from `referenceResolution` by a blend
 // of the width and height ratios (0 follows the width, 1 the height).
 // Canvases draw in increasing `sortingOrder`, then in the order they were
 // enabled. A Canvas under another canvas is an ordinary part of its tree.
+// With a `worldCamera` that has a render target, the canvas is drawn into
+// that target each time the camera draws (sized to it) and not on the
+// screen, and the pointer does not reach it.
 class Canvas : public Component {
   public:
     Vector2 referenceResolution{1080, 1920};
     float matchWidthOrHeight = 0.5f;
     int sortingOrder = 0;
+    Ref<Camera> worldCamera;
+
+    // The camera's target this canvas draws into, or null for the screen.
+    RenderTexture* target() const;
 
     // Screen pixels per canvas unit.
     float scaleFactor() const;

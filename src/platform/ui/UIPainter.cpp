@@ -11,6 +11,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/render/RenderDevice.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -19,6 +20,7 @@
 
 namespace {
 std::set<unsigned> g_missing;
+UIPainter::Submitter g_submit;
 
 struct Frame {
     ImDrawList* list;
@@ -131,6 +133,39 @@ void PaintText(const Frame& f, const Text& text, bool caret) {
 bool UIPainter::CanPaint() {
     ImGuiContext* g = ImGui::GetCurrentContext();
     return g && g->WithinFrameScope && TextMetrics::HasFont();
+}
+
+void UIPainter::SetSubmitter(Submitter submit) {
+    g_submit = std::move(submit);
+}
+
+void UIPainter::PaintInto(RenderTexture& target, const std::vector<UISystem::Entry>& entries) {
+    if (!g_submit) return;
+    ImDrawList list(ImGui::GetDrawListSharedData());
+    list._ResetForNewFrame();
+    list.PushTextureID(ImGui::GetIO().Fonts->TexID);
+    list.PushClipRect({0, 0}, {float(target.width()), float(target.height())});
+    Frame f{&list, float(target.height()), nullptr};
+    for (const auto& e : entries) {
+        if (e.alpha <= 0) continue;
+        f.entry = &e;
+        if (auto* image = dynamic_cast<const Image*>(e.graphic))
+            PaintImage(f, *image);
+        else if (auto* text = dynamic_cast<const Text*>(e.graphic))
+            PaintText(f, *text, false);
+    }
+    list._PopUnusedDrawCmd();
+    ImDrawList* lists[] = {&list};
+    ImDrawData data;
+    data.Valid = true;
+    data.CmdLists = lists;
+    data.CmdListsCount = 1;
+    data.TotalVtxCount = list.VtxBuffer.Size;
+    data.TotalIdxCount = list.IdxBuffer.Size;
+    data.DisplayPos = {0, 0};
+    data.DisplaySize = {float(target.width()), float(target.height())};
+    data.FramebufferScale = {1, 1};
+    g_submit(target, data);
 }
 
 void UIPainter::Paint(const std::vector<UISystem::Entry>& entries, const InputField* focused) {

@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/DebugConsole.h"
@@ -42,11 +43,14 @@ void UISystem::Unregister(Canvas* canvas) {
     canvases_.erase(std::remove(canvases_.begin(), canvases_.end(), canvas), canvases_.end());
 }
 
-const std::vector<UISystem::Entry>& UISystem::Collect() {
+const std::vector<UISystem::Entry>& UISystem::Collect(const Camera* camera) {
     entries_.clear();
     std::vector<Canvas*> roots;
-    for (Canvas* c : canvases_)
-        if (c->enabled() && c->isRootCanvas()) roots.push_back(c);
+    for (Canvas* c : canvases_) {
+        if (!c->enabled() || !c->isRootCanvas()) continue;
+        bool intoTarget = c->target() != nullptr;
+        if (camera ? (intoTarget && c->worldCamera == camera) : !intoTarget) roots.push_back(c);
+    }
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     for (Canvas* c : roots) {
@@ -109,6 +113,12 @@ ScrollRect* UISystem::ScrollOf(Graphic* hit) {
 }
 
 void UISystem::BeginFrame() {
+    if (!overlayHooked_) {
+        // The render system is installed first, so it is there by the first frame.
+        if (auto* render = RenderSystem::Current())
+            render->SetTargetOverlay([this](Camera& camera) { PaintIntoTarget(camera); });
+        overlayHooked_ = true;
+    }
     if (Input::GetKeyDown(KeyCode::BackQuote)) DebugConsole::Toggle();
     Collect();
     RoutePointer();
@@ -162,6 +172,13 @@ void UISystem::RoutePointer() {
         scroll_ = nullptr;
         dragging_ = false;
     }
+}
+
+void UISystem::PaintIntoTarget(Camera& camera) {
+    if (!UIPainter::CanPaint() || !camera.targetTexture) return;
+    const auto& entries = Collect(&camera);
+    if (!entries.empty()) UIPainter::PaintInto(*camera.targetTexture, entries);
+    entries_.clear();
 }
 
 void UISystem::Render() {

@@ -12,6 +12,7 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Selectable.h"
 
+class Camera;
 class Canvas;
 class Graphic;
 
@@ -43,8 +44,9 @@ class UISystem : public EngineSystem {
     void BeginFrame() override;
     void Render() override;
 
-    // Lays out every canvas; the entries live until the next call.
-    const std::vector<Entry>& Collect();
+    // Lays out every screen canvas (or, given a camera, the canvases drawn
+    // into its target); the entries live until the next call.
+    const std::vector<Entry>& Collect(const Camera* camera = nullptr);
     // The topmost raycast target at a screen point (pixels, origin bottom left).
     Graphic* Raycast(Vector2 screen);
     // Whether a raycast target was under the pointer at the last press.
@@ -63,6 +65,7 @@ class UISystem : public EngineSystem {
     void Visit(GameObject& object, const RectTransform::Layout& parent, float scale, float alpha,
                bool blocks, std::optional<Rect> clip);
     void RoutePointer();
+    void PaintIntoTarget(Camera& camera);
     static Selectable* HandlerOf(Graphic* hit);
     static ScrollRect* ScrollOf(Graphic* hit);
 
@@ -74,4 +77,5 @@ class UISystem : public EngineSystem {
     Vector2 pressAt_, lastAt_;
     bool dragging_ = false;
     bool pressOnWidget_ = false;
+    bool overlayHooked_ = false;
 };

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include "UiFixture.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTexture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/ScrollRect.h"
@@ -125,4 +130,26 @@ TEST(PointerRouting, DraggingAScrollViewMovesItsContentWithinLimits) {
     ui.pointer().Release();
     ui.Step(5.0 / 60);
     EXPECT_NEAR(crt->anchoredPosition().y, 0, 1) << "no gap above the start";
+}
+
+// A caption card drawn into a screenshot camera's picture is not on the screen.
+TEST(PointerRouting, ACanvasDrawnIntoACameraTargetTakesNoPointer) {
+    Buttons ui;
+    GameObject* shot = GameObject::Create("Shot Camera");
+    auto* camera = shot->AddComponent<Camera>();
+    camera->targetTexture = std::make_shared<RenderTexture>(540, 540);
+    GameObject* card = GameObject::Create("Card");
+    auto* canvas = card->AddComponent<Canvas>();
+    canvas->worldCamera = camera;
+    canvas->sortingOrder = 10;
+    GameObject* cover = GameObject::Create("Cover", card->transform());
+    cover->AddComponent<RectTransform>()->sizeDelta = {4000, 4000};
+    int clicks = 0;
+    cover->AddComponent<Image>();
+    cover->AddComponent<Button>()->onClick.AddListener([&] { ++clicks; });
+    ui.Tap({450, 400});
+    EXPECT_EQ(clicks, 0);
+    EXPECT_EQ(ui.upperClicks, 1);
+    EXPECT_FLOAT_EQ(canvas->scaleFactor(), std::sqrt(0.5f * 540.0f / 1920.0f))
+        << "scaled to the target";
 }

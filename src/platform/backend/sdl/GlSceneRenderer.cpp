@@ -243,6 +243,12 @@ GlSceneRenderer::GpuTarget& GlSceneRenderer::Target(const RenderTexture& rt) {
     return t;
 }
 
+void GlSceneRenderer::BindTarget(const RenderTexture& rt) {
+    GpuTarget& t = Target(rt);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glViewport(0, 0, t.width, t.height);
+}
+
 void GlSceneRenderer::ReleaseTarget(uint64_t targetId) {
     auto it = targets_.find(targetId);
     if (it == targets_.end()) return;

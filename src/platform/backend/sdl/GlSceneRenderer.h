@@ -36,6 +36,9 @@ class GlSceneRenderer : public RenderDevice {
     void ReleaseTarget(uint64_t targetId) override;
     uintptr_t TextureHandle(const Texture2D& texture) override;
 
+    // Makes a target's framebuffer current (created if needed), for overlays.
+    void BindTarget(const RenderTexture& target);
+
     size_t batchesLastFrame() const { return batches_; }
 
   private:

@@ -104,6 +104,11 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     }
     b->ui->UploadFontAtlas();
     RenderDevice::SetCurrent(b->scene.get());
+    UIPainter::SetSubmitter([b](RenderTexture& target, const ImDrawData& data) {
+        b->scene->BindTarget(target);
+        b->ui->Render(&data);
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    });
     b->UpdateScreenSize();
     SDL_StartTextInput();
     Input::Reset();
@@ -114,6 +119,7 @@ SdlBackend::~SdlBackend() = default;
 
 SdlBackend::Window::~Window() {
     if (RenderDevice::Current() == scene.get()) RenderDevice::SetCurrent(nullptr);
+    UIPainter::SetSubmitter(nullptr);
     scene.reset();
     ui.reset();
     if (imgui) ImGui::DestroyContext();
