@@ -49,7 +49,6 @@ class RenderSystem : public EngineSystem {
     }
 
     const std::vector<Camera*>& cameras() const { return cameras_; }
-    const std::vector<Renderer*>& renderers() const { return renderers_; }
     // Mesh slots drawn in the last frame, over all cameras.
     size_t lastDrawCount() const { return lastDrawCount_; }
 

@@ -69,14 +69,3 @@ std::shared_ptr<Texture2D> TextureFactory::RoundedRect(int width, int height, in
     t->wrapMode = TextureWrapMode::Clamp;
     return t;
 }
-
-std::shared_ptr<Texture2D> TextureFactory::SoftDisc(int size) {
-    auto t = Paint(size, size, [&](int x, int y) {
-        float dx = (x + 0.5f) / size * 2 - 1, dy = (y + 0.5f) / size * 2 - 1;
-        float d = std::sqrt(dx * dx + dy * dy);
-        float alpha = std::clamp(1.0f - d, 0.0f, 1.0f);
-        return Color(1, 1, 1, alpha * alpha * (3 - 2 * alpha));
-    });
-    t->wrapMode = TextureWrapMode::Clamp;
-    return t;
-}

@@ -19,6 +19,4 @@ struct TextureFactory {
     static std::shared_ptr<Texture2D> Window(Color wall, Color glass, int size = 32);
     // A white rounded rectangle on transparent, for buttons and panels.
     static std::shared_ptr<Texture2D> RoundedRect(int width, int height, int radius);
-    // A white disc fading to transparent at the rim.
-    static std::shared_ptr<Texture2D> SoftDisc(int size = 64);
 };

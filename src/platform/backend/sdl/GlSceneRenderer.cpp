@@ -132,7 +132,6 @@ void GlSceneRenderer::BeginFrame(int screenWidth, int screenHeight) {
     screenCleared_ = false;
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
-    batches_ = 0;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, screenWidth, screenHeight);
     if (frame_ % 120 == 0) Purge();
@@ -303,7 +302,6 @@ void GlSceneRenderer::DrawBatch(GpuMesh& mesh, int submesh,
     auto [count, offset] = mesh.submeshes[submesh];
     glDrawElementsInstanced(GL_TRIANGLES, count, GL_UNSIGNED_INT, reinterpret_cast<void*>(offset),
                             static_cast<GLsizei>(instances.size()));
-    ++batches_;
 }
 
 void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrder) {

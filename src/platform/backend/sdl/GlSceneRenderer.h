@@ -39,8 +39,6 @@ class GlSceneRenderer : public RenderDevice {
     // Makes a target's framebuffer current (created if needed), for overlays.
     void BindTarget(const RenderTexture& target);
 
-    size_t batchesLastFrame() const { return batches_; }
-
   private:
     struct GpuMesh {
         GLuint vao = 0, vbo = 0, ebo = 0;
@@ -83,5 +81,4 @@ class GlSceneRenderer : public RenderDevice {
     int64_t frame_ = 0;
     bool screenCleared_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;
-    size_t batches_ = 0;
 };
