@@ -122,13 +122,14 @@ RenderView RenderSystem::BuildView(Camera& camera) const {
         Vector3 centre = model.MultiplyPoint3x4(mesh->boundsCenter());
         if (!Visible(planes, centre, mesh->boundsRadius() * scale)) continue;
         float depth = Vector3::Dot(centre - eye, forward);
+        float radius = mesh->boundsRadius() * scale;
         const auto& mats = r->sharedMaterials();
         for (int i = 0; i < mesh->subMeshCount(); ++i) {
             if (mesh->submeshes[i].empty()) continue;
             const Material* m = mats.empty() ? &DefaultMaterial()
                                              : mats[std::min<size_t>(i, mats.size() - 1)].get();
             if (!m) m = &DefaultMaterial();
-            DrawItem item{mesh, i, m, model, depth};
+            DrawItem item{mesh, i, m, model, depth, radius};
             (m->isTransparent() ? view.transparent : view.opaque).push_back(item);
         }
     }

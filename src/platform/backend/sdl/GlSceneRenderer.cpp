@@ -317,12 +317,29 @@ void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrd
     if (!keepOrder)
         std::sort(keyed.begin(), keyed.end(),
                   [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<Instance> batch;
+    // Runs of equal keys are batches. Opaque batches go small to large, so
+    // that the ground, drawn last, is hidden by depth where things stand on
+    // it instead of being shaded under them.
+    struct Run {
+        size_t begin, end;
+        float radius;
+    };
+    std::vector<Run> runs;
     for (size_t i = 0; i < keyed.size();) {
-        const Key& key = keyed[i].first;
+        Run run{i, i, 0};
+        while (run.end < keyed.size() && keyed[run.end].first == keyed[i].first)
+            run.radius = std::max(run.radius, keyed[run.end++].second->radius);
+        runs.push_back(run);
+        i = run.end;
+    }
+    if (!keepOrder)
+        std::stable_sort(runs.begin(), runs.end(),
+                         [](const Run& a, const Run& b) { return a.radius < b.radius; });
+    std::vector<Instance> batch;
+    for (const Run& run : runs) {
+        const Key& key = keyed[run.begin].first;
         batch.clear();
-        size_t j = i;
-        for (; j < keyed.size() && keyed[j].first == key; ++j) {
+        for (size_t j = run.begin; j < run.end; ++j) {
             const DrawItem& d = *keyed[j].second;
             Instance inst;
             std::memcpy(inst.model, d.model.m, sizeof inst.model);
@@ -333,12 +350,11 @@ void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrd
             inst.color[3] = c.a;
             batch.push_back(inst);
         }
-        const DrawItem& first = *keyed[i].second;
+        const DrawItem& first = *keyed[run.begin].second;
         ApplyBlend(std::get<5>(key), std::get<6>(key), std::get<7>(key));
         glBindTexture(GL_TEXTURE_2D, std::get<2>(key));
         glUniform2f(uUVScale_, std::get<3>(key), std::get<4>(key));
         DrawBatch(Upload(*first.mesh), first.submesh, batch);
-        i = j;
     }
 }
 
