@@ -1,6 +1,7 @@
 #include "app/BootScene.h"
 
 #include "app/PlaceholderScene.h"
+#include "match/MatchScene.h"
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Debug.h"
@@ -24,6 +25,7 @@ class Heartbeat : public Component {
 
 void BootScene::Register() {
     SceneManager::Register(name, [] {
+        MatchScene::CreateManagers();
         GameObject::Create("Boot")->AddComponent<Heartbeat>();
         PlaceholderScene::Build({});
     });

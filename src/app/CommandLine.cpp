@@ -44,6 +44,10 @@ const char* CommandLine::Usage() {
            "  --screenshot PATH  write frame N (of --frames N) as a PNG and exit\n"
            "  --font PATH        TrueType font of the interface\n"
            "                     (default /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)\n"
+           "  --content DIR      read design data and scene layouts from DIR\n"
+           "                     (default: the content folder of the source tree)\n"
+           "  --dump-match MAP   (with --headless) set up a match on map 0, 1 or 2,\n"
+           "                     print its fighters and exit\n"
            "  --help             show this help\n";
 }
 
@@ -111,10 +115,24 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             if (!value(cl.screenshot)) return std::nullopt;
         } else if (arg == "--font") {
             if (!value(cl.font)) return std::nullopt;
+        } else if (arg == "--content") {
+            if (!value(cl.content)) return std::nullopt;
+        } else if (arg == "--dump-match") {
+            int map;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, map) || map < 0 || map > 2) {
+                error = "--dump-match takes a map number 0, 1 or 2, not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.dumpMatch = map;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
         }
+    }
+    if (cl.dumpMatch && !cl.headless) {
+        error = "--dump-match runs without a window; add --headless";
+        return std::nullopt;
     }
     if (!cl.screenshot.empty() && cl.headless) {
         error = "--screenshot needs the window; drop --headless";

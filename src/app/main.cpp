@@ -4,6 +4,9 @@
 #include "app/BootScene.h"
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
+#include "app/MatchDump.h"
+#include "match/MatchScene.h"
+#include "persistence/GameContent.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -33,12 +36,20 @@ int main(int argc, char** argv) {
     }
     std::string data = DataFolder::Resolve("arena", cl->dataDir);
     Application::SetDataPath(data);
-    Application::SetContentPath(ARENA_CONTENT_DIR);
+    Application::SetContentPath(cl->content.empty() ? ARENA_CONTENT_DIR : cl->content);
     Debug::OpenLogFile(data + "/arena.log");
     if (!cl->platform.empty()) Device::SetPlatform(*ParsePlatform(cl->platform));
     Device::LoadIdentity(data);
     StoredSettings::Open(data);
     if (cl->seed) Random::InitState(*cl->seed);
+    // Content the game cannot run with stops it before the first scene.
+    if (!GameContent::Load(Application::contentPath(), error)) {
+        std::fprintf(stderr, "arena: %s\n", error.c_str());
+        Debug::LogError(error);
+        StoredSettings::Close();
+        Debug::CloseLogFile();
+        return 3;
+    }
 
     RunStats stats;
     {
@@ -51,7 +62,7 @@ int main(int argc, char** argv) {
             window.height = cl->windowHeight;
             window.fullscreen = cl->fullscreen;
             window.fontPath = cl->font;
-            window.contentPath = ARENA_CONTENT_DIR;
+            window.contentPath = Application::contentPath();
             window.screenshotPath = cl->screenshot;
             if (!cl->screenshot.empty()) window.screenshotFrame = *cl->frames;
             auto backend = SdlBackend::Create(window, error);
@@ -66,9 +77,18 @@ int main(int argc, char** argv) {
             engine.AddSystem(std::move(backend));
         }
         InstallPlatformSystems(engine);
+        MatchScene::Register();
+        if (cl->dumpMatch) {
+            int code = MatchDump::Run(engine, *cl->dumpMatch, stdout);
+            engine.NotifyQuit();
+            StoredSettings::Close();
+            Debug::CloseLogFile();
+            return code;
+        }
         BootScene::Register();
         SceneManager::LoadScene(BootScene::name);
         stats = MainLoop::Run(engine, cl->fast, cl->seconds, cl->frames);
+        engine.NotifyQuit();
     }
     StoredSettings::Close();
     std::printf("simulated %lld frames and %llu fixed steps (%.2f s)\n",
