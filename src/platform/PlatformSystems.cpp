@@ -8,7 +8,6 @@
 #include "platform/ui/UISystem.h"
 
 void InstallPlatformSystems(Engine& engine) {
-    (void)engine;
     engine.AddSystem(std::make_unique<PhysicsWorld>());
     engine.AddSystem(std::make_unique<NavigationWorld>());
     engine.AddSystem(std::make_unique<RenderSystem>());
