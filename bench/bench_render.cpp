@@ -3,20 +3,15 @@
 // Without DISPLAY it starts its own Xvfb; with no X server at all it says
 // so and skips.
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <poll.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "app/PlaceholderScene.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -35,36 +30,11 @@ namespace {
 
 // An Xvfb of our own for the length of the run, when none is given.
 struct OwnDisplay {
-    pid_t pid = -1;
+    std::unique_ptr<Xvfb> server;
     OwnDisplay() {
         if (std::getenv("DISPLAY")) return;
-        int fds[2];
-        if (pipe(fds) != 0) return;
-        pid = fork();
-        if (pid == 0) {
-            int devnull = open("/dev/null", O_RDWR);
-            dup2(devnull, 0);
-            dup2(devnull, 1);
-            dup2(devnull, 2);
-            std::string fd = std::to_string(fds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24",
-                   "-nolisten", "tcp", static_cast<char*>(nullptr));
-            _exit(127);
-        }
-        close(fds[1]);
-        pollfd p{fds[0], POLLIN, 0};
-        char buf[32] = {};
-        if (poll(&p, 1, 10000) > 0 && read(fds[0], buf, sizeof buf - 1) > 0) {
-            std::string name(":");
-            name.append(buf, std::strcspn(buf, "\n"));
-            setenv("DISPLAY", name.c_str(), 1);
-        }
-        close(fds[0]);
-    }
-    ~OwnDisplay() {
-        if (pid <= 0) return;
-        kill(pid, SIGTERM);
-        waitpid(pid, nullptr, 0);
+        server = std::make_unique<Xvfb>();
+        if (!server->display().empty()) setenv("DISPLAY", server->display().c_str(), 1);
     }
 };
 

@@ -120,7 +120,7 @@ Xvfb::Xvfb() {
     pollfd p{fds[0], POLLIN, 0};
     char buf[32] = {};
     if (poll(&p, 1, 10000) > 0 && read(fds[0], buf, sizeof buf - 1) > 0) {
-        display_ = ":";
+        display_.push_back(':');
         display_.append(buf, std::strcspn(buf, "\n"));
     } else {
         problem_ = "Xvfb did not start within 10 s";
