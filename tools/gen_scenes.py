@@ -107,6 +107,31 @@ def yaw_to(p, target=(0.0, 0.0)):
     return r2(math.degrees(math.atan2(target[0] - p[0], target[1] - p[1])) % 360)
 
 
+def scene(name, size, colours, lines, street, squares, buildings, props, move_ai, start_game, groups, energy):
+    ground, asphalt, pavement = colours
+    return {
+        "name": name,
+        "size": [r2(size), r2(size)],
+        "groundColor": ground,
+        "streetColor": asphalt,
+        "pavementColor": pavement,
+        "streetLines": [r2(v) for v in lines],
+        "streetWidth": street,
+        "squares": squares,
+        "buildings": buildings,
+        "props": props,
+        "nodesMoveAI": [[p[0], p[1]] for p in move_ai],
+        "nodesStartGame": start_game,
+        "startGroups": groups,
+        "energy": energy,
+        "player": groups[0]["player"],
+    }
+
+
+ARENA_COLOURS = ([0.55, 0.80, 0.45], [0.42, 0.44, 0.50], [0.85, 0.83, 0.78])
+ZOMBIE_COLOURS = ([0.45, 0.62, 0.40], [0.36, 0.37, 0.40], [0.72, 0.70, 0.66])
+
+
 def arena(name, seed, blocks, block, street, open_blocks, max_ai, groups, energy, palette):
     rng = random.Random(seed)
     size, lines, centres = grid(blocks, block, street)
@@ -131,23 +156,8 @@ def arena(name, seed, blocks, block, street, open_blocks, max_ai, groups, energy
             "player": {"name": f"Group_{gi}_Player", "position": [pp[0], pp[1]], "yaw": yaw_to(pp)},
             "zombies": [{"name": f"Group_{gi}_Node_{k}", "position": [p[0], p[1]], "yaw": yaw_to(p)} for k, p in enumerate(others)],
         })
-    return {
-        "name": name,
-        "size": [r2(size), r2(size)],
-        "groundColor": [0.55, 0.80, 0.45],
-        "streetColor": [0.42, 0.44, 0.50],
-        "pavementColor": [0.85, 0.83, 0.78],
-        "streetLines": [r2(v) for v in lines],
-        "streetWidth": street,
-        "squares": squares,
-        "buildings": buildings,
-        "props": props,
-        "nodesMoveAI": [[p[0], p[1]] for p in move_ai],
-        "nodesStartGame": start_game,
-        "startGroups": start_groups,
-        "energy": energy,
-        "player": start_groups[0]["player"],
-    }
+    return scene(name, size, ARENA_COLOURS, lines, street, squares, buildings, props, move_ai, start_game,
+                 start_groups, energy)
 
 
 def zombie_city():
@@ -178,23 +188,8 @@ def zombie_city():
             "player": {"name": f"Group_{gi}_Player", "position": [pp[0], pp[1]], "yaw": yaw_to(pp)},
             "zombies": [{"name": by_pos[p], "position": [p[0], p[1]], "yaw": yaw_to(p, pp)} for p in picks],
         })
-    return {
-        "name": "FormZombieCity",
-        "size": [r2(size), r2(size)],
-        "groundColor": [0.45, 0.62, 0.40],
-        "streetColor": [0.36, 0.37, 0.40],
-        "pavementColor": [0.72, 0.70, 0.66],
-        "streetLines": [r2(v) for v in lines],
-        "streetWidth": street,
-        "squares": squares,
-        "buildings": buildings,
-        "props": props,
-        "nodesMoveAI": [[p[0], p[1]] for p in nodes],
-        "nodesStartGame": start_game,
-        "startGroups": groups,
-        "energy": [],
-        "player": groups[0]["player"],
-    }
+    return scene("FormZombieCity", size, ZOMBIE_COLOURS, lines, street, squares, buildings, props, nodes,
+                 start_game, groups, [])
 
 
 def tutorial():
