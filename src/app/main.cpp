@@ -43,7 +43,8 @@ int main(int argc, char** argv) {
     StoredSettings::Open(data);
     if (cl->seed) Random::InitState(*cl->seed);
     // Content the game cannot run with stops it before the first scene.
-    if (!GameContent::Load(Application::contentPath(), error)) {
+    if (!GameContent::Load(Application::contentPath(), error) ||
+        !MatchScene::CheckLayouts(Application::contentPath(), error)) {
         std::fprintf(stderr, "arena: %s\n", error.c_str());
         Debug::LogError(error);
         StoredSettings::Close();

@@ -64,7 +64,74 @@ size_t MaxFighters() {
     return static_cast<size_t>(std::max(most, 1));
 }
 
+std::string Fail(const SceneLayout& layout, const std::string& field, const std::string& rule) {
+    return "scenes/" + layout.name + ".json: " + field + ": " + rule;
+}
+
+// Arena: every start group seats the map's fighters.
+bool CheckArena(const SceneLayout& layout, const Data_Map& map, std::string& error) {
+    for (size_t g = 0; g < layout.startGroups.size(); ++g) {
+        size_t need = static_cast<size_t>(std::max(map.maxAI - 1, 0));
+        if (layout.startGroups[g].zombies.size() < need) {
+            error = Fail(layout, "$.startGroups[" + std::to_string(g) + "].zombies",
+                         "needs at least " + std::to_string(need) + " points (maxAI " + std::to_string(map.maxAI) +
+                             " of map " + std::to_string(map.id) + ", less the player)");
+            return false;
+        }
+    }
+    if (layout.nodesMoveAI.size() < layout.energy.size()) {
+        error = Fail(layout, "$.nodesMoveAI", "needs at least one roaming node per energy pickup");
+        return false;
+    }
+    return true;
+}
+
+// Zombie City: four groups to draw from, two zombie points each, and enough
+// start points for the largest day once a group's two are dropped.
+bool CheckZombieCity(const SceneLayout& layout, std::string& error) {
+    if (layout.startGroups.size() < 4) {
+        error = Fail(layout, "$.startGroups", "needs at least 4 groups");
+        return false;
+    }
+    int32_t most = 0;
+    for (const auto& city : GameContent::instance().listDataLevel)
+        for (const auto& day : city.listLevel) most = std::max(most, day.maxEnemyExist);
+    for (size_t g = 0; g < layout.startGroups.size(); ++g) {
+        const auto& zombies = layout.startGroups[g].zombies;
+        std::string field = "$.startGroups[" + std::to_string(g) + "].zombies";
+        if (zombies.size() < 2) {
+            error = Fail(layout, field, "needs at least 2 points");
+            return false;
+        }
+        size_t left = 0;
+        for (const auto& p : layout.nodesStartGame)
+            if (std::none_of(zombies.begin(), zombies.end(), [&](const auto& z) { return z.name == p.name; })) ++left;
+        if (left < 5 || 3 + left < static_cast<size_t>(most)) {
+            error = Fail(layout, "$.nodesStartGame",
+                         "needs 5 points besides group " + std::to_string(g) + "'s and room for " +
+                             std::to_string(most) + " fighters");
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
+
+bool MatchScene::CheckLayouts(const std::string& contentDir, std::string& error) {
+    for (const char* name : kScenes) {
+        SceneLayout layout;
+        if (!SceneLayout::Load(contentDir, name, layout, error)) return false;
+        std::string scene = name;
+        if (scene == "FormZombieCity") {
+            if (!CheckZombieCity(layout, error)) return false;
+            continue;
+        }
+        for (const Data_Map& map : GameContent::instance().listMap)
+            if (FormUINames[static_cast<size_t>(map.formUI)] == scene && !CheckArena(layout, map, error)) return false;
+    }
+    return true;
+}
 
 void MatchScene::Register() {
     FighterTemplates::Register();

@@ -13,4 +13,9 @@ struct MatchScene {
     // service fronts. Every scene creates them; later copies destroy
     // themselves.
     static void CreateManagers();
+    // Reads every match scene's layout and checks the limits the match rules
+    // rely on against the loaded design lists (start groups big enough for
+    // the map's fighters, Zombie City's groups and start points). On failure
+    // returns false with the file, the field and the rule in `error`.
+    static bool CheckLayouts(const std::string& contentDir, std::string& error);
 };
