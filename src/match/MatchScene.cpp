@@ -8,14 +8,17 @@
 #include "match/FighterTemplates.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/Leader.h"
 #include "match/PlayerController.h"
 #include "persistence/GameContent.h"
 #include "persistence/SceneLayout.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -62,6 +65,31 @@ size_t MaxFighters() {
     for (const auto& city : c.listDataLevel)
         for (const auto& day : city.listLevel) most = std::max(most, day.maxEnemyExist);
     return static_cast<size_t>(std::max(most, 1));
+}
+
+// The tutorial's course: its opponents stand in the scene from the start
+// (the tutorial form sets them up), with the guide markers and the zones.
+void BuildCourse(const SceneLayout& layout, GUIManager& gui) {
+    const Template* leader = Resources::Load("Char_Leader");
+    for (const auto& p : layout.startGroups.front().zombies) {
+        if (!leader) break;
+        GameObject* go = Instantiate(*leader, p.position, Quaternion::Euler(0, p.yaw, 0));
+        go->SetName(p.name);
+        auto* fighter = go->GetComponent<Leader>();
+        fighter->idChar = static_cast<int32_t>(gui.listAllChar.size());
+        fighter->Hp = fighter->HpMax = GameContent::instance().gameManager.maxHP;
+        gui.listAllChar.push_back(fighter);
+    }
+    GameObject* course = GameObject::Create("Course");
+    for (const auto& p : layout.tutorial.arrows) Marker(p, course->transform());
+    for (const auto& p : layout.tutorial.texts) Marker(p, course->transform());
+    for (const auto& z : layout.tutorial.zones) {
+        GameObject* zone = GameObject::Create("EndTut_" + std::to_string(z.id), course->transform());
+        zone->transform()->SetPosition(z.center + Vector3(0, z.size.y * 0.5f, 0));
+        auto* trigger = zone->AddComponent<BoxCollider>();
+        trigger->SetIsTrigger(true);
+        trigger->SetSize(z.size);
+    }
 }
 
 std::string Fail(const SceneLayout& layout, const std::string& field, const std::string& rule) {
@@ -183,6 +211,8 @@ void MatchScene::Build(const std::string& sceneName) {
         trigger->SetRadius(0.8f);
         gui->listEnergy.push_back(go->AddComponent<Energy>());
     }
+
+    if (sceneName == "FormTutorial") BuildCourse(layout, *gui);
 
     GameObject* indicators = GameObject::Create("Indicators", screens->transform());
     for (size_t i = 0; i < MaxFighters(); ++i)
