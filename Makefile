@@ -3,7 +3,7 @@
 PACKAGES := build-essential cmake ninja-build pkg-config ccache \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
 	librecast-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev \
-	libcurl4-openssl-dev fonts-wqy-microhei xvfb xauth libgl1-mesa-dri
+	fonts-wqy-microhei xvfb xauth libgl1-mesa-dri
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 JOBS := $(shell nproc)
