@@ -1,7 +1,31 @@
 #include "platform/backend/sdl/SdlAudioOutput.h"
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
 #include "platform/audio/AudioMixer.h"
 #include "platform/engine/Debug.h"
+
+namespace {
+
+// No sound server to talk to and no ALSA card: opening would only make
+// libasound print its own errors before failing.
+bool NoSoundHardware() {
+    if (std::getenv("SDL_AUDIODRIVER") || std::getenv("PULSE_SERVER")) return false;
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
+        std::filesystem::path dir(runtime);
+        std::error_code ec;
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
+            return false;
+    }
+    std::ifstream cards("/proc/asound/cards");
+    std::string first;
+    return !cards || !std::getline(cards, first) || first.find("no soundcards") != std::string::npos;
+}
+
+}  // namespace
 
 SdlAudioOutput::~SdlAudioOutput() {
     if (device_) SDL_CloseAudioDevice(device_);
@@ -10,6 +34,11 @@ SdlAudioOutput::~SdlAudioOutput() {
 
 bool SdlAudioOutput::Open(std::shared_ptr<AudioMixer> mixer) {
     static bool reported = false;
+    if (NoSoundHardware()) {
+        if (!reported) Debug::LogWarning("audio: no sound device; playing silently");
+        reported = true;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         if (!reported)
             Debug::LogWarning(std::string("audio: no sound device (") + SDL_GetError() +
