@@ -9,7 +9,7 @@ namespace {
 
 // A behaviour with a little work in each hook, like a game component.
 class Busy : public Component {
-public:
+  public:
     void FixedUpdate() override { ticks += 1; }
     void Update() override {
         Transform* t = transform();
@@ -20,7 +20,7 @@ public:
 };
 
 class Waiter : public Component {
-public:
+  public:
     Sequence Loop() {
         for (;;) co_await Wait(0.05f);
     }

@@ -17,7 +17,8 @@ int MatchDump::Run(Engine& engine, int map, std::FILE* out) {
     const std::string scene = "FormGamePlay_" + std::to_string(map);
     SceneManager::LoadScene(scene);
     // The swap, then the managers' start-up (the save is loaded there).
-    for (int i = 0; i < 3 && !(DataLoader::isLoaded && GameManager::instance); ++i) engine.Frame(1.0 / 60.0);
+    for (int i = 0; i < 3 && !(DataLoader::isLoaded && GameManager::instance); ++i)
+        engine.Frame(1.0 / 60.0);
     GameManager* gm = GameManager::instance.get();
     GUIManager* gui = GUIManager::instance.get();
     if (SceneManager::activeSceneName() != scene || !gm || !gui || !DataLoader::gameSave) {
@@ -29,20 +30,21 @@ int MatchDump::Run(Engine& engine, int map, std::FILE* out) {
     if (save.gameMode && save.gameMode->size() > 1) (*save.gameMode)[1].idMap = map;
     gm->StartGame();
     gm->PlayGame();
-    std::fprintf(out, "%s: %zu fighters, %d waiting\n", scene.c_str(), gui->listAllChar.size(), gm->amountAIWait);
-    std::fprintf(out, "%-3s %-14s %-6s %-18s %-12s %-5s %-5s %s\n", "id", "name", "colour", "rgb", "weapon",
-                 "skin", "level", "start (x, z)");
+    std::fprintf(out, "%s: %zu fighters, %d waiting\n", scene.c_str(), gui->listAllChar.size(),
+                 gm->amountAIWait);
+    std::fprintf(out, "%-3s %-14s %-6s %-18s %-12s %-5s %-5s %s\n", "id", "name", "colour", "rgb",
+                 "weapon", "skin", "level", "start (x, z)");
     for (const auto& ref : gui->listAllChar) {
         const CharacterBase* f = ref.get();
         if (!f) continue;
         const Color c = f->color;
-        std::string rgb = std::to_string(int(c.r * 255)) + "," + std::to_string(int(c.g * 255)) + "," +
-                          std::to_string(int(c.b * 255));
+        std::string rgb = std::to_string(int(c.r * 255)) + "," + std::to_string(int(c.g * 255)) +
+                          "," + std::to_string(int(c.b * 255));
         const std::string& weapon = gm->listWeapon.at(static_cast<size_t>(f->idGun)).nameWeapon;
         Vector3 p = f->transform()->position();
         std::fprintf(out, "%-3d %-14s %-6d %-18s %-12s %-5d %-5d (%.1f, %.1f)\n", f->idChar,
-                     f->namePlayer.c_str(), f->idMaterial, rgb.c_str(), weapon.c_str(), f->idSkin, f->level,
-                     p.x, p.z);
+                     f->namePlayer.c_str(), f->idMaterial, rgb.c_str(), weapon.c_str(), f->idSkin,
+                     f->level, p.x, p.z);
     }
     return 0;
 }

@@ -8,7 +8,7 @@ class ParticleSystem;
 
 // A coloured particle effect that switches itself off after `lifeTime`.
 class EffectEntity : public Component {
-public:
+  public:
     float lifeTime = 1;  // seconds it stays on
     Ref<ParticleSystem> particleSystem;
     SequenceHandle offTimer;

@@ -35,7 +35,9 @@ std::vector<Ref<Transform>> AllNodes::getNode_StartGame(bool isReborn) {
 
 std::vector<Ref<Transform>> AllNodes::StartArena() {
     int32_t playTime = DataLoader::gameSave ? DataLoader::gameSave->playTime : 0;
-    size_t g = playTime < 2 ? 0 : static_cast<size_t>(Random::Range(0, static_cast<int>(nodes_Player.size())));
+    size_t g = playTime < 2
+                   ? 0
+                   : static_cast<size_t>(Random::Range(0, static_cast<int>(nodes_Player.size())));
     const Node_StartPlayer& group = nodes_Player[g];
     std::vector<int32_t> order = Indexes(group.node_Zombie.size());
     Random::Shuffle(order);
@@ -69,12 +71,15 @@ std::vector<Ref<Transform>> AllNodes::StartZombieCity(bool isReborn) {
     if (isReborn && group.node_Player) {
         Vector3 from = group.node_Player->position();
         auto whole = [&](int32_t i) {
-            return std::trunc(Vector3::Distance(nodes_StartGame[static_cast<size_t>(i)]->position(), from));
+            return std::trunc(
+                Vector3::Distance(nodes_StartGame[static_cast<size_t>(i)]->position(), from));
         };
-        std::stable_sort(rest.begin(), rest.end(), [&](int32_t a, int32_t b) { return whole(a) < whole(b); });
+        std::stable_sort(rest.begin(), rest.end(),
+                         [&](int32_t a, int32_t b) { return whole(a) < whole(b); });
         // The sixth nearest to the farthest first, then the five nearest.
         size_t nearCount = std::min<size_t>(5, rest.size());
-        std::rotate(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(nearCount), rest.end());
+        std::rotate(rest.begin(), rest.begin() + static_cast<std::ptrdiff_t>(nearCount),
+                    rest.end());
     }
     for (int32_t i : rest) out.push_back(nodes_StartGame[static_cast<size_t>(i)]);
     return out;
@@ -84,18 +89,21 @@ std::vector<int32_t> AllNodes::getIDNodeMoveAI(int32_t idChar) {
     listIDNodeAI = Indexes(nodes_MoveAI.size());
     Rng seeded(static_cast<uint64_t>(static_cast<int64_t>(idChar)));
     for (int32_t i = static_cast<int32_t>(listIDNodeAI.size()) - 1; i > 0; --i)
-        std::swap(listIDNodeAI[static_cast<size_t>(i)], listIDNodeAI[static_cast<size_t>(seeded.Range(0, i + 1))]);
+        std::swap(listIDNodeAI[static_cast<size_t>(i)],
+                  listIDNodeAI[static_cast<size_t>(seeded.Range(0, i + 1))]);
     return listIDNodeAI;
 }
 
 Transform* AllNodes::GetMinDistance(bool isFarthest, int32_t minDistance_Base,
                                     const std::vector<Ref<CharacterBase>>& listChar,
-                                    const std::vector<Ref<Transform>>& listNode, bool isSet_NodeRebornLast) {
+                                    const std::vector<Ref<Transform>>& listNode,
+                                    bool isSet_NodeRebornLast) {
     if (listNode.empty()) return nullptr;
     auto gap = [&](const Transform& node) {
         Vector3 p = node.position();
-        float g = listChar.empty() || !listChar[0] ? INFINITY
-                                                   : Vector3::Distance(p, listChar[0]->transform()->position());
+        float g = listChar.empty() || !listChar[0]
+                      ? INFINITY
+                      : Vector3::Distance(p, listChar[0]->transform()->position());
         for (const auto& c : listChar)
             if (c && c->Hp > 0) g = std::min(g, Vector3::Distance(p, c->transform()->position()));
         return g;
@@ -121,7 +129,9 @@ Transform* AllNodes::GetMinDistance(bool isFarthest, int32_t minDistance_Base,
             float g = gap(*listNode[static_cast<size_t>(i)]);
             if (static_cast<float>(minDistance_Base) < g && g < 50) band.push_back(i);
         }
-        chosen = band.empty() ? Random::Range(0, n) : band[static_cast<size_t>(Random::Range(0, static_cast<int>(band.size())))];
+        chosen = band.empty()
+                     ? Random::Range(0, n)
+                     : band[static_cast<size_t>(Random::Range(0, static_cast<int>(band.size())))];
         if (isSet_NodeRebornLast) idNodeRebornLast = chosen;
     }
     return listNode[static_cast<size_t>(chosen)].get();
@@ -129,14 +139,17 @@ Transform* AllNodes::GetMinDistance(bool isFarthest, int32_t minDistance_Base,
 
 Transform* AllNodes::getNodeReborn(int32_t) {
     GUIManager* gui = GUIManager::instance.get();
-    std::vector<Ref<CharacterBase>> fighters = gui ? gui->listAllChar : std::vector<Ref<CharacterBase>>{};
+    std::vector<Ref<CharacterBase>> fighters =
+        gui ? gui->listAllChar : std::vector<Ref<CharacterBase>>{};
     return GetMinDistance(true, 11, fighters, nodes_StartGame, true);
 }
 
 Transform* AllNodes::getNodeReborn_ZombieCity(int32_t idChar) {
     if (idChar == 0) {
         if (nodes_Player.empty()) return nullptr;
-        return nodes_Player[static_cast<size_t>(Random::Range(0, static_cast<int>(nodes_Player.size())))].node_Player.get();
+        return nodes_Player[static_cast<size_t>(
+                                Random::Range(0, static_cast<int>(nodes_Player.size())))]
+            .node_Player.get();
     }
     GUIManager* gui = GUIManager::instance.get();
     std::vector<Ref<CharacterBase>> player;

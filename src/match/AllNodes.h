@@ -13,10 +13,10 @@ class Transform;
 // The map's marker points, grouped by use: where fighters start, the
 // roaming route of each AI opponent, and where the dead come back.
 class AllNodes : public Component {
-public:
+  public:
     static inline Ref<AllNodes> Instance;  // the most recently enabled
 
-    std::vector<Ref<Transform>> nodes_MoveAI;    // roaming points and energy spots
+    std::vector<Ref<Transform>> nodes_MoveAI;     // roaming points and energy spots
     std::vector<Ref<Transform>> nodes_StartGame;  // start and respawn points
     std::vector<Node_StartPlayer> nodes_Player;   // start groups
     int32_t idNodeRebornLast = 0;
@@ -34,9 +34,10 @@ public:
     // Farthest rule, or the band rule (minDistance_Base < distance < 50).
     Transform* GetMinDistance(bool isFarthest, int32_t minDistance_Base,
                               const std::vector<Ref<CharacterBase>>& listChar,
-                              const std::vector<Ref<Transform>>& listNode, bool isSet_NodeRebornLast);
+                              const std::vector<Ref<Transform>>& listNode,
+                              bool isSet_NodeRebornLast);
 
-private:
+  private:
     std::vector<Ref<Transform>> StartArena();
     std::vector<Ref<Transform>> StartZombieCity(bool isReborn);
 };

@@ -1,5 +1,6 @@
 #include "match/CharacterBase.h"
 
+#include "combat/EffectEntity.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/Leader.h"
@@ -9,6 +10,7 @@
 #include "persistence/GameContent.h"
 #include "persistence/Property.h"
 #include "persistence/ZombieType.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -18,17 +20,19 @@
 #include "platform/render/Material.h"
 #include "platform/storage/StoredSettings.h"
 #include "presentation/CharacterModel.h"
-#include "combat/EffectEntity.h"
 #include "screens/GUIManager.h"
 #include "zombie_city/Corona.h"
 #include "zombie_city/FormZombieCity.h"
-#include "platform/audio/AudioSource.h"
 
 namespace {
 
-int32_t Mode() { return DataLoader::gameSave ? DataLoader::gameSave->idMode : 1; }
+int32_t Mode() {
+    return DataLoader::gameSave ? DataLoader::gameSave->idMode : 1;
+}
 
-bool Vibrations() { return StoredSettings::GetInt("Vibrate") == 1; }
+bool Vibrations() {
+    return StoredSettings::GetInt("Vibrate") == 1;
+}
 
 }  // namespace
 
@@ -54,8 +58,10 @@ void CharacterBase::ReceiveDamage(CharacterBase* attacker, int32_t damage) {
         if (!playerAlive && gui->amountAILeft == 1) return;
     }
     if (idChar == 0 && mode == 2 && PlayerController) {
-        const auto& shield = GameContent::instance().listProperty.at(static_cast<size_t>(Property::ShieldTime));
-        int32_t level = DataLoader::gameSave->updateProperty.at(static_cast<size_t>(Property::ShieldTime));
+        const auto& shield =
+            GameContent::instance().listProperty.at(static_cast<size_t>(Property::ShieldTime));
+        int32_t level =
+            DataLoader::gameSave->updateProperty.at(static_cast<size_t>(Property::ShieldTime));
         float cap = shield.valueUpgrade.at(static_cast<size_t>(level));
         if (cap - static_cast<float>(PlayerController->amountOpen_Shield) > 0) {
             AbsorbWithShield();
@@ -66,15 +72,17 @@ void CharacterBase::ReceiveDamage(CharacterBase* attacker, int32_t damage) {
     if (zombie && zombie->zombieType == ZombieType::Zombie_Hat && Hp == 1 && zombie->obj_Hat)
         zombie->obj_Hat->SetActive(false);
     if (zombie && zombie->zombieType == ZombieType::Boss && Hp > 0) {
-        Huge = gm->hugeBase + 0.05f + gm->hugeLevelUp * static_cast<float>(level) *
-                                          (static_cast<float>(Hp) / static_cast<float>(HpMax));
+        Huge = gm->hugeBase + 0.05f +
+               gm->hugeLevelUp * static_cast<float>(level) *
+                   (static_cast<float>(Hp) / static_cast<float>(HpMax));
         transform()->SetLocalScale({Huge, Huge, Huge});
     }
     if (!attacker || Hp > 0) return;
     idCharKillBy = attacker->idChar;
     if (attacker->idChar == 0) {
-        attacker->IncreaseKill(static_cast<int32_t>(mode == 2 ? Ability::BulletPlus : Ability::StartBigger),
-                               this, false);
+        attacker->IncreaseKill(
+            static_cast<int32_t>(mode == 2 ? Ability::BulletPlus : Ability::StartBigger), this,
+            false);
     } else if (mode != 2) {
         attacker->IncreaseKill(static_cast<int32_t>(Ability::StartBigger), this, false);
     }
@@ -88,7 +96,8 @@ void CharacterBase::AbsorbWithShield() {
         gui->formZombieCity->ReloadShield();
     isInvincible = true;
     Timer::Schedule(this, 1.0f, [this] {
-        if (PlayerController && PlayerController->obj_Shield) PlayerController->obj_Shield->SetActive(false);
+        if (PlayerController && PlayerController->obj_Shield)
+            PlayerController->obj_Shield->SetActive(false);
         isInvincible = false;
     });
 }
@@ -100,7 +109,8 @@ void CharacterBase::IncreaseKill(int32_t ability_Type, CharacterBase* charKilled
     int32_t mode = Mode();
     if (charKilled) {
         if (idChar == 0)
-            if (GUIManager* gui = GUIManager::instance.get()) gui->ShowTextWhenKill(goldMiner ? 2 : 1);
+            if (GUIManager* gui = GUIManager::instance.get())
+                gui->ShowTextWhenKill(goldMiner ? 2 : 1);
         point_gold += goldMiner ? 2 : 1;
         if (mode == 2)
             kill_Exp += (charKilled->level + 1) * (goldMiner ? 2 : 1);
@@ -111,11 +121,15 @@ void CharacterBase::IncreaseKill(int32_t ability_Type, CharacterBase* charKilled
     if (newLevel > level || !charKilled) {
         if (charKilled) level = newLevel;
         switch (static_cast<Ability>(ability_Type)) {
-            case Ability::StartBigger: ScaleChar(charKilled ? level : 1); break;
+            case Ability::StartBigger:
+                ScaleChar(charKilled ? level : 1);
+                break;
             case Ability::MoveFaster:
                 if (PlayerController) PlayerController->ReloadSpeed();
                 break;
-            case Ability::BulletPlus: ++BulletCount; break;
+            case Ability::BulletPlus:
+                ++BulletCount;
+                break;
             default:
                 if (ability_Type < 0 || ability_Type > static_cast<int32_t>(Ability::GoldMiner))
                     Debug::LogError("Lỗi Next Level");
@@ -148,8 +162,10 @@ int32_t CharacterBase::ReloadLevel() const {
     const auto& thresholds = gm->amountKill_NextAbility;
     float bulletCap = 0;
     if (idChar == 0) {
-        const auto& cap = GameContent::instance().listProperty.at(static_cast<size_t>(Property::BulletCap));
-        int32_t at = DataLoader::gameSave->updateProperty.at(static_cast<size_t>(Property::BulletCap));
+        const auto& cap =
+            GameContent::instance().listProperty.at(static_cast<size_t>(Property::BulletCap));
+        int32_t at =
+            DataLoader::gameSave->updateProperty.at(static_cast<size_t>(Property::BulletCap));
         bulletCap = cap.valueUpgrade.at(static_cast<size_t>(at));
     }
     for (int32_t j = static_cast<int32_t>(thresholds.size()) - 1; j >= 0; --j) {

@@ -32,7 +32,7 @@ class TweenScale;
 // rules they share: taking damage, crediting a kill, levelling and growing.
 // References to parts of the fighter are set by its template.
 class CharacterBase : public Component {
-public:
+  public:
     int32_t idChar = 0;      // index in listAllChar; 0 is the player
     int32_t idMaterial = 0;  // into GameManager.listColors
     Color color{0, 0, 0, 0};
@@ -116,10 +116,10 @@ public:
     // grey when dead; skins and dead meshes come with the character models.
     void ChangeMaterial(bool isDead, int32_t idCharSkinFull);
 
-protected:
+  protected:
     void RegisterAniParam(Ani_Parameter parameter);
 
-private:
+  private:
     void AbsorbWithShield();
     void PresentLevelUp(bool fromKill);
 };

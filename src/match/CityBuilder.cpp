@@ -7,7 +7,8 @@
 
 namespace {
 
-GameObject* Box(const std::string& name, Transform* parent, Vector3 center, Vector3 size, int layer) {
+GameObject* Box(const std::string& name, Transform* parent, Vector3 center, Vector3 size,
+                int layer) {
     GameObject* go = GameObject::Create(name, parent);
     go->SetLayer(layer);
     go->transform()->SetPosition(center + Vector3(0, size.y * 0.5f, 0));
@@ -34,7 +35,8 @@ void PaintGround(const SceneLayout& layout, Transform* city) {
         CityLook::Patch(city, {0, 0, line}, w, layout.streetWidth, 0.012f, layout.streetColor);
     }
     for (const Vector3& square : layout.squares)
-        CityLook::Patch(city, {square.x, 0, square.z}, square.y, square.y, 0.015f, layout.groundColor);
+        CityLook::Patch(city, {square.x, 0, square.z}, square.y, square.y, 0.015f,
+                        layout.groundColor);
 }
 
 }  // namespace
@@ -42,7 +44,8 @@ void PaintGround(const SceneLayout& layout, Transform* city) {
 void CityBuilder::Build(const SceneLayout& layout, Transform* parent) {
     GameObject* city = GameObject::Create("City", parent);
     // Its top face is the ground plane y = 0.
-    Box("Ground", city->transform(), {0, -0.5f, 0}, {layout.width, 0.5f, layout.depth}, groundLayer);
+    Box("Ground", city->transform(), {0, -0.5f, 0}, {layout.width, 0.5f, layout.depth},
+        groundLayer);
     PaintGround(layout, city->transform());
     for (const auto& b : layout.buildings) {
         GameObject* building = Box(b.name, city->transform(), b.center, b.size, buildingLayer);

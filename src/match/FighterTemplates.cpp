@@ -81,7 +81,8 @@ void BuildZombie(GameObject& root, bool withHat) {
     auto* obstacle = root.AddComponent<NavMeshObstacle>();
     obstacle->SetEnabled(false);
     zombie->thisObstacle = obstacle;
-    if (withHat) zombie->obj_Hat = Child(*zombie->tran_Rotate->gameObject(), "Hat", {0, kHeight, 0}, false);
+    if (withHat)
+        zombie->obj_Hat = Child(*zombie->tran_Rotate->gameObject(), "Hat", {0, kHeight, 0}, false);
 }
 
 }  // namespace

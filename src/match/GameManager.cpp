@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <numeric>
 
 #include "match/AllNodes.h"
 #include "match/CharacterBase.h"
@@ -32,13 +31,16 @@
 
 namespace {
 
-GameSave& Save() { return *DataLoader::gameSave; }
+GameSave& Save() {
+    return *DataLoader::gameSave;
+}
 
-// The current mode's record; the Survival record when the mode has none.
+// The current mode's record, or null when the save has none for it.
 const GameMode_Save* ModeRecord(int32_t mode) {
     const auto& modes = Save().gameMode;
     if (!modes || modes->empty()) return nullptr;
-    if (mode >= 0 && static_cast<size_t>(mode) < modes->size()) return &(*modes)[static_cast<size_t>(mode)];
+    if (mode >= 0 && static_cast<size_t>(mode) < modes->size())
+        return &(*modes)[static_cast<size_t>(mode)];
     return nullptr;
 }
 
@@ -97,8 +99,8 @@ void GameManager::Start() {
             std::string weapon = static_cast<size_t>(save.idWeapon) < listWeapon.size()
                                      ? listWeapon[static_cast<size_t>(save.idWeapon)].nameWeapon
                                      : "";
-            fb->post_event_end_session(save.playTime, save.idMaterial, weapon, save.idSkin, save.rank,
-                                       save.gold, save.playTime_Session);
+            fb->post_event_end_session(save.playTime, save.idMaterial, weapon, save.idSkin,
+                                       save.rank, save.gold, save.playTime_Session);
         }
         save.playTime_Session = 0;
         timeOffer = 100;
@@ -107,9 +109,11 @@ void GameManager::Start() {
     if (isNoUIGamePlay) save.isRemoveAds = true;
     StartSequence(CountTime());
     CheckBanner();
-    if (idSurvival_Map != -1 && save.gameMode && save.gameMode->size() > 1) (*save.gameMode)[1].idMap = idSurvival_Map;
+    if (idSurvival_Map != -1 && save.gameMode && save.gameMode->size() > 1)
+        (*save.gameMode)[1].idMap = idSurvival_Map;
     if (isSkipTut) save.isTutCompleted = true;
-    if (idZombieCity_Boss >= 0) save.zombie_level = save.zombie_level_old = MAX_DAY * (idZombieCity_Boss + 1) - 1;
+    if (idZombieCity_Boss >= 0)
+        save.zombie_level = save.zombie_level_old = MAX_DAY * (idZombieCity_Boss + 1) - 1;
     for (size_t i = 0; i < listCharSkin.size(); ++i)
         if (listCharSkin[i].type == CharSkin_Type::Set) {
             idMaxCharSkin_NoSet = static_cast<int32_t>(i);
@@ -118,7 +122,9 @@ void GameManager::Start() {
     DontDestroyOnLoad(gameObject());
 }
 
-void GameManager::Update() { timeOffer += Time::deltaTime(); }
+void GameManager::Update() {
+    timeOffer += Time::deltaTime();
+}
 
 void GameManager::OnApplicationQuit() {
     if (isDuplicate_ || !DataLoader::gameSave) return;
@@ -163,8 +169,10 @@ void GameManager::StartGame() {
     if (!zombieCity) {
         gui->listIDNode_Energy = nodes->getIDNodeMoveAI(-1);
         for (size_t i = 0; i < gui->listEnergy.size() && i < gui->listIDNode_Energy.size(); ++i) {
-            Transform* node = nodes->nodes_MoveAI.at(static_cast<size_t>(gui->listIDNode_Energy[i])).get();
-            if (gui->listEnergy[i] && node) gui->listEnergy[i]->transform()->SetPosition(node->position());
+            Transform* node =
+                nodes->nodes_MoveAI.at(static_cast<size_t>(gui->listIDNode_Energy[i])).get();
+            if (gui->listEnergy[i] && node)
+                gui->listEnergy[i]->transform()->SetPosition(node->position());
         }
         gui->idNode_Energy = static_cast<int>(gui->listEnergy.size()) - 1;
     }
@@ -184,7 +192,8 @@ void GameManager::StartGame() {
     if (!starts.empty() && starts[0]) player->transform()->SetPosition(starts[0]->position());
 
     list_IDNameShuffed = ShuffledRange(static_cast<int32_t>(listName.size()) - 1, -1);
-    std::vector<int32_t> colours = ShuffledRange(static_cast<int32_t>(listColorsChar.size()), player->idMaterial);
+    std::vector<int32_t> colours =
+        ShuffledRange(static_cast<int32_t>(listColorsChar.size()), player->idMaterial);
     if (mode == 1) --amountAIWait;
     leaderCount = zombieCity ? day->maxEnemyExist : map.maxAI;
 
@@ -213,7 +222,8 @@ void GameManager::StartGame() {
         StartSequence(RandomAnimator());
 }
 
-void GameManager::SetUpFighter(int32_t k, Transform* node, std::vector<Ref<CharacterBase>>& fighters,
+void GameManager::SetUpFighter(int32_t k, Transform* node,
+                               std::vector<Ref<CharacterBase>>& fighters,
                                const std::vector<int32_t>& colours) {
     GUIManager* gui = GUIManager::instance.get();
     GameSave& save = Save();
@@ -221,7 +231,8 @@ void GameManager::SetUpFighter(int32_t k, Transform* node, std::vector<Ref<Chara
     const bool zombieCity = mode == 2;
     const size_t u = static_cast<size_t>(k - 1);
     Leader* fighter = nullptr;
-    if (static_cast<size_t>(k) < gui->listAllChar.size() && gui->listAllChar[static_cast<size_t>(k)] &&
+    if (static_cast<size_t>(k) < gui->listAllChar.size() &&
+        gui->listAllChar[static_cast<size_t>(k)] &&
         gui->listAllChar[static_cast<size_t>(k)]->leader) {
         fighter = gui->listAllChar[static_cast<size_t>(k)]->leader.get();
         fighter->transform()->SetPosition(node->position());
@@ -240,7 +251,8 @@ void GameManager::SetUpFighter(int32_t k, Transform* node, std::vector<Ref<Chara
     fighter->namePlayer = zombieCity || u >= list_IDNameShuffed.size()
                               ? ""
                               : listName.at(static_cast<size_t>(list_IDNameShuffed[u]));
-    fighter->gameObject()->SetName("Leader_" + std::to_string(amountAIWait) + "_" + fighter->namePlayer);
+    fighter->gameObject()->SetName("Leader_" + std::to_string(amountAIWait) + "_" +
+                                   fighter->namePlayer);
 
     int32_t maxRank = std::max(0, static_cast<int32_t>(sprite_Ranks.size()) - 1);
     fighter->rank = std::clamp(Random::Range(save.rank - 1, save.rank + 1), 0, maxRank);
@@ -255,15 +267,16 @@ void GameManager::SetUpFighter(int32_t k, Transform* node, std::vector<Ref<Chara
         listCharSkin[static_cast<size_t>(fighter->idSkin)].type == CharSkin_Type::Set)
         fighter->idSkin = Random::Range(0, skins);
     if (fighter->characterModel)
-        fighter->characterModel->SetWeaponModel(weapon.rightHandObject, fighter->color, fighter->idGun,
-                                                fighter->idSkin, fighter->idChar);
+        fighter->characterModel->SetWeaponModel(weapon.rightHandObject, fighter->color,
+                                                fighter->idGun, fighter->idSkin, fighter->idChar);
 
     if (!zombieCity) {
         int32_t r = Random::Range(0, 100);
         int32_t count = static_cast<int32_t>(listCharSkin.size());
         fighter->idCharSkin = r < save.rank * 25 + 50 ? Random::Range(1, count) : 0;
         if (fighter->idCharSkin != 0) {
-            int32_t skinMaterial = listCharSkin.at(static_cast<size_t>(fighter->idCharSkin)).idMaterial;
+            int32_t skinMaterial =
+                listCharSkin.at(static_cast<size_t>(fighter->idCharSkin)).idMaterial;
             if (skinMaterial != -1 && skinMaterial != fighter->idMaterial)
                 fighter->idCharSkin = Random::Range(1, idMaxCharSkin_NoSet);
         }
@@ -274,7 +287,8 @@ void GameManager::SetUpFighter(int32_t k, Transform* node, std::vector<Ref<Chara
         fighter->idAI = 9;
     else if (mode == 1)
         fighter->idAI = PlayerHasDoneWell() ? CurrentMap().dataAIStart : 2;
-    if (!zombieCity) fighter->idAI = std::min(fighter->idAI, static_cast<int32_t>(listDataAI.size()) - 2);
+    if (!zombieCity)
+        fighter->idAI = std::min(fighter->idAI, static_cast<int32_t>(listDataAI.size()) - 2);
     if (listDataAI.at(static_cast<size_t>(fighter->idAI)).isNoAttack && fighter->characterModel &&
         fighter->characterModel->weapon)
         fighter->characterModel->weapon->SetActive(false);

@@ -22,7 +22,7 @@ class Texture2D;
 // GameContent lists. Created with the first scene; a later duplicate
 // destroys itself.
 class GameManager : public Component, public GameManagerSettings {
-public:
+  public:
     static inline Ref<GameManager> instance;
 
     bool isDayZ_Playing = false;
@@ -85,7 +85,7 @@ public:
     // The map of the current mode's record.
     const Data_Map& CurrentMap() const;
 
-private:
+  private:
     Sequence CountTime();
     void SetUpFighter(int32_t k, Transform* node, std::vector<Ref<CharacterBase>>& fighters,
                       const std::vector<int32_t>& colours);

@@ -2,6 +2,8 @@
 
 #include "match/CharacterBase.h"
 
-void Indicator::setUpIndicator(CharacterBase* fighter) { data = fighter; }
+void Indicator::setUpIndicator(CharacterBase* fighter) {
+    data = fighter;
+}
 
 void Indicator::UpdateText() {}

@@ -8,7 +8,7 @@ class CharacterBase;
 // A fighter's name and kill points above it, and its edge arrow when off
 // screen. The match core sets it up and refreshes its text.
 class Indicator : public Component {
-public:
+  public:
     Ref<CharacterBase> data;  // the fighter shown
 
     void setUpIndicator(CharacterBase* fighter);

@@ -12,7 +12,7 @@ class NavMeshObstacle;
 // The computer-controlled opponent of the arena. Its state machine runs
 // from the Survival driver; set-up, temperament and respawn fields live here.
 class Leader : public CharacterBase {
-public:
+  public:
     int32_t idAI = 0;         // temperament, into listDataAI
     int32_t idTopPlayer = 0;  // the waiting count when it entered
     float followingAccel = 8;

@@ -28,7 +28,8 @@
 
 namespace {
 
-const char* kScenes[] = {"FormGamePlay_0", "FormGamePlay_1", "FormGamePlay_2", "FormZombieCity", "FormTutorial"};
+const char* kScenes[] = {"FormGamePlay_0", "FormGamePlay_1", "FormGamePlay_2", "FormZombieCity",
+                         "FormTutorial"};
 
 Transform* Marker(const SceneLayout::Point& p, Transform* parent) {
     GameObject* go = GameObject::Create(p.name, parent);
@@ -42,16 +43,19 @@ AllNodes* BuildNodes(const SceneLayout& layout) {
     auto* nodes = root->AddComponent<AllNodes>();
     GameObject* moveAI = GameObject::Create("nodes_MoveAI", root->transform());
     for (size_t i = 0; i < layout.nodesMoveAI.size(); ++i)
-        nodes->nodes_MoveAI.push_back(
-            Marker({"Node_MoveAI_" + std::to_string(i), layout.nodesMoveAI[i], 0}, moveAI->transform()));
+        nodes->nodes_MoveAI.push_back(Marker(
+            {"Node_MoveAI_" + std::to_string(i), layout.nodesMoveAI[i], 0}, moveAI->transform()));
     GameObject* start = GameObject::Create("nodes_StartGame", root->transform());
-    for (const auto& p : layout.nodesStartGame) nodes->nodes_StartGame.push_back(Marker(p, start->transform()));
+    for (const auto& p : layout.nodesStartGame)
+        nodes->nodes_StartGame.push_back(Marker(p, start->transform()));
     GameObject* groups = GameObject::Create("nodes_Player", root->transform());
     for (size_t g = 0; g < layout.startGroups.size(); ++g) {
-        GameObject* group = GameObject::Create("Node_StartPlayer_" + std::to_string(g), groups->transform());
+        GameObject* group =
+            GameObject::Create("Node_StartPlayer_" + std::to_string(g), groups->transform());
         Node_StartPlayer entry;
         entry.node_Player = Marker(layout.startGroups[g].player, group->transform());
-        for (const auto& z : layout.startGroups[g].zombies) entry.node_Zombie.push_back(Marker(z, group->transform()));
+        for (const auto& z : layout.startGroups[g].zombies)
+            entry.node_Zombie.push_back(Marker(z, group->transform()));
         nodes->nodes_Player.push_back(std::move(entry));
     }
     return nodes;
@@ -84,7 +88,8 @@ void BuildCourse(const SceneLayout& layout, GUIManager& gui) {
     for (const auto& p : layout.tutorial.arrows) Marker(p, course->transform());
     for (const auto& p : layout.tutorial.texts) Marker(p, course->transform());
     for (const auto& z : layout.tutorial.zones) {
-        GameObject* zone = GameObject::Create("EndTut_" + std::to_string(z.id), course->transform());
+        GameObject* zone =
+            GameObject::Create("EndTut_" + std::to_string(z.id), course->transform());
         zone->transform()->SetPosition(z.center + Vector3(0, z.size.y * 0.5f, 0));
         auto* trigger = zone->AddComponent<BoxCollider>();
         trigger->SetIsTrigger(true);
@@ -102,8 +107,9 @@ bool CheckArena(const SceneLayout& layout, const Data_Map& map, std::string& err
         size_t need = static_cast<size_t>(std::max(map.maxAI - 1, 0));
         if (layout.startGroups[g].zombies.size() < need) {
             error = Fail(layout, "$.startGroups[" + std::to_string(g) + "].zombies",
-                         "needs at least " + std::to_string(need) + " points (maxAI " + std::to_string(map.maxAI) +
-                             " of map " + std::to_string(map.id) + ", less the player)");
+                         "needs at least " + std::to_string(need) + " points (maxAI " +
+                             std::to_string(map.maxAI) + " of map " + std::to_string(map.id) +
+                             ", less the player)");
             return false;
         }
     }
@@ -133,7 +139,9 @@ bool CheckZombieCity(const SceneLayout& layout, std::string& error) {
         }
         size_t left = 0;
         for (const auto& p : layout.nodesStartGame)
-            if (std::none_of(zombies.begin(), zombies.end(), [&](const auto& z) { return z.name == p.name; })) ++left;
+            if (std::none_of(zombies.begin(), zombies.end(),
+                             [&](const auto& z) { return z.name == p.name; }))
+                ++left;
         if (left < 5 || 3 + left < static_cast<size_t>(most)) {
             error = Fail(layout, "$.nodesStartGame",
                          "needs 5 points besides group " + std::to_string(g) + "'s and room for " +
@@ -156,7 +164,9 @@ bool MatchScene::CheckLayouts(const std::string& contentDir, std::string& error)
             continue;
         }
         for (const Data_Map& map : GameContent::instance().listMap)
-            if (FormUINames[static_cast<size_t>(map.formUI)] == scene && !CheckArena(layout, map, error)) return false;
+            if (FormUINames[static_cast<size_t>(map.formUI)] == scene &&
+                !CheckArena(layout, map, error))
+                return false;
     }
     return true;
 }
@@ -217,5 +227,6 @@ void MatchScene::Build(const std::string& sceneName) {
     GameObject* indicators = GameObject::Create("Indicators", screens->transform());
     for (size_t i = 0; i < MaxFighters(); ++i)
         gui->listIndicator.push_back(
-            GameObject::Create("Indicator_" + std::to_string(i), indicators->transform())->AddComponent<Indicator>());
+            GameObject::Create("Indicator_" + std::to_string(i), indicators->transform())
+                ->AddComponent<Indicator>());
 }

@@ -10,7 +10,7 @@ class CharacterController;
 // The player's fighter (idChar 0). Steering, attacks, death and respawn come
 // with the player's own step; the match core uses its speed and ring here.
 class PlayerController : public CharacterBase {
-public:
+  public:
     float speed = 0;  // world units per second
     bool isCanMove = false;
     int32_t amountOpen_Shield = 0;  // Zombie City shields used in this life

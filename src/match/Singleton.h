@@ -7,7 +7,7 @@
 // one, whose whole object is destroyed.
 template <class T>
 class Singleton : public Component {
-public:
+  public:
     static T* Instance() { return instance_.get(); }
 
     void Awake() override {
@@ -18,6 +18,6 @@ public:
         if (instance_.get() == this) instance_ = nullptr;
     }
 
-private:
+  private:
     static inline Ref<T> instance_;
 };

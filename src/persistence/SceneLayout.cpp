@@ -81,32 +81,36 @@ void Read(const Json& doc, SceneLayout& s) {
         Vector3 t = Triple(v, p);
         return Vector3{t.x, t.z, t.y};
     });
-    s.buildings = ReadList<SceneLayout::Building>(doc, "buildings", root, [](const Json& v, const std::string& p) {
-        SceneLayout::Building b;
-        b.name = Text(Field(v, "name", p), p + ".name");
-        b.center = Ground(Field(v, "center", p), p + ".center");
-        b.size = Triple(Field(v, "size", p), p + ".size");
-        if (b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0) throw LayoutError(p + ".size: must be positive");
-        b.color = Rgb(Field(v, "color", p), p + ".color");
-        b.roofColor = Rgb(Field(v, "roofColor", p), p + ".roofColor");
-        if (v.contains("seeThrough")) b.seeThrough = v["seeThrough"].get<bool>();
-        return b;
-    });
-    s.props = ReadList<SceneLayout::Prop>(doc, "props", root, [](const Json& v, const std::string& p) {
-        SceneLayout::Prop prop;
-        prop.kind = Text(Field(v, "kind", p), p + ".kind");
-        prop.center = Ground(Field(v, "center", p), p + ".center");
-        if (v.contains("yaw")) prop.yaw = Number(v["yaw"], p + ".yaw");
-        return prop;
-    });
+    s.buildings = ReadList<SceneLayout::Building>(
+        doc, "buildings", root, [](const Json& v, const std::string& p) {
+            SceneLayout::Building b;
+            b.name = Text(Field(v, "name", p), p + ".name");
+            b.center = Ground(Field(v, "center", p), p + ".center");
+            b.size = Triple(Field(v, "size", p), p + ".size");
+            if (b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0)
+                throw LayoutError(p + ".size: must be positive");
+            b.color = Rgb(Field(v, "color", p), p + ".color");
+            b.roofColor = Rgb(Field(v, "roofColor", p), p + ".roofColor");
+            if (v.contains("seeThrough")) b.seeThrough = v["seeThrough"].get<bool>();
+            return b;
+        });
+    s.props =
+        ReadList<SceneLayout::Prop>(doc, "props", root, [](const Json& v, const std::string& p) {
+            SceneLayout::Prop prop;
+            prop.kind = Text(Field(v, "kind", p), p + ".kind");
+            prop.center = Ground(Field(v, "center", p), p + ".center");
+            if (v.contains("yaw")) prop.yaw = Number(v["yaw"], p + ".yaw");
+            return prop;
+        });
     s.nodesMoveAI = ReadList<Vector3>(doc, "nodesMoveAI", root, Ground);
     s.nodesStartGame = ReadList<SceneLayout::Point>(doc, "nodesStartGame", root, ReadPoint);
-    s.startGroups = ReadList<SceneLayout::StartGroup>(doc, "startGroups", root, [](const Json& v, const std::string& p) {
-        SceneLayout::StartGroup g;
-        g.player = ReadPoint(Field(v, "player", p), p + ".player");
-        g.zombies = ReadList<SceneLayout::Point>(v, "zombies", p, ReadPoint);
-        return g;
-    });
+    s.startGroups = ReadList<SceneLayout::StartGroup>(
+        doc, "startGroups", root, [](const Json& v, const std::string& p) {
+            SceneLayout::StartGroup g;
+            g.player = ReadPoint(Field(v, "player", p), p + ".player");
+            g.zombies = ReadList<SceneLayout::Point>(v, "zombies", p, ReadPoint);
+            return g;
+        });
     s.energy = ReadList<Vector3>(doc, "energy", root, Ground);
     s.player = ReadPoint(Field(doc, "player", root), "$.player");
     if (doc.contains("tutorial")) {
@@ -114,13 +118,14 @@ void Read(const Json& doc, SceneLayout& s) {
         const std::string tp = "$.tutorial";
         s.tutorial.arrows = ReadList<SceneLayout::Point>(t, "arrows", tp, ReadPoint);
         s.tutorial.texts = ReadList<SceneLayout::Point>(t, "texts", tp, ReadPoint);
-        s.tutorial.zones = ReadList<SceneLayout::Zone>(t, "zones", tp, [](const Json& v, const std::string& p) {
-            SceneLayout::Zone z;
-            z.id = Field(v, "id", p).get<int>();
-            z.center = Ground(Field(v, "center", p), p + ".center");
-            z.size = Triple(Field(v, "size", p), p + ".size");
-            return z;
-        });
+        s.tutorial.zones =
+            ReadList<SceneLayout::Zone>(t, "zones", tp, [](const Json& v, const std::string& p) {
+                SceneLayout::Zone z;
+                z.id = Field(v, "id", p).get<int>();
+                z.center = Ground(Field(v, "center", p), p + ".center");
+                z.size = Triple(Field(v, "size", p), p + ".size");
+                return z;
+            });
     }
     if (s.nodesMoveAI.empty()) throw LayoutError("$.nodesMoveAI: needs at least one node");
     if (s.nodesStartGame.empty()) throw LayoutError("$.nodesStartGame: needs at least one node");
@@ -129,8 +134,8 @@ void Read(const Json& doc, SceneLayout& s) {
 
 }  // namespace
 
-bool SceneLayout::Load(const std::string& contentDir, const std::string& sceneName, SceneLayout& out,
-                       std::string& error) {
+bool SceneLayout::Load(const std::string& contentDir, const std::string& sceneName,
+                       SceneLayout& out, std::string& error) {
     std::string file = contentDir + "/scenes/" + sceneName + ".json";
     std::ifstream in(file);
     if (!in) {

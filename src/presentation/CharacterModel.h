@@ -14,7 +14,7 @@ class Material;
 // A fighter's model: the weapon in its right hand, its character skin and
 // its animation controller.
 class CharacterModel : public Component {
-public:
+  public:
     Ref<GameObject> weapon;          // the hand-held weapon model
     std::shared_ptr<Material> body;  // torso, arms and legs: the fighter's colour
 

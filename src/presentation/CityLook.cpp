@@ -45,12 +45,15 @@ void CityLook::Building(Transform* building, Vector3 size, Color wall, Color roo
     walls->SetMainTexture(TextureFactory::Window(wall, kGlass));
     walls->mainTextureScale = {std::max(1.0f, std::round(size.x / 2.2f)),
                                std::max(1.0f, std::round(size.y / kStorey))};
-    GameObject* look = Part("Look", building, MeshFactory::RoofedBox(), walls, {0, -size.y * 0.5f, 0}, size);
+    GameObject* look =
+        Part("Look", building, MeshFactory::RoofedBox(), walls, {0, -size.y * 0.5f, 0}, size);
     look->GetComponent<MeshRenderer>()->SetMaterials({walls, std::make_shared<Material>(roof)});
 }
 
-void CityLook::Patch(Transform* parent, Vector3 center, float width, float depth, float y, Color color) {
-    Part("Patch", parent, MeshFactory::Plane(), Flat(color), {center.x, y, center.z}, {width, 1, depth});
+void CityLook::Patch(Transform* parent, Vector3 center, float width, float depth, float y,
+                     Color color) {
+    Part("Patch", parent, MeshFactory::Plane(), Flat(color), {center.x, y, center.z},
+         {width, 1, depth});
 }
 
 void CityLook::Tree(Transform* parent, Vector3 at) {
@@ -79,7 +82,8 @@ void CityLook::Car(Transform* parent, Vector3 at, float yaw) {
     car->transform()->SetPosition(at);
     car->transform()->SetEulerAngles({0, yaw, 0});
     Color paint = paints[static_cast<size_t>(std::fabs(at.x * 7 + at.z * 13)) % 4];
-    Part("Body", car->transform(), MeshFactory::Box(), Flat(paint), {0, 0.45f, 0}, {1.8f, 0.6f, 3.8f});
+    Part("Body", car->transform(), MeshFactory::Box(), Flat(paint), {0, 0.45f, 0},
+         {1.8f, 0.6f, 3.8f});
     Part("Cabin", car->transform(), MeshFactory::Box(), Flat(Color::FromBytes(60, 80, 110)),
          {0, 0.95f, -0.2f}, {1.5f, 0.5f, 2.0f});
 }

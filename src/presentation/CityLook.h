@@ -14,7 +14,8 @@ struct CityLook {
     // under `building`, whose origin is the block's centre.
     static void Building(Transform* building, Vector3 size, Color wall, Color roof);
     // A flat patch of ground (streets, pavement, grass) at height `y`.
-    static void Patch(Transform* parent, Vector3 center, float width, float depth, float y, Color color);
+    static void Patch(Transform* parent, Vector3 center, float width, float depth, float y,
+                      Color color);
     static void Tree(Transform* parent, Vector3 at);
     static void Bench(Transform* parent, Vector3 at, float yaw);
     static void Car(Transform* parent, Vector3 at, float yaw);

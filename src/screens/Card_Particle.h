@@ -8,7 +8,7 @@ class ParticleSystem;
 
 // The view record of a hit effect: its particles and its collision sound.
 class Card_Particle : public Component {
-public:
+  public:
     Ref<ParticleSystem> particle;
     Ref<AudioSource> audioSource;
 };

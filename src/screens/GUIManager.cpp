@@ -5,9 +5,13 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 
-void GUIManager::Awake() { instance = this; }
+void GUIManager::Awake() {
+    instance = this;
+}
 
-void GUIManager::ShowTextWhenKill(int killPoint) { Debug::Log("+ " + std::to_string(killPoint)); }
+void GUIManager::ShowTextWhenKill(int killPoint) {
+    Debug::Log("+ " + std::to_string(killPoint));
+}
 
 void GUIManager::ShowTextWhenSizeUp() {}
 
@@ -16,4 +20,6 @@ void GUIManager::ShowPopup_EndGame(float delay, int idCharKillBy) {
                std::to_string(idCharKillBy));
 }
 
-Sequence GUIManager::CreatePooling_ThisScene() { co_return; }
+Sequence GUIManager::CreatePooling_ThisScene() {
+    co_return;
+}

@@ -21,7 +21,7 @@ class SceneLoad;
 // collections: the player, every fighter, the pools, indicators and energy
 // pickups. One per scene; `instance` is the current scene's.
 class GUIManager : public Component {
-public:
+  public:
     static inline Ref<GUIManager> instance;
     static inline FormUI formLast = FormUI::None;  // survives scene loads
     static inline bool isPause = false;            // the global pause; survives scene loads

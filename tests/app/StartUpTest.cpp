@@ -63,11 +63,13 @@ TEST(StartUp, ACorruptedSaveIsKeptAndPlayGoesOn) {
 
 TEST(StartUp, BrokenContentStopsBeforeTheFirstSceneWithExitCodeThree) {
     TempFolder data, content;
-    fs::copy(ARENA_CONTENT_DIR, content.path, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy(ARENA_CONTENT_DIR, content.path,
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     Json game = Json::parse(Read(content.path + "/game.json"));
     game["listMap"] = Json::array();
     std::ofstream(content.path + "/game.json") << game.dump();
-    auto run = Arena({"--headless", "--fast", "--seconds", "1", "--data-dir", data.path, "--content", content.path});
+    auto run = Arena({"--headless", "--fast", "--seconds", "1", "--data-dir", data.path,
+                      "--content", content.path});
     EXPECT_EQ(run.exitCode, 3) << run.output;
     EXPECT_NE(run.output.find("game.json: $.listMap"), std::string::npos) << run.output;
     EXPECT_FALSE(fs::exists(data.path + "/settings.json"));
@@ -77,7 +79,8 @@ TEST(StartUp, DumpMatchPrintsTheFightersOfTheMap) {
     TempFolder data;
     auto run = Arena({"--headless", "--dump-match", "0", "--seed", "5", "--data-dir", data.path});
     ASSERT_EQ(run.exitCode, 0) << run.output;
-    EXPECT_NE(run.output.find("FormGamePlay_0: 7 fighters, 5 waiting"), std::string::npos) << run.output;
+    EXPECT_NE(run.output.find("FormGamePlay_0: 7 fighters, 5 waiting"), std::string::npos)
+        << run.output;
 }
 
 }  // namespace

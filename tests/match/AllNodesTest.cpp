@@ -69,7 +69,8 @@ TEST(AllNodes, TheBandRuleFallsBackToAnyPoint) {
     // Far from everything: no point lies within 20..50, any may come back.
     world.player().transform()->SetPosition({1000, 0, 1000});
     std::set<Transform*> seen;
-    for (int i = 0; i < 60; ++i) seen.insert(nodes.GetMinDistance(false, 20, player, nodes.nodes_StartGame, false));
+    for (int i = 0; i < 60; ++i)
+        seen.insert(nodes.GetMinDistance(false, 20, player, nodes.nodes_StartGame, false));
     EXPECT_GT(seen.size(), 5u);
     // In the middle of the district every answer is inside the band.
     world.player().transform()->SetPosition({0, 0, 0});

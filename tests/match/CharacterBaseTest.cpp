@@ -33,7 +33,9 @@ struct DamageCase {
     int hpAfter;
 };
 
-void PrintTo(const DamageCase& c, std::ostream* os) { *os << c.what; }
+void PrintTo(const DamageCase& c, std::ostream* os) {
+    *os << c.what;
+}
 
 class DamageRules : public testing::TestWithParam<DamageCase> {};
 
@@ -51,13 +53,15 @@ TEST_P(DamageRules, ApplyOrIgnoreTheHit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, DamageRules,
-    testing::Values(DamageCase{"lands in play", 1, true, true, 5, false, 2, 1},
-                    DamageCase{"dead stays dead", 1, true, true, 5, false, 0, 0},
-                    DamageCase{"invincible", 1, true, true, 5, true, 2, 2},
-                    DamageCase{"survival lands after the player's match stopped", 1, false, false, 3, false, 2, 1},
-                    DamageCase{"survival decided: player alive, none left", 1, true, true, 0, false, 2, 2},
-                    DamageCase{"survival decided: player dead, one left", 1, true, false, 1, false, 2, 2},
-                    DamageCase{"zombie city ignores hits after the match", 2, false, true, 5, false, 2, 2}),
+    testing::Values(
+        DamageCase{"lands in play", 1, true, true, 5, false, 2, 1},
+        DamageCase{"dead stays dead", 1, true, true, 5, false, 0, 0},
+        DamageCase{"invincible", 1, true, true, 5, true, 2, 2},
+        DamageCase{"survival lands after the player's match stopped", 1, false, false, 3, false, 2,
+                   1},
+        DamageCase{"survival decided: player alive, none left", 1, true, true, 0, false, 2, 2},
+        DamageCase{"survival decided: player dead, one left", 1, true, false, 1, false, 2, 2},
+        DamageCase{"zombie city ignores hits after the match", 2, false, true, 5, false, 2, 2}),
     [](const testing::TestParamInfo<DamageCase>& info) {
         std::string name = info.param.what;
         for (char& ch : name)
@@ -97,7 +101,9 @@ TEST(CharacterBase, ZombieCityKillsGiveExperienceAndProjectiles) {
         world.gm().ability_Cur = static_cast<int>(goldMiner ? Ability::GoldMiner : Ability::None);
         world.gm().amountKill_NextAbility = {1, 2, 100};
         world.save().updateProperty[static_cast<size_t>(Property::BulletCap)] = 0;
-        GameContent::instance().listProperty[static_cast<size_t>(Property::BulletCap)].valueUpgrade[0] = 3;
+        GameContent::instance()
+            .listProperty[static_cast<size_t>(Property::BulletCap)]
+            .valueUpgrade[0] = 3;
         PlayerController& player = world.player();
         player.Hp = 1;
         Leader* zombie = Spawn("Char_Zombie", 1, 1);

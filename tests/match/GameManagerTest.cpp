@@ -19,7 +19,8 @@ namespace {
 
 std::vector<Leader*> Opponents(GUIManager& gui) {
     std::vector<Leader*> out;
-    for (size_t i = 1; i < gui.listAllChar.size(); ++i) out.push_back(gui.listAllChar[i]->leader.get());
+    for (size_t i = 1; i < gui.listAllChar.size(); ++i)
+        out.push_back(gui.listAllChar[i]->leader.get());
     return out;
 }
 
@@ -89,7 +90,8 @@ TEST(StartGame, ZombieCityFillsTheDayAndStartsPlay) {
 }
 
 TEST(StartUp, ZombieCityBossFlagStartsAtTheCitysLastDay) {
-    MatchWorld flagged("FormGamePlay_0", 1, 7, [] { GameContent::instance().gameManager.idZombieCity_Boss = 0; });
+    MatchWorld flagged("FormGamePlay_0", 1, 7,
+                       [] { GameContent::instance().gameManager.idZombieCity_Boss = 0; });
     EXPECT_EQ(flagged.save().zombie_level, 4);
     EXPECT_EQ(flagged.save().zombie_level_old, 4);
 }

@@ -13,7 +13,8 @@
 namespace {
 
 TEST(MatchScene, EachSceneBuildsItsNodesCityAndPlayerFromItsLayout) {
-    for (const char* name : {"FormGamePlay_0", "FormGamePlay_1", "FormGamePlay_2", "FormZombieCity", "FormTutorial"}) {
+    for (const char* name :
+         {"FormGamePlay_0", "FormGamePlay_1", "FormGamePlay_2", "FormZombieCity", "FormTutorial"}) {
         MatchWorld world(name);
         SceneLayout layout;
         std::string error;
@@ -22,7 +23,8 @@ TEST(MatchScene, EachSceneBuildsItsNodesCityAndPlayerFromItsLayout) {
         EXPECT_EQ(nodes.nodes_MoveAI.size(), layout.nodesMoveAI.size()) << name;
         EXPECT_EQ(nodes.nodes_StartGame.size(), layout.nodesStartGame.size()) << name;
         ASSERT_EQ(nodes.nodes_Player.size(), layout.startGroups.size()) << name;
-        EXPECT_EQ(nodes.nodes_Player[0].node_Zombie.size(), layout.startGroups[0].zombies.size()) << name;
+        EXPECT_EQ(nodes.nodes_Player[0].node_Zombie.size(), layout.startGroups[0].zombies.size())
+            << name;
         EXPECT_EQ(world.player().gameObject()->tag(), "Player");
         EXPECT_EQ(world.gui().listEnergy.size(), layout.energy.size()) << name;
         // A ray straight down onto the first building hits it on the building layer.

@@ -10,7 +10,8 @@
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 
-MatchWorld::MatchWorld(const std::string& scene, int mode, uint64_t seed, const std::function<void()>& tune)
+MatchWorld::MatchWorld(const std::string& scene, int mode, uint64_t seed,
+                       const std::function<void()>& tune)
     : TestWorld(seed) {
     std::string error;
     if (!GameContent::Load(ARENA_CONTENT_DIR, error)) ADD_FAILURE() << error;
@@ -25,7 +26,15 @@ MatchWorld::MatchWorld(const std::string& scene, int mode, uint64_t seed, const 
     save().idMode = mode;
 }
 
-GameManager& MatchWorld::gm() { return *GameManager::instance; }
-GUIManager& MatchWorld::gui() { return *GUIManager::instance; }
-PlayerController& MatchWorld::player() { return *GUIManager::instance->playerInstance; }
-GameSave& MatchWorld::save() { return *DataLoader::gameSave; }
+GameManager& MatchWorld::gm() {
+    return *GameManager::instance;
+}
+GUIManager& MatchWorld::gui() {
+    return *GUIManager::instance;
+}
+PlayerController& MatchWorld::player() {
+    return *GUIManager::instance->playerInstance;
+}
+GameSave& MatchWorld::save() {
+    return *DataLoader::gameSave;
+}

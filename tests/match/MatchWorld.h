@@ -13,10 +13,10 @@ class PlayerController;
 // A test world with the shipped content loaded, a fresh save and one match
 // scene built and started (GameManager's start-up has run).
 class MatchWorld : public TestWorld {
-public:
+  public:
     // `tune` runs after the content is loaded, before the scene starts.
-    explicit MatchWorld(const std::string& scene = "FormGamePlay_0", int mode = 1, uint64_t seed = 7,
-                        const std::function<void()>& tune = {});
+    explicit MatchWorld(const std::string& scene = "FormGamePlay_0", int mode = 1,
+                        uint64_t seed = 7, const std::function<void()>& tune = {});
 
     GameManager& gm();
     GUIManager& gui();

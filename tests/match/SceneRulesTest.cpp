@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <functional>
-#include <fstream>
-#include <sstream>
 #include <stdlib.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
 
 #include "match/MatchScene.h"
 #include "persistence/GameContent.h"
@@ -15,7 +15,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class SceneRules : public testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string error;
         ASSERT_TRUE(GameContent::Load(ARENA_CONTENT_DIR, error)) << error;
@@ -24,7 +24,8 @@ protected:
             dir_ = mkdtemp(pattern.data());
         }
         fs::remove_all(dir_ + "/scenes");
-        fs::copy(std::string(ARENA_CONTENT_DIR) + "/scenes", dir_ + "/scenes", fs::copy_options::recursive);
+        fs::copy(std::string(ARENA_CONTENT_DIR) + "/scenes", dir_ + "/scenes",
+                 fs::copy_options::recursive);
     }
     void TearDown() override { fs::remove_all(dir_); }
 
@@ -58,7 +59,8 @@ TEST_F(SceneRules, ABrokenLayoutNamesTheSceneTheFieldAndTheRule) {
          "scenes/FormZombieCity.json: $.startGroups: needs at least 4 groups"},
         {"FormZombieCity", [](Json& d) { d["startGroups"][2]["zombies"].erase(1); },
          "$.startGroups[2].zombies: needs at least 2 points"},
-        {"FormZombieCity", [](Json& d) {
+        {"FormZombieCity",
+         [](Json& d) {
              Json& points = d["nodesStartGame"];
              points.erase(points.begin() + 5, points.end());
          },

@@ -25,7 +25,8 @@ TEST(Boundary, GameFoldersIncludeNoPlatformLibraryHeader) {
             std::string line;
             for (int n = 1; std::getline(in, line); ++n)
                 if (std::regex_search(line, forbidden))
-                    offenders.push_back(file.path().string() + ":" + std::to_string(n) + ": " + line);
+                    offenders.push_back(file.path().string() + ":" + std::to_string(n) + ": " +
+                                        line);
         }
     }
     for (auto& o : offenders) ADD_FAILURE() << o;

@@ -15,7 +15,7 @@ namespace {
 
 // Records every callback it receives into a shared journal.
 class Probe : public Component {
-public:
+  public:
     explicit Probe(std::vector<std::string>* journal, std::string label = "")
         : journal_(journal), label_(std::move(label)) {}
     void Awake() override { Note("Awake"); }
@@ -29,7 +29,7 @@ public:
     int value = 0;
     int valueAtAwake = -1;
 
-private:
+  private:
     void Note(const char* what) {
         if (std::string(what) == "Awake") valueAtAwake = value;
         journal_->push_back(label_ + what);
@@ -116,7 +116,8 @@ TEST(Lifecycle, TemplateFieldsAreSetBeforeAwake) {
         p->value = 7;
         GameObject::Create("child", go.transform())->AddComponent<Probe>(&j, "child.");
     });
-    GameObject* copy = Instantiate(*Resources::Load("Test/Probe"), Vector3(1, 2, 3), Quaternion::identity());
+    GameObject* copy =
+        Instantiate(*Resources::Load("Test/Probe"), Vector3(1, 2, 3), Quaternion::identity());
     EXPECT_EQ(copy->GetComponent<Probe>()->valueAtAwake, 7);
     EXPECT_EQ(j, (Journal{"Awake", "OnEnable", "child.Awake", "child.OnEnable"}));
     EXPECT_EQ(copy->transform()->position(), Vector3(1, 2, 3));
@@ -150,7 +151,8 @@ TEST(Lifecycle, DestroyingAComponentLeavesItsObject) {
     Destroy(go->AddComponent<Probe>(&j));
     world.Frame(0.0);
     EXPECT_EQ(go->GetComponent<Probe>(), nullptr);
-    EXPECT_EQ(j, (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable", "OnDestroy"}));
+    EXPECT_EQ(j, (Journal{"Awake", "OnEnable", "Start", "Update", "LateUpdate", "OnDisable",
+                          "OnDestroy"}));
 }
 
 TEST(Lifecycle, ExceptionInACallbackIsLoggedAndTheFrameGoesOn) {

@@ -12,7 +12,7 @@
 namespace {
 
 class Host : public Component {
-public:
+  public:
     std::vector<std::string> marks;
 
     Sequence GameTimeSteps() {
@@ -43,7 +43,9 @@ public:
     }
 };
 
-Host* MakeHost() { return GameObject::Create("host")->AddComponent<Host>(); }
+Host* MakeHost() {
+    return GameObject::Create("host")->AddComponent<Host>();
+}
 
 TEST(Sequences, GameTimeWaitsStandStillAtTimeScaleZeroAndRealTimeOnesGoOn) {
     TestWorld world;

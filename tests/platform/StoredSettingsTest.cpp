@@ -11,7 +11,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+void WriteFile(const std::string& path, const std::string& text) {
+    std::ofstream(path) << text;
+}
 
 TEST(StoredSettings, ValuesSurviveAReopen) {
     TestWorld world;

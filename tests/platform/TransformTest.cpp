@@ -29,7 +29,8 @@ TEST(Transform, WorldPoseComposesThroughParents) {
 }
 
 TEST(Transform, EulerDegreesRoundTrip) {
-    for (Vector3 e : {Vector3(0, 0, 0), Vector3(30, 45, 60), Vector3(0, 270, 0), Vector3(350, 10, 0)}) {
+    for (Vector3 e :
+         {Vector3(0, 0, 0), Vector3(30, 45, 60), Vector3(0, 270, 0), Vector3(350, 10, 0)}) {
         Quaternion q = Quaternion::Euler(e);
         Quaternion back = Quaternion::Euler(q.eulerAngles());
         EXPECT_LT(Quaternion::Angle(q, back), 0.01f) << e.x << " " << e.y << " " << e.z;

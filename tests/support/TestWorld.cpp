@@ -39,7 +39,9 @@ TestWorld::~TestWorld() {
     std::filesystem::remove_all(dataFolder_, ec);
 }
 
-void TestWorld::Frame(double dt) { engine_->Frame(dt); }
+void TestWorld::Frame(double dt) {
+    engine_->Frame(dt);
+}
 
 void TestWorld::Step(double seconds, double frame) {
     // Whole frames; a remainder under 1% of a frame is float noise.

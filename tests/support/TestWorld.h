@@ -11,7 +11,7 @@
 // A fresh engine on the headless backend with a temporary data folder, a
 // seeded Random and a scripted pointer, stepped explicitly.
 class TestWorld {
-public:
+  public:
     explicit TestWorld(uint64_t seed = 12345);
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
@@ -28,7 +28,7 @@ public:
     // Loads a registered scene and runs the frame that swaps it in.
     void LoadScene(const std::string& name);
 
-private:
+  private:
     std::string dataFolder_;
     std::unique_ptr<Engine> engine_;
     HeadlessBackend* backend_ = nullptr;

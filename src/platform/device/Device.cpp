@@ -31,8 +31,12 @@ std::string NewId() {
 }
 }  // namespace
 
-RuntimePlatform Device::platform() { return S().platform; }
-void Device::SetPlatform(RuntimePlatform platform) { S().platform = platform; }
+RuntimePlatform Device::platform() {
+    return S().platform;
+}
+void Device::SetPlatform(RuntimePlatform platform) {
+    S().platform = platform;
+}
 
 bool Device::isEditor() {
     RuntimePlatform p = S().platform;
@@ -40,7 +44,9 @@ bool Device::isEditor() {
            p == RuntimePlatform::LinuxEditor;
 }
 
-const std::string& Device::uniqueIdentifier() { return S().id; }
+const std::string& Device::uniqueIdentifier() {
+    return S().id;
+}
 
 void Device::LoadIdentity(const std::string& dataFolder) {
     std::filesystem::path file = std::filesystem::path(dataFolder) / "device_id";
@@ -66,10 +72,16 @@ const std::string& Device::appIdentifier() {
     return id;
 }
 
-NetworkReachability Device::reachability() { return S().reachability; }
-void Device::SetReachability(NetworkReachability r) { S().reachability = r; }
+NetworkReachability Device::reachability() {
+    return S().reachability;
+}
+void Device::SetReachability(NetworkReachability r) {
+    S().reachability = r;
+}
 
-void Device::Vibrate(int milliseconds) { Debug::Log("vibrate " + std::to_string(milliseconds) + " ms"); }
+void Device::Vibrate(int milliseconds) {
+    Debug::Log("vibrate " + std::to_string(milliseconds) + " ms");
+}
 
 void Device::OpenURL(const std::string& url) {
     if (S().opener)
@@ -78,4 +90,6 @@ void Device::OpenURL(const std::string& url) {
         Debug::Log("open URL " + url);
 }
 
-void Device::SetUrlOpener(std::function<void(const std::string&)> opener) { S().opener = std::move(opener); }
+void Device::SetUrlOpener(std::function<void(const std::string&)> opener) {
+    S().opener = std::move(opener);
+}

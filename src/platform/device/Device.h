@@ -5,7 +5,11 @@
 
 #include "platform/device/RuntimePlatform.h"
 
-enum class NetworkReachability { NotReachable, ReachableViaCarrierDataNetwork, ReachableViaLocalAreaNetwork };
+enum class NetworkReachability {
+    NotReachable,
+    ReachableViaCarrierDataNetwork,
+    ReachableViaLocalAreaNetwork
+};
 
 // What the game asks of the device.
 struct Device {

@@ -7,9 +7,15 @@
 
 Component::~Component() = default;
 
-Transform* Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
-const std::string& Component::tag() const { return gameObject_->tag(); }
+Transform* Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
+const std::string& Component::tag() const {
+    return gameObject_->tag();
+}
 
 void Component::SetEnabled(bool value) {
     if (enabled_ == value) return;
@@ -17,7 +23,9 @@ void Component::SetEnabled(bool value) {
     Engine::Current().OnComponentEnabledChanged(*this);
 }
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
     if (!gameObject_->activeInHierarchy()) {
@@ -32,4 +40,6 @@ void Component::StopSequence(SequenceHandle& handle) {
     handle.id = 0;
 }
 
-void Component::StopAllSequences() { Engine::Current().sequences().StopAllOwnedBy(*this); }
+void Component::StopAllSequences() {
+    Engine::Current().sequences().StopAllOwnedBy(*this);
+}

@@ -16,7 +16,7 @@ class Transform;
 // becomes active in the hierarchy, `OnEnable`/`OnDisable` on every change of
 // active-and-enabled, `Start` once before the first `Update` or `FixedUpdate`.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject* gameObject() const { return gameObject_; }
@@ -53,10 +53,10 @@ public:
     // The program is about to end (not called when a test world is torn down).
     virtual void OnApplicationQuit() {}
 
-protected:
+  protected:
     Component() = default;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class SequenceRunner;

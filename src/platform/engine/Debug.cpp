@@ -23,17 +23,26 @@ LogState& State() {
 
 const char* Prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
-        default: return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
+        default:
+            return "";
     }
 }
 
 }  // namespace
 
-void Debug::Log(const std::string& message) { Write(LogLevel::Info, message); }
-void Debug::LogWarning(const std::string& message) { Write(LogLevel::Warning, message); }
-void Debug::LogError(const std::string& message) { Write(LogLevel::Error, message); }
+void Debug::Log(const std::string& message) {
+    Write(LogLevel::Info, message);
+}
+void Debug::LogWarning(const std::string& message) {
+    Write(LogLevel::Warning, message);
+}
+void Debug::LogError(const std::string& message) {
+    Write(LogLevel::Error, message);
+}
 
 void Debug::Write(LogLevel level, const std::string& message) {
     LogState& s = State();

@@ -27,7 +27,9 @@ void Guarded(Component& c, const char* what, F&& call) {
 
 }  // namespace
 
-Engine::Engine() : sequences_(time_), previous_(g_current) { g_current = this; }
+Engine::Engine() : sequences_(time_), previous_(g_current) {
+    g_current = this;
+}
 
 Engine::~Engine() {
     shuttingDown_ = true;
@@ -37,8 +39,12 @@ Engine::~Engine() {
     g_current = previous_;
 }
 
-Engine& Engine::Current() { return *g_current; }
-bool Engine::HasCurrent() { return g_current != nullptr; }
+Engine& Engine::Current() {
+    return *g_current;
+}
+bool Engine::HasCurrent() {
+    return g_current != nullptr;
+}
 
 void Engine::Frame(double realDeltaSeconds) {
     TimeState& t = time_;
@@ -65,7 +71,8 @@ void Engine::Frame(double realDeltaSeconds) {
         ProcessPendingStarts();
     }
     // Past the cap the backlog is dropped rather than replayed next frame.
-    if (steps == t.maxFixedStepsPerFrame) t.accumulator = std::min(t.accumulator, double(t.fixedDeltaTime));
+    if (steps == t.maxFixedStepsPerFrame)
+        t.accumulator = std::min(t.accumulator, double(t.fixedDeltaTime));
 
     t.deltaTime = static_cast<float>(scaled);
     t.time += scaled;
@@ -95,7 +102,8 @@ void Engine::ForEachLive(F&& call) {
 }
 
 void Engine::NotifyQuit() {
-    ForEachLive([](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+    ForEachLive(
+        [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void Engine::CompactLive() {
@@ -170,7 +178,8 @@ void Engine::RemoveRoot(GameObject& go) {
     if (go.rootIndex_ < 0) return;
     // Keep root order (it is the scene's order), so shift instead of swap.
     roots_.erase(roots_.begin() + go.rootIndex_);
-    for (size_t i = go.rootIndex_; i < roots_.size(); ++i) roots_[i]->rootIndex_ = static_cast<int32_t>(i);
+    for (size_t i = go.rootIndex_; i < roots_.size(); ++i)
+        roots_[i]->rootIndex_ = static_cast<int32_t>(i);
     go.rootIndex_ = -1;
 }
 
@@ -394,7 +403,9 @@ void Engine::SwapScene() {
     load->done_ = true;
 }
 
-void Destroy(Object* object) { Engine::Current().Destroy(object); }
+void Destroy(Object* object) {
+    Engine::Current().Destroy(object);
+}
 void DontDestroyOnLoad(GameObject* object) {
     if (object) Engine::Current().DontDestroyOnLoad(*object);
 }

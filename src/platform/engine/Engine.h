@@ -25,7 +25,7 @@ class Transform;
 // resumed sequences, LateUpdate, Render, end-of-frame waits, deferred
 // destroys and the scene swap, systems' EndFrame.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -80,7 +80,7 @@ public:
     void OnComponentEnabledChanged(Component& component);
     void OnActiveSelfChanged(GameObject& object);
 
-private:
+  private:
     void SetHierarchyActive(GameObject& object, bool active);
     void Enable(Component& c);
     void Disable(Component& c);

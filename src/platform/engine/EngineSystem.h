@@ -5,7 +5,7 @@
 // A platform layer (input, physics, navigation, rendering, UI) that takes
 // part in the frame. Systems run in the order they were added.
 class EngineSystem {
-public:
+  public:
     virtual ~EngineSystem() = default;
     // Start of a frame, before any callback (input is read here).
     virtual void BeginFrame() {}

@@ -64,8 +64,12 @@ int GameObject::sceneId() const {
     return t->gameObject()->sceneId_;
 }
 
-int GameObject::childObjectCount() const { return transform_->childCount(); }
-GameObject* GameObject::childObject(int index) const { return transform_->GetChild(index)->gameObject(); }
+int GameObject::childObjectCount() const {
+    return transform_->childCount();
+}
+GameObject* GameObject::childObject(int index) const {
+    return transform_->GetChild(index)->gameObject();
+}
 GameObject* GameObject::parentObject() const {
     return transform_->parent() ? transform_->parent()->gameObject() : nullptr;
 }

@@ -14,7 +14,7 @@ class Transform;
 // A named scene object with a Transform and components. Created through
 // `GameObject::Create`; owned by the engine (and destroyed with its parent).
 class GameObject final : public Object {
-public:
+  public:
     ~GameObject() override;
 
     // A new active object in the active scene, under `parent` when given.
@@ -77,7 +77,7 @@ public:
     GameObject* childObject(int index) const;
     GameObject* parentObject() const;
 
-private:
+  private:
     friend class Engine;
     friend class Transform;
     friend class Component;
@@ -92,9 +92,9 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;
     bool destroyQueued_ = false;
-    int sceneId_ = -1;  // meaningful on roots
-    int32_t rootIndex_ = -1;    // slot in the engine's list of roots
-    int32_t objectIndex_ = -1;  // slot in the engine's list of objects
+    int sceneId_ = -1;           // meaningful on roots
+    int32_t rootIndex_ = -1;     // slot in the engine's list of roots
+    int32_t objectIndex_ = -1;   // slot in the engine's list of objects
     bool constructing_ = false;  // inside an open build, not woken yet
     Transform* transform_ = nullptr;
     std::vector<std::unique_ptr<Component>> components_;

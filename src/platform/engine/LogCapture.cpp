@@ -1,6 +1,8 @@
 #include "platform/engine/LogCapture.h"
 
-bool LogCapture::Contains(const std::string& text) const { return Count(text) > 0; }
+bool LogCapture::Contains(const std::string& text) const {
+    return Count(text) > 0;
+}
 
 bool LogCapture::Contains(LogLevel level, const std::string& text) const {
     for (const LogEntry& e : entries_)

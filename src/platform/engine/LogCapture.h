@@ -7,7 +7,7 @@
 
 // Collects every log message written while it lives, for tests.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -18,7 +18,7 @@ public:
     bool Contains(LogLevel level, const std::string& text) const;
     int Count(const std::string& text) const;
 
-private:
+  private:
     friend struct Debug;
     std::vector<LogEntry> entries_;
 };

@@ -11,7 +11,8 @@ struct Matrix4x4 {
     static Matrix4x4 TRS(Vector3 t, Quaternion r, Vector3 s);
     // Perspective projection of a left-handed view space (z forward) into GL clip space.
     static Matrix4x4 Perspective(float fovYDeg, float aspect, float zNear, float zFar);
-    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear, float zFar);
+    static Matrix4x4 Ortho(float left, float right, float bottom, float top, float zNear,
+                           float zFar);
 
     float operator()(int row, int col) const { return m[col * 4 + row]; }
     float& operator()(int row, int col) { return m[col * 4 + row]; }

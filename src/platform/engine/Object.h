@@ -7,7 +7,7 @@
 // owns a slot in a table of generations; destroying the object bumps the
 // generation, so every handle to it reads as null from then on.
 class Object {
-public:
+  public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     virtual ~Object();
@@ -20,10 +20,10 @@ public:
     // The live object in `slot` if its generation still matches, else null.
     static Object* Resolve(uint32_t slot, uint32_t generation);
 
-protected:
+  protected:
     Object();
 
-private:
+  private:
     uint32_t slot_;
     uint32_t generation_;
 };

@@ -11,10 +11,18 @@ Rng& Random::generator() {
     return rng;
 }
 
-void Random::InitState(uint64_t seed) { generator().Seed(seed); }
-int Random::Range(int min, int max) { return generator().Range(min, max); }
-float Random::Range(float min, float max) { return generator().Range(min, max); }
-float Random::value() { return generator().value(); }
+void Random::InitState(uint64_t seed) {
+    generator().Seed(seed);
+}
+int Random::Range(int min, int max) {
+    return generator().Range(min, max);
+}
+float Random::Range(float min, float max) {
+    return generator().Range(min, max);
+}
+float Random::value() {
+    return generator().value();
+}
 
 Vector2 Random::insideUnitCircle() {
     float angle = Range(0.0f, 2 * Mathf::PI);
@@ -30,5 +38,6 @@ Vector3 Random::onUnitSphere() {
 }
 
 void Random::Shuffle(std::vector<int>& list) {
-    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i) std::swap(list[i], list[Range(0, i + 1)]);
+    for (int i = static_cast<int>(list.size()) - 1; i > 0; --i)
+        std::swap(list[i], list[Range(0, i + 1)]);
 }

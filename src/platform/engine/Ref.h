@@ -9,7 +9,7 @@
 // destroyed. Keep these, not raw pointers, across frames.
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) {
@@ -30,7 +30,7 @@ public:
     bool operator==(const T* p) const { return get() == p; }
     bool operator==(std::nullptr_t) const { return get() == nullptr; }
 
-private:
+  private:
     uint32_t slot_ = 0;
     uint32_t generation_ = 0;
 };

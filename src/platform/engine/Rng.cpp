@@ -1,7 +1,9 @@
 #include "platform/engine/Rng.h"
 
 namespace {
-uint32_t Rotl(uint32_t x, int k) { return (x << k) | (x >> (32 - k)); }
+uint32_t Rotl(uint32_t x, int k) {
+    return (x << k) | (x >> (32 - k));
+}
 
 uint64_t SplitMix(uint64_t& x) {
     uint64_t z = (x += 0x9E3779B97F4A7C15ull);

@@ -6,7 +6,7 @@
 // same sequence on every machine. Integer ranges exclude the maximum, float
 // ranges include it.
 class Rng {
-public:
+  public:
     explicit Rng(uint64_t seed = 0x9E3779B97F4A7C15ull) { Seed(seed); }
     void Seed(uint64_t seed);
 
@@ -18,6 +18,6 @@ public:
     // In [0, 1].
     float value() { return Range(0.0f, 1.0f); }
 
-private:
+  private:
     uint32_t s_[4];
 };

@@ -15,7 +15,9 @@ void SceneManager::Register(const std::string& name, Builder builder) {
     Registry()[name] = std::move(builder);
 }
 
-bool SceneManager::IsRegistered(const std::string& name) { return Registry().count(name) != 0; }
+bool SceneManager::IsRegistered(const std::string& name) {
+    return Registry().count(name) != 0;
+}
 
 std::vector<std::string> SceneManager::RegisteredNames() {
     std::vector<std::string> names;
@@ -32,4 +34,6 @@ std::shared_ptr<SceneLoad> SceneManager::LoadScene(const std::string& name) {
     return Engine::Current().RequestScene(name);
 }
 
-const std::string& SceneManager::activeSceneName() { return Engine::Current().activeSceneName(); }
+const std::string& SceneManager::activeSceneName() {
+    return Engine::Current().activeSceneName();
+}

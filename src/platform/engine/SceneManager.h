@@ -8,7 +8,7 @@
 // Handle of a requested scene load. The swap happens at the end of the
 // frame in which it was requested.
 class SceneLoad {
-public:
+  public:
     explicit SceneLoad(std::string sceneName) : sceneName_(std::move(sceneName)) {}
     const std::string& sceneName() const { return sceneName_; }
     bool isDone() const { return done_; }
@@ -16,7 +16,7 @@ public:
     bool failed() const { return failed_; }
     float progress() const { return done_ ? 1.0f : 0.0f; }
 
-private:
+  private:
     friend class Engine;
     std::string sceneName_;
     bool done_ = false;

@@ -11,7 +11,7 @@ struct SequenceEntry;
 // It does nothing until a component starts it with StartSequence. Awaiting
 // another Sequence runs that one to its end first.
 class Sequence {
-public:
+  public:
     struct promise_type {
         SequenceEntry* entry = nullptr;  // set when started
         Sequence get_return_object() {
@@ -45,7 +45,7 @@ public:
     };
     ChildAwaiter operator co_await() && noexcept { return {Release()}; }
 
-private:
+  private:
     explicit Sequence(Handle h) : h_(h) {}
     Handle h_;
 };
@@ -83,8 +83,18 @@ struct FrameWait {
     void await_resume() const noexcept {}
 };
 
-inline GameTimeWait Wait(float seconds) { return {seconds}; }
-inline RealTimeWait WaitRealtime(float seconds) { return {seconds}; }
-inline UntilWait WaitUntil(std::function<bool()> predicate) { return {std::move(predicate)}; }
-inline FrameWait NextFrame() { return {false}; }
-inline FrameWait EndOfFrame() { return {true}; }
+inline GameTimeWait Wait(float seconds) {
+    return {seconds};
+}
+inline RealTimeWait WaitRealtime(float seconds) {
+    return {seconds};
+}
+inline UntilWait WaitUntil(std::function<bool()> predicate) {
+    return {std::move(predicate)};
+}
+inline FrameWait NextFrame() {
+    return {false};
+}
+inline FrameWait EndOfFrame() {
+    return {true};
+}

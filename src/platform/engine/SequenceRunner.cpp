@@ -132,9 +132,12 @@ void SequenceRunner::SetFrameWait(SequenceEntry& e, bool endOfFrame) {
 
 bool SequenceRunner::Ready(const SequenceEntry& e) const {
     switch (e.kind) {
-        case WaitKind::GameTime: return time_.time + 1e-9 >= e.until;
-        case WaitKind::RealTime: return time_.unscaledTime + 1e-9 >= e.until;
-        case WaitKind::NextFrame: return time_.frameCount > e.frame;
+        case WaitKind::GameTime:
+            return time_.time + 1e-9 >= e.until;
+        case WaitKind::RealTime:
+            return time_.unscaledTime + 1e-9 >= e.until;
+        case WaitKind::NextFrame:
+            return time_.frameCount > e.frame;
         case WaitKind::Until:
             try {
                 return e.predicate();
@@ -142,7 +145,8 @@ bool SequenceRunner::Ready(const SequenceEntry& e) const {
                 Debug::LogError("exception in a WaitUntil predicate; the wait ends");
                 return true;
             }
-        default: return false;
+        default:
+            return false;
     }
 }
 

@@ -35,7 +35,7 @@ struct SequenceEntry {
 
 // Resumes waiting sequences at their points in the frame.
 class SequenceRunner {
-public:
+  public:
     explicit SequenceRunner(const TimeState& time) : time_(time) {}
     ~SequenceRunner();
 
@@ -58,7 +58,7 @@ public:
     // Starts `child` under `parent`'s owner; false when it already ended.
     bool StartChild(Sequence::Handle child, SequenceEntry& parent);
 
-private:
+  private:
     SequenceEntry* Register(Sequence::Handle h, Component* owner);
     void Resume(SequenceEntry& e);
     void Finish(SequenceEntry& e);

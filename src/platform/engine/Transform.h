@@ -11,7 +11,7 @@
 // Position, rotation and scale relative to the parent; children in sibling
 // order. World values are derived and cached until something above changes.
 class Transform : public Component {
-public:
+  public:
     Vector3 localPosition() const { return localPosition_; }
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
@@ -42,14 +42,20 @@ public:
     }
     void Translate(Vector3 worldDelta) { SetPosition(position() + worldDelta); }
     // Rotates by Euler degrees about the local axes.
-    void Rotate(Vector3 eulerDeg) { SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg)); }
+    void Rotate(Vector3 eulerDeg) {
+        SetLocalRotation(localRotation_ * Quaternion::Euler(eulerDeg));
+    }
 
     const Matrix4x4& localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().inverse(); }
     Vector3 TransformPoint(Vector3 p) const { return localToWorldMatrix().MultiplyPoint3x4(p); }
-    Vector3 InverseTransformPoint(Vector3 p) const { return worldToLocalMatrix().MultiplyPoint3x4(p); }
+    Vector3 InverseTransformPoint(Vector3 p) const {
+        return worldToLocalMatrix().MultiplyPoint3x4(p);
+    }
     Vector3 TransformDirection(Vector3 d) const { return rotation() * d; }
-    Vector3 InverseTransformDirection(Vector3 d) const { return Quaternion::Inverse(rotation()) * d; }
+    Vector3 InverseTransformDirection(Vector3 d) const {
+        return Quaternion::Inverse(rotation()) * d;
+    }
 
     Transform* parent() const { return parent_; }
     Transform* root();
@@ -69,7 +75,7 @@ public:
     // Bumped whenever this transform's world pose may have changed.
     uint64_t worldVersion() const;
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
 

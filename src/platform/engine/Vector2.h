@@ -35,4 +35,6 @@ struct Vector2 {
     }
 };
 
-constexpr Vector2 operator*(float s, Vector2 v) { return v * s; }
+constexpr Vector2 operator*(float s, Vector2 v) {
+    return v * s;
+}

@@ -40,7 +40,9 @@ struct Vector3 {
     static constexpr Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
     }
-    static constexpr Vector3 Scale(Vector3 a, Vector3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static constexpr Vector3 Scale(Vector3 a, Vector3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
     static float Distance(Vector3 a, Vector3 b) { return (a - b).magnitude(); }
     static Vector3 Lerp(Vector3 a, Vector3 b, float t) {
         t = t < 0 ? 0 : (t > 1 ? 1 : t);
@@ -65,4 +67,6 @@ struct Vector3 {
     }
 };
 
-constexpr Vector3 operator*(float s, Vector3 v) { return v * s; }
+constexpr Vector3 operator*(float s, Vector3 v) {
+    return v * s;
+}

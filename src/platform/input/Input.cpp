@@ -17,12 +17,24 @@ InputState& S() {
 }
 }  // namespace
 
-bool Input::GetMouseButtonDown(int button) { return button == 0 && S().down; }
-bool Input::GetMouseButton(int button) { return button == 0 && S().held; }
-bool Input::GetMouseButtonUp(int button) { return button == 0 && S().up; }
-Vector3 Input::mousePosition() { return S().position; }
-bool Input::GetKeyDown(KeyCode key) { return S().keysDown[static_cast<size_t>(key)]; }
-const std::string& Input::inputString() { return S().text; }
+bool Input::GetMouseButtonDown(int button) {
+    return button == 0 && S().down;
+}
+bool Input::GetMouseButton(int button) {
+    return button == 0 && S().held;
+}
+bool Input::GetMouseButtonUp(int button) {
+    return button == 0 && S().up;
+}
+Vector3 Input::mousePosition() {
+    return S().position;
+}
+bool Input::GetKeyDown(KeyCode key) {
+    return S().keysDown[static_cast<size_t>(key)];
+}
+const std::string& Input::inputString() {
+    return S().text;
+}
 
 void Input::BeginFrame() {
     InputState& s = S();
@@ -38,7 +50,9 @@ void Input::ReportPointerDown(float x, float y) {
     s.down = true;
 }
 
-void Input::ReportPointerMove(float x, float y) { S().position = {x, y, 0}; }
+void Input::ReportPointerMove(float x, float y) {
+    S().position = {x, y, 0};
+}
 
 void Input::ReportPointerUp(float x, float y) {
     InputState& s = S();
@@ -47,6 +61,12 @@ void Input::ReportPointerUp(float x, float y) {
     s.up = true;
 }
 
-void Input::ReportKeyDown(KeyCode key) { S().keysDown[static_cast<size_t>(key)] = true; }
-void Input::ReportText(const std::string& utf8) { S().text += utf8; }
-void Input::Reset() { S() = InputState{}; }
+void Input::ReportKeyDown(KeyCode key) {
+    S().keysDown[static_cast<size_t>(key)] = true;
+}
+void Input::ReportText(const std::string& utf8) {
+    S().text += utf8;
+}
+void Input::Reset() {
+    S() = InputState{};
+}

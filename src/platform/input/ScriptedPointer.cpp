@@ -1,10 +1,20 @@
 #include "platform/input/ScriptedPointer.h"
 
-void ScriptedPointer::Press(Vector2 screen) { queue_.push_back(Down{screen}); }
-void ScriptedPointer::MoveTo(Vector2 screen) { queue_.push_back(Move{screen}); }
-void ScriptedPointer::Release() { queue_.push_back(Up{}); }
-void ScriptedPointer::PressKey(KeyCode key) { queue_.push_back(Key{key}); }
-void ScriptedPointer::Type(const std::string& utf8) { queue_.push_back(Text{utf8}); }
+void ScriptedPointer::Press(Vector2 screen) {
+    queue_.push_back(Down{screen});
+}
+void ScriptedPointer::MoveTo(Vector2 screen) {
+    queue_.push_back(Move{screen});
+}
+void ScriptedPointer::Release() {
+    queue_.push_back(Up{});
+}
+void ScriptedPointer::PressKey(KeyCode key) {
+    queue_.push_back(Key{key});
+}
+void ScriptedPointer::Type(const std::string& utf8) {
+    queue_.push_back(Text{utf8});
+}
 
 void ScriptedPointer::Tap(Vector2 screen) {
     Press(screen);

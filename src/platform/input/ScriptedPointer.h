@@ -10,7 +10,7 @@
 // Input for headless runs, tests and the bot: actions queued now are
 // delivered at the start of the next frame, one frame each, in order.
 class ScriptedPointer {
-public:
+  public:
     void Press(Vector2 screen);
     void MoveTo(Vector2 screen);
     void Release();
@@ -25,12 +25,20 @@ public:
     bool held() const { return held_; }
     Vector2 position() const { return position_; }
 
-private:
-    struct Down { Vector2 at; };
-    struct Move { Vector2 at; };
+  private:
+    struct Down {
+        Vector2 at;
+    };
+    struct Move {
+        Vector2 at;
+    };
     struct Up {};
-    struct Key { KeyCode key; };
-    struct Text { std::string utf8; };
+    struct Key {
+        KeyCode key;
+    };
+    struct Text {
+        std::string utf8;
+    };
     using Action = std::variant<Down, Move, Up, Key, Text>;
 
     std::deque<Action> queue_;

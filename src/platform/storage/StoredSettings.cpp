@@ -118,7 +118,9 @@ void StoredSettings::Close() {
     s = Store{};
 }
 
-const std::string& StoredSettings::path() { return S().file; }
+const std::string& StoredSettings::path() {
+    return S().file;
+}
 
 int StoredSettings::GetInt(const std::string& key, int defaultValue) {
     auto it = S().values.find(key);
@@ -144,7 +146,9 @@ void StoredSettings::SetString(const std::string& key, const std::string& value)
     S().dirty = true;
 }
 
-bool StoredSettings::HasKey(const std::string& key) { return S().values.count(key) != 0; }
+bool StoredSettings::HasKey(const std::string& key) {
+    return S().values.count(key) != 0;
+}
 
 void StoredSettings::DeleteKey(const std::string& key) {
     if (S().values.erase(key)) S().dirty = true;
@@ -155,7 +159,9 @@ void StoredSettings::DeleteAll() {
     S().dirty = true;
 }
 
-bool StoredSettings::dirty() { return S().dirty; }
+bool StoredSettings::dirty() {
+    return S().dirty;
+}
 
 bool StoredSettings::Save() {
     Store& s = S();
