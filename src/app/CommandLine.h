@@ -19,7 +19,7 @@ struct CommandLine {
     bool fullscreen = false;
     std::string screenshot;  // PNG of frame `frames`, then exit
     std::string font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-    std::string content;  // design data and scene layouts; empty: the built-in folder
+    std::string content;           // design data and scene layouts; empty: the built-in folder
     std::optional<int> dumpMatch;  // map whose match set-up is printed (headless)
 
     // Parses argv; on a bad option returns nullopt and fills `error`.

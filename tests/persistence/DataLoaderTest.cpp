@@ -119,7 +119,9 @@ struct DayCase {
     int daysPlayed;
     bool timeMoves;
 };
-void PrintTo(const DayCase& c, std::ostream* out) { *out << c.name; }
+void PrintTo(const DayCase& c, std::ostream* out) {
+    *out << c.name;
+}
 
 class DataLoaderDays : public DataLoaderTest, public ::testing::WithParamInterface<DayCase> {};
 

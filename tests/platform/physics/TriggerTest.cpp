@@ -133,7 +133,8 @@ TEST(Triggers, CallbacksMayDisableDeactivateAndDestroyDuringDispatch) {
     auto* grabber = pickup->AddComponent<Grabber>();
     std::vector<Ref<GameObject>> fighters;
     for (int i = 0; i < 4; ++i)
-        fighters.emplace_back(Sphere(std::string("f").append(std::to_string(i)), {0, 0, 0}, 0.5f, false));
+        fighters.emplace_back(
+            Sphere(std::string("f").append(std::to_string(i)), {0, 0, 0}, 0.5f, false));
     world.Step(0.05);
     EXPECT_EQ(grabber->grabs, 1);
     int gone = 0;

@@ -17,12 +17,14 @@ bool NoSoundHardware() {
     if (const char* runtime = std::getenv("XDG_RUNTIME_DIR")) {
         std::filesystem::path dir(runtime);
         std::error_code ec;
-        if (std::filesystem::exists(dir / "pulse" / "native", ec) || std::filesystem::exists(dir / "pipewire-0", ec))
+        if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+            std::filesystem::exists(dir / "pipewire-0", ec))
             return false;
     }
     std::ifstream cards("/proc/asound/cards");
     std::string first;
-    return !cards || !std::getline(cards, first) || first.find("no soundcards") != std::string::npos;
+    return !cards || !std::getline(cards, first) ||
+           first.find("no soundcards") != std::string::npos;
 }
 
 }  // namespace
