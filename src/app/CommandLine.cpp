@@ -46,6 +46,8 @@ const char* CommandLine::Usage() {
            "                     (default /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)\n"
            "  --content DIR      read design data and scene layouts from DIR\n"
            "                     (default: the content folder of the source tree)\n"
+           "  --scene NAME       start in scene NAME (FormGamePlay_0..2, FormZombieCity,\n"
+           "                     FormTutorial) instead of the start-up scene\n"
            "  --dump-match MAP   (with --headless) set up a match on map 0, 1 or 2,\n"
            "                     print its fighters and exit\n"
            "  --help             show this help\n";
@@ -117,6 +119,8 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
             if (!value(cl.font)) return std::nullopt;
         } else if (arg == "--content") {
             if (!value(cl.content)) return std::nullopt;
+        } else if (arg == "--scene") {
+            if (!value(cl.scene)) return std::nullopt;
         } else if (arg == "--dump-match") {
             int map;
             if (!value(v)) return std::nullopt;

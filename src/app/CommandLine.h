@@ -20,6 +20,7 @@ struct CommandLine {
     std::string screenshot;  // PNG of frame `frames`, then exit
     std::string font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     std::string content;           // design data and scene layouts; empty: the built-in folder
+    std::string scene;             // start in this registered scene instead of the start-up one
     std::optional<int> dumpMatch;  // map whose match set-up is printed (headless)
 
     // Parses argv; on a bad option returns nullopt and fills `error`.

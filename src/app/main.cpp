@@ -87,7 +87,14 @@ int main(int argc, char** argv) {
             return code;
         }
         BootScene::Register();
-        SceneManager::LoadScene(BootScene::name);
+        std::string first = cl->scene.empty() ? BootScene::name : cl->scene;
+        if (!SceneManager::IsRegistered(first)) {
+            std::fprintf(stderr, "arena: no scene named %s\n", first.c_str());
+            StoredSettings::Close();
+            Debug::CloseLogFile();
+            return 2;
+        }
+        SceneManager::LoadScene(first);
         stats = MainLoop::Run(engine, cl->fast, cl->seconds, cl->frames);
         engine.NotifyQuit();
     }

@@ -75,6 +75,17 @@ TEST(StartUp, BrokenContentStopsBeforeTheFirstSceneWithExitCodeThree) {
     EXPECT_FALSE(fs::exists(data.path + "/settings.json"));
 }
 
+TEST(StartUp, StartsInANamedSceneOrSaysThereIsNone) {
+    TempFolder data;
+    auto run = Arena({"--headless", "--fast", "--seconds", "1", "--scene", "FormZombieCity",
+                      "--data-dir", data.path});
+    EXPECT_EQ(run.exitCode, 0) << run.output;
+    auto wrong = Arena(
+        {"--headless", "--fast", "--seconds", "1", "--scene", "Nowhere", "--data-dir", data.path});
+    EXPECT_EQ(wrong.exitCode, 2);
+    EXPECT_NE(wrong.output.find("no scene named Nowhere"), std::string::npos) << wrong.output;
+}
+
 TEST(StartUp, DumpMatchPrintsTheFightersOfTheMap) {
     TempFolder data;
     auto run = Arena({"--headless", "--dump-match", "0", "--seed", "5", "--data-dir", data.path});
