@@ -210,7 +210,7 @@ def tutorial():
         "groundColor": [0.55, 0.80, 0.45],
         "streetColor": [0.42, 0.44, 0.50],
         "pavementColor": [0.85, 0.83, 0.78],
-        "streetLines": [],
+        "streetLines": [0.0],
         "streetWidth": width,
         "squares": [],
         "buildings": walls,
