@@ -3,6 +3,7 @@
 
 #include "app/BootScene.h"
 #include "app/CommandLine.h"
+#include "app/InterimMatchStart.h"
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
 #include "match/MatchScene.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
             return code;
         }
         BootScene::Register();
+        InterimMatchStart::Install(cl->scene);
         std::string first = cl->scene.empty() ? BootScene::name : cl->scene;
         if (!SceneManager::IsRegistered(first)) {
             std::fprintf(stderr, "arena: no scene named %s\n", first.c_str());

@@ -66,6 +66,23 @@ std::vector<T> ReadList(const Json& obj, const char* key, const std::string& pat
     return out;
 }
 
+void ReadCamera(const Json& v, SceneLayout::CameraFraming& c) {
+    const std::string p = "$.camera";
+    auto number = [&](const char* key) { return Number(Field(v, key, p), p + "." + key); };
+    c.angle_1 = number("angle_1");
+    c.rateXY_1 = number("rateXY_1");
+    c.height_1 = number("height_1");
+    c.angle_CharSkin = number("angle_CharSkin");
+    c.rateXY_CharSkin = number("rateXY_CharSkin");
+    c.height_CharSkin = number("height_CharSkin");
+    c.angle_2 = number("angle_2");
+    c.localPosition_2 = Triple(Field(v, "localPosition_2", p), p + ".localPosition_2");
+    c.cameraLocalPosition = Triple(Field(v, "cameraLocalPosition", p), p + ".cameraLocalPosition");
+    c.fieldOfView = number("fieldOfView");
+    if (c.fieldOfView <= 0 || c.fieldOfView >= 180)
+        throw LayoutError(p + ".fieldOfView: must be between 0 and 180 degrees");
+}
+
 void Read(const Json& doc, SceneLayout& s) {
     const std::string root = "$";
     s.name = Text(Field(doc, "name", root), "$.name");
@@ -127,6 +144,7 @@ void Read(const Json& doc, SceneLayout& s) {
                 return z;
             });
     }
+    if (doc.contains("camera")) ReadCamera(doc["camera"], s.camera);
     if (s.nodesMoveAI.empty()) throw LayoutError("$.nodesMoveAI: needs at least one node");
     if (s.nodesStartGame.empty()) throw LayoutError("$.nodesStartGame: needs at least one node");
     if (s.startGroups.empty()) throw LayoutError("$.startGroups: needs at least one group");

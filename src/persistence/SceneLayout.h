@@ -36,6 +36,17 @@ struct SceneLayout {
         Vector3 center;
         Vector3 size;
     };
+    // The camera rig's framings (pitch in degrees, heights and positions in
+    // world units); see camFollower. Scenes without a "camera" block keep
+    // these.
+    struct CameraFraming {
+        float angle_1 = 35, rateXY_1 = 1.48f, height_1 = 8.6f;
+        float angle_CharSkin = 25, rateXY_CharSkin = 2.19f, height_CharSkin = 4.23f;
+        float angle_2 = 45;
+        Vector3 localPosition_2{0, 16.55f, -16.55f};
+        Vector3 cameraLocalPosition{0, 0, -2};  // the camera under the rig
+        float fieldOfView = 60;                 // vertical
+    };
     struct Tutorial {
         std::vector<Point> arrows;
         std::vector<Point> texts;
@@ -56,6 +67,7 @@ struct SceneLayout {
     std::vector<Vector3> energy;
     Point player;
     Tutorial tutorial;
+    CameraFraming camera;
 
     // Reads `<contentDir>/scenes/<sceneName>.json`. On failure returns false
     // and says which file and field was wrong in `error`.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "match/GameManager.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/SceneManager.h"
 
@@ -18,6 +19,11 @@ void GUIManager::ShowTextWhenSizeUp() {}
 void GUIManager::ShowPopup_EndGame(float delay, int idCharKillBy) {
     Debug::Log("match ended; results in " + std::to_string(delay) + " s, killed by " +
                std::to_string(idCharKillBy));
+}
+
+void GUIManager::ShowPopup_Revive() {
+    Debug::Log("revive offered; declined until the popup exists");
+    if (GameManager* gm = GameManager::instance.get()) gm->StopGameByPlayerDead();
 }
 
 Sequence GUIManager::CreatePooling_ThisScene() {

@@ -8,6 +8,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
 
+class AudioClip;
 class Card_Particle;
 class CharacterBase;
 class DamageEntity;
@@ -36,7 +37,8 @@ class GUIManager : public Component {
     std::vector<Ref<Energy>> listEnergy;
     std::vector<int> listIDNode_Energy;
     int idNode_Energy = 0;
-    std::shared_ptr<SceneLoad> async;  // set once a scene load has begun
+    std::shared_ptr<SceneLoad> async;                        // set once a scene load has begun
+    std::vector<std::shared_ptr<AudioClip>> list_audio_Die;  // the player's death sounds
 
     void Awake() override;
 
@@ -46,6 +48,9 @@ class GUIManager : public Component {
     void ShowTextWhenSizeUp();
     // Opens the end-of-match popup after `delay` seconds.
     void ShowPopup_EndGame(float delay, int idCharKillBy);
+    // The revive offer after the player's death. Until the popup exists the
+    // offer is declined at once: the match ends as a death.
+    void ShowPopup_Revive();
     // Builds the match pools of projectiles and hit effects.
     Sequence CreatePooling_ThisScene();
 };

@@ -1,0 +1,60 @@
+#include "app/InterimMatchStart.h"
+
+#include "match/GameManager.h"
+#include "match/MatchScene.h"
+#include "match/PlayerController.h"
+#include "match/camFollower.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/TweenScale.h"
+#include "screens/GUIManager.h"
+
+void InterimMatchStart::Install(const std::string& sceneName) {
+    if (sceneName.rfind("FormGamePlay_", 0) != 0 || !SceneManager::IsRegistered(sceneName)) return;
+    SceneManager::Register(sceneName, [sceneName] {
+        MatchScene::Build(sceneName);
+        GameObject::Create("InterimMatchStart")->AddComponent<InterimMatchStart>();
+    });
+}
+
+void InterimMatchStart::Start() {
+    GameManager* gm = GameManager::instance.get();
+    GUIManager* gui = GUIManager::instance.get();
+    if (!gm || !gui || !gui->playerInstance) return;
+    gm->StartGame();
+    gm->PlayGame();
+    PlayerController& player = *gui->playerInstance;
+    player.isCanMove = true;
+    gm->isGameRunning = true;
+    if (player.twn_Scale_RangeAttack_Fake)
+        player.twn_Scale_RangeAttack_Fake->gameObject()->SetActive(true);
+    if (camFollower* rig = camFollower::Instance.get()) rig->state = 2;
+}
+
+void InterimMatchStart::FixedUpdate() {
+    GUIManager* gui = GUIManager::instance.get();
+    if (!gui || !gui->playerInstance) return;
+    PlayerController& player = *gui->playerInstance;
+    player.charMinDistance = nullptr;
+    player.minDistance = -1;
+    Vector3 at = player.transform()->position();
+    for (size_t i = 1; i < gui->listAllChar.size(); ++i) {
+        CharacterBase* fighter = gui->listAllChar[i].get();
+        if (!fighter) continue;
+        if (fighter->Hp <= 0) {
+            if (fighter->myCollider && fighter->myCollider->enabled()) {
+                fighter->myCollider->SetEnabled(false);
+                fighter->ChangeMaterial(true, -99);
+                fighter->tran_Rotate->SetLocalEulerAngles({-90, 0, 0});
+            }
+            continue;
+        }
+        float d = Vector3::Distance(at, fighter->transform()->position());
+        if (!player.charMinDistance || d < player.minDistance) {
+            player.charMinDistance = fighter;
+            player.minDistance = d;
+        }
+    }
+}
