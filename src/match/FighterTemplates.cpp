@@ -120,12 +120,12 @@ void BuildZombie(GameObject& root, bool withHat) {
 // charge widens by half.
 void BuildRangeRings(GameObject& root, PlayerController& player) {
     GameObject* range = Child(root, "RangeAttack", {0, 0.06f, 0});
-    GroundRing(*range, "Ring", 1.0f, 0.475f, Color::FromBytes(255, 255, 255, 150));
+    GroundRing(*range, "Ring", 1.0f, 0.47f, Color::FromBytes(255, 255, 255, 190));
     auto* tween = range->AddComponent<TweenScale>();
     tween->duration = 0.3f;
     player.twn_Scale_RangeAttack = tween;
     GameObject* fake = Child(*range, "RangeAttack_Fake", {0, 0.01f, 0}, false);
-    GroundRing(*fake, "Ring", 1.0f, 0.48f, Color::FromBytes(255, 214, 64, 200));
+    GroundRing(*fake, "Ring", 1.0f, 0.49f, Color::FromBytes(255, 214, 64, 150));
     auto* flash = fake->AddComponent<TweenScale>();
     flash->from = Vector3::one();
     flash->to = Vector3::one() * 1.5f;

@@ -15,6 +15,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
+#include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
 #include "screens/GUIManager.h"
 
@@ -275,6 +276,20 @@ TEST(PlayerSteering, DraggingRunsTheDragDirectionAndATapKeepsIt) {
     duel.pointer().Press({400, 200});
     duel.world.Step(0.3);
     EXPECT_GT(p.transform()->position().x - start.x, 0.5f);
+}
+
+TEST(PlayerRangeRing, ShowsTheReachOnTheGroundAndFollowsTheGrowth) {
+    Duel duel;
+    PlayerController& p = duel.player();
+    Transform& ring = *p.twn_Scale_RangeAttack->transform();
+    duel.world.Step(0.4);
+    // A ring of radius 1 under the fighter: its world radius is its scale.
+    EXPECT_NEAR(ring.lossyScale().x, p.RangeAttack(), 0.05f);
+    p.ScaleChar(10);                                // Huge 1
+    EXPECT_NEAR(ring.lossyScale().x, 7.0f, 0.05f);  // keeps its size as the growth starts
+    duel.world.Step(0.4);
+    EXPECT_NEAR(ring.lossyScale().x, 14.0f / 1.15f, 0.05f);
+    EXPECT_GT(p.RangeAttack(), 7.0f * 1.5f);
 }
 
 TEST(PlayerMovement, AStartSizeFighterCrossesAStreetInUnderTwoSeconds) {
