@@ -47,7 +47,6 @@ void InterimMatchStart::FixedUpdate() {
             if (fighter->myCollider && fighter->myCollider->enabled()) {
                 fighter->myCollider->SetEnabled(false);
                 fighter->ChangeMaterial(true, -99);
-                fighter->tran_Rotate->SetLocalEulerAngles({-90, 0, 0});
             }
             continue;
         }

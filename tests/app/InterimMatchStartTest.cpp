@@ -13,7 +13,7 @@
 
 namespace {
 
-TEST(InterimMatchStart, AnArenaSceneStartsItsMatchAtOnceAndFallenOpponentsLieDown) {
+TEST(InterimMatchStart, AnArenaSceneStartsItsMatchAtOnceAndFallenOpponentsDropOut) {
     TestWorld world(7);
     std::string error;
     ASSERT_TRUE(GameContent::Load(ARENA_CONTENT_DIR, error)) << error;
