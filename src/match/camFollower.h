@@ -33,8 +33,8 @@ class camFollower : public Component {
     float rateXY_CharSkin = 1;
     Vector2 remapDistance_CharSkin{6, 0};
     // Match framing: pitch and the rig's local position under the follow point.
-    float angle_2 = 45;
-    Vector3 localPosition_2{0, 12, -12};
+    float angle_2 = 50;
+    Vector3 localPosition_2{0, 19.15f, -16.07f};
     float rate21_9 = 1;  // tall-screen stretch of localPosition_2
     float angle_EndGame = 0, rate_EndGame = 0;
     Vector2 remapDistance_EndGame;

@@ -42,8 +42,8 @@ struct SceneLayout {
     struct CameraFraming {
         float angle_1 = 35, rateXY_1 = 1.48f, height_1 = 8.6f;
         float angle_CharSkin = 25, rateXY_CharSkin = 2.19f, height_CharSkin = 4.23f;
-        float angle_2 = 45;
-        Vector3 localPosition_2{0, 19.1f, -19.1f};
+        float angle_2 = 50;
+        Vector3 localPosition_2{0, 19.15f, -16.07f};
         Vector3 cameraLocalPosition{0, 0, -2};  // the camera under the rig
         float fieldOfView = 60;                 // vertical
     };
