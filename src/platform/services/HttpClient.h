@@ -26,7 +26,7 @@ struct HttpResponse {
 };
 
 struct HttpRequestOptions {
-    double timeoutSeconds = 3.0;        // connect and whole transfer, real time
+    double timeoutSeconds = 3.0;        // connect and whole transfer, real time [Limit: > 0]
     size_t maxBodyBytes = 1024 * 1024;  // a longer reply fails
 };
 
