@@ -66,6 +66,8 @@ std::string FireBaseManager::RemoteConfigKey(const std::string& appVersion) {
 }
 
 void FireBaseManager::fetch() {
+    RemoteConfigService::Cancel(fetchRequest_);
+    fetchRequest_ = 0;
     try {
         std::optional<std::string> url =
             ServiceSettings::Url("remoteConfig", "url", "file:// http:// https://",

@@ -16,9 +16,10 @@
 #include "services/FireBaseParams.h"
 
 // The one front for analytics and the remote configuration. Callers post
-// through these operations and never spell event or parameter names. Nothing is posted, and no user
-// property set, from a debug build or in the editor. Whole numbers go out as
-// 64-bit integers. Posting never fails toward the caller.
+// through these operations and never spell event or parameter names.
+// Nothing is posted, and no user property set, from a debug build or in the
+// editor. Whole numbers go out as 64-bit integers. Posting never fails
+// toward the caller.
 //
 // A scene singleton: the first one becomes `me` and survives scene loads; a
 // later one destroys its object. Main thread only.
@@ -40,7 +41,8 @@ class FireBaseManager : public Component, public SessionAnalytics {
     // fetch's completion sets them on the HTTP worker; the main thread polls.
     std::atomic<bool> is_result_fetch_result{false};
     std::atomic<bool> is_fetch_with_firebase{false};
-    // Starts the fetch; a failure is logged as "fetchTask Firebase Fail".
+    // Starts the fetch (replacing one still open); a failure is logged as
+    // "fetchTask Firebase Fail".
     void fetch();
     // Reads the key's value (unused) and sets both flags. Any thread.
     void RefrectProperties(const std::string& key);
