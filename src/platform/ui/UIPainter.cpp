@@ -130,13 +130,12 @@ void PaintText(const Frame& f, const Text& text, bool caret) {
     for (auto& [b0, b1] : lines) {
         float w = font->CalcTextSizeA(px, FLT_MAX, 0, b0, b1).x;
         float x = column == 0 ? left : column == 1 ? (left + right - w) / 2 : right - w;
-        if (rim > 0)
-            for (float dx : {0.0f, thicken})
-                for (int k = 0; k < 8; ++k) {
-                    float angle = k * 0.785398f;
-                    ImVec2 at{x + dx + rim * std::cos(angle), y + rim * std::sin(angle)};
-                    f.list->AddText(font, px, at, rimCol, b0, b1);
-                }
+        for (int pass = 0; rim > 0 && pass < (thicken > 0 ? 2 : 1); ++pass)
+            for (int k = 0; k < 8; ++k) {
+                float angle = k * 0.785398f;
+                ImVec2 at{x + pass * thicken + rim * std::cos(angle), y + rim * std::sin(angle)};
+                f.list->AddText(font, px, at, rimCol, b0, b1);
+            }
         f.list->AddText(font, px, {x, y}, col, b0, b1);
         if (thicken > 0) f.list->AddText(font, px, {x + thicken, y}, col, b0, b1);
         y += px;
