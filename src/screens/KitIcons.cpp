@@ -134,7 +134,7 @@ void PaintStar(IconCanvas& c) {
     c.Fill(star, kCoinMid, kCoinLight);
 }
 
-void PaintBadge(IconCanvas& c, Color colour) {
+void PaintBadge(IconCanvas& c, Color colour, bool master) {
     S badge = C::Grow(C::Polygon({{0.5f, 0.92f},
                                   {0.86f, 0.72f},
                                   {0.86f, 0.32f},
@@ -142,12 +142,13 @@ void PaintBadge(IconCanvas& c, Color colour) {
                                   {0.14f, 0.32f},
                                   {0.14f, 0.72f}}),
                       0.02f);
-    Color dark = Color::Lerp(colour, Color::black(), 0.45f);
+    Color dark = master ? kCoinMid : Color::Lerp(colour, Color::black(), 0.45f);
     Color light = Color::Lerp(colour, Color::white(), 0.35f);
     c.Fill(C::Grow(badge, 0.035f), kRim);
     c.Fill(badge, dark);
     c.Fill(C::Grow(badge, -0.07f), colour, light);
-    c.Fill(C::Grow(C::Star({0.5f, 0.5f}, 0.25f, 0.11f), 0.015f), Color::white());
+    c.Fill(C::Grow(C::Star({0.5f, 0.5f}, 0.25f, 0.11f), 0.015f),
+           master ? kCoinLight : Color::white());
 }
 
 std::shared_ptr<Sprite> Paint(void (*painter)(IconCanvas&)) {
@@ -204,7 +205,7 @@ std::shared_ptr<Sprite> KitIcons::Get(KitIcon icon) {
 
 Color KitIcons::RankColor(int rank) {
     static const std::array<Color, kRanks> colours = {
-        Color::FromBytes(150, 104, 64),   // wood
+        Color::FromBytes(128, 112, 100),  // stone
         Color::FromBytes(205, 127, 50),   // bronze
         Color::FromBytes(176, 186, 200),  // silver
         Color::FromBytes(250, 196, 30),   // gold
@@ -213,7 +214,7 @@ Color KitIcons::RankColor(int rank) {
         Color::FromBytes(50, 110, 235),   // sapphire
         Color::FromBytes(150, 70, 230),   // amethyst
         Color::FromBytes(230, 50, 80),    // ruby
-        Color::FromBytes(255, 110, 30),   // master
+        Color::FromBytes(48, 44, 64),     // master: dark, with gold
     };
     return colours[std::clamp(rank, 0, kRanks - 1)];
 }
@@ -223,7 +224,7 @@ std::shared_ptr<Sprite> KitIcons::RankBadge(int rank) {
     rank = std::clamp(rank, 0, kRanks - 1);
     if (!cache[rank]) {
         IconCanvas canvas(kSize);
-        PaintBadge(canvas, RankColor(rank));
+        PaintBadge(canvas, RankColor(rank), rank == kRanks - 1);
         cache[rank] = Sprite::Create(canvas.ToTexture());
     }
     return cache[rank];

@@ -29,7 +29,7 @@ struct KitIcons {
     static constexpr int kRanks = 10;
 
     static std::shared_ptr<Sprite> Get(KitIcon icon);
-    // One badge shape in ten colours, from wood (0) to master (9); ranks
+    // One badge shape in ten colours, from stone (0) to master (9); ranks
     // outside are clamped.
     static std::shared_ptr<Sprite> RankBadge(int rank);
     static Color RankColor(int rank);

@@ -3,8 +3,8 @@
 #include "platform/engine/Color.h"
 
 // The look every screen shares, in canvas units of the 1080 x 1920
-// reference (the canvas follows the screen width, so tall screens get
-// extra height, never extra width).
+// reference (the kit's canvas always holds the whole reference; tall
+// screens add height).
 struct KitStyle {
     // Type sizes.
     static constexpr float kTitle = 72;

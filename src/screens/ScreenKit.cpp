@@ -102,7 +102,7 @@ Canvas* ScreenKit::CreateCanvas(const std::string& name, int sortingOrder) {
     GameObject* o = GameObject::Create(name);
     auto* canvas = o->AddComponent<Canvas>();
     canvas->referenceResolution = {1080, 1920};
-    canvas->matchWidthOrHeight = 0;
+    canvas->screenMatchMode = Canvas::ScaleMode::Expand;
     canvas->sortingOrder = sortingOrder;
     return canvas;
 }

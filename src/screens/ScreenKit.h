@@ -40,8 +40,8 @@ struct ScreenKit {
         Text* value;
     };
 
-    // A screen canvas that follows the screen's width: tall screens get
-    // more height, never wider widgets.
+    // A screen canvas that always holds the whole reference: tall screens
+    // get more height (wide windows more width), never stretched widgets.
     static Canvas* CreateCanvas(const std::string& name, int sortingOrder = 0);
 
     static GameObject* Widget(GameObject* parent, const std::string& name, Vector2 anchor,

@@ -1,7 +1,8 @@
 // Shows the kit's sample screens in a real window and writes one frame as a
 // PNG, so that the look can be judged by eye:
 //   xvfb-run -a -s "-screen 0 1080x2400x24" kit_look 540x960 menu /tmp/menu.png
-// Views: menu, pressed (the play button held down), popup (the panel over the menu).
+// Views: menu, pressed (the play button held down), popup (the panel over
+// the menu), icons (every icon and rank badge, large, on the panel colour).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -17,13 +18,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "screens/KitButton.h"
+#include "screens/KitIcons.h"
+#include "screens/KitStyle.h"
 #include "screens/PopupBase.h"
 #include "screens/ScreenKit.h"
 
 int main(int argc, char** argv) {
     int width = 0, height = 0;
     if (argc != 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr, "usage: kit_look WIDTHxHEIGHT menu|pressed|popup OUT.png\n");
+        std::fprintf(stderr, "usage: kit_look WIDTHxHEIGHT menu|pressed|popup|icons OUT.png\n");
         return 2;
     }
     std::string view = argv[2];
@@ -52,6 +55,18 @@ int main(int argc, char** argv) {
     GameObject* popups = ScreenKit::Fill(canvas, "Popups");
     KitSample::Dialog dialog = KitSample::BuildPopup(popups);
     if (view == "popup") dialog.popup->Show();
+    if (view == "icons") {
+        menu.form->SetActive(false);
+        auto* board = ScreenKit::Fill(canvas, "Board")->AddComponent<Image>();
+        board->color = KitStyle::kPanel;
+        for (int i = 0; i < KitIcons::kCount + KitIcons::kRanks; ++i) {
+            Vector2 at{70.0f + (i % 4) * 250, -160.0f - (i / 4) * 250};
+            if (i < KitIcons::kCount)
+                ScreenKit::Icon(board->gameObject(), static_cast<KitIcon>(i), 200, {0, 1}, at);
+            else
+                ScreenKit::RankBadge(board->gameObject(), i - KitIcons::kCount, 200, {0, 1}, at);
+        }
+    }
     for (int frame = 0; frame <= kFrame; ++frame) {
         if (view == "pressed") menu.play->button->SetPressed(true);
         engine.Frame(1.0 / 60);

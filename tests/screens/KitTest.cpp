@@ -116,6 +116,23 @@ TEST(KitButton, DisabledGreysOutKeepsItsPlaceAndIgnoresTaps) {
     EXPECT_EQ(clicks, 1);
 }
 
+TEST(KitPopup, DimSwallowsTapsAndTheCloseButtonCloses) {
+    KitWorld w;
+    int plays = 0;
+    w.menu.play->button->onClick.AddListener([&] { ++plays; });
+    w.dialog.popup->Show();
+    w.Step(0.5);
+    w.pointer().Tap(w.Centre(*w.menu.play->gameObject()));
+    w.Step(3.0 / 60);
+    EXPECT_EQ(plays, 0) << "the menu behind the dim is out of reach";
+    w.pointer().Tap(w.Centre(*w.dialog.shell.close->gameObject()));
+    w.Step(3.0 / 60);
+    EXPECT_FALSE(w.dialog.popup->isOpened);
+    w.pointer().Tap(w.Centre(*w.menu.play->gameObject()));
+    w.Step(3.0 / 60);
+    EXPECT_EQ(plays, 1);
+}
+
 // At 9:16 and 19.5:9 every widget is on screen, the menu's buttons do not
 // overlap each other, and each label fits its button.
 TEST(KitLayout, HoldsAtBothRatios) {

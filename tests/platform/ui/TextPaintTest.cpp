@@ -12,6 +12,7 @@ struct PaintFrame {
     ImGuiContext* context = ImGui::CreateContext();
     PaintFrame() {
         ImGuiIO& io = ImGui::GetIO();
+        io.IniFilename = nullptr;
         io.Fonts->AddFontDefault();
         unsigned char* pixels;
         int w, h;
