@@ -35,10 +35,12 @@ struct KitStyle {
     static constexpr Color kGreyText = Color::FromBytes(226, 228, 232);
 
     // Panels.
-    static constexpr Color kPanel = Color::FromBytes(30, 48, 104, 250);
-    static constexpr Color kPanelLight = Color::FromBytes(250, 250, 252, 245);
+    static constexpr Color kPanel = Color::FromBytes(30, 48, 104);
+    static constexpr Color kPanelBorder = Color::FromBytes(84, 120, 210);
+    static constexpr Color kPanelLight = Color::FromBytes(250, 250, 252);
+    static constexpr Color kPanelLightBorder = Color::FromBytes(200, 208, 224);
     static constexpr Color kTitleBar = Color::FromBytes(255, 176, 32);
-    static constexpr Color kDim = Color::FromBytes(0, 0, 12, 150);
+    static constexpr Color kDim = Color::FromBytes(0, 0, 12, 175);
     static constexpr Color kPlate = Color::FromBytes(0, 0, 0, 110);  // behind HUD numbers
 
     // Text.

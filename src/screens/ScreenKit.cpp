@@ -196,9 +196,11 @@ ScreenKit::Panel ScreenKit::MakePanel(GameObject* parent, const std::string& tit
     GameObject* shadow = Widget(root, "Shadow", {0.5f, 0.5f}, {0, -16}, size);
     Rounded(shadow, Color(0, 0, 0, 0.35f), KitStyle::kPanelRadius);
     // The card catches the pointer, so taps on it do not reach the dim behind.
-    Rounded(Fill(root, "Card"), light ? KitStyle::kPanelLight : KitStyle::kPanel,
+    // A lighter border sets the card off the dimmed screen.
+    Rounded(Fill(root, "Card"), light ? KitStyle::kPanelLightBorder : KitStyle::kPanelBorder,
             KitStyle::kPanelRadius, true);
-    Rounded(Fill(root, "Rim", 10), Color(1, 1, 1, 0.06f), KitStyle::kPanelRadius - 10);
+    Rounded(Fill(root, "Inner", 8), light ? KitStyle::kPanelLight : KitStyle::kPanel,
+            KitStyle::kPanelRadius - 8);
     const float inset = 20;
     GameObject* strip = Widget(root, "TitleStrip", {0.5f, 1}, {0, -inset},
                                {size.x - 2 * inset, KitStyle::kTitleStrip});
