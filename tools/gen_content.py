@@ -141,7 +141,7 @@ TEXTURES.update({
 def throw_sound(speed, back):
     # Names in the sound bank: a whirr for returning weapons, a swish for the
     # quick ones, a whoosh for the heavy ones.
-    return "sfx_throw_spin" if back else "sfx_throw_quick" if speed >= 85 else "sfx_throw_heavy"
+    return "throw_spin" if back else "throw_quick" if speed >= 85 else "throw_heavy"
 
 
 def weapons():
@@ -163,7 +163,7 @@ def weapons():
             "damageTemplate": {
                 "lifeTime": life, "spawnForwardOffset": 0.5, "speed": speed, "speedRotate": spin,
                 "isRotate": spin > 0, "isRotate_Y": spin_y, "isComeBack": back,
-                "audioClip_GamePlay": "sfx_hit", "audioClip_ZombieCity": "sfx_hit_zombie",
+                "audioClip_GamePlay": "hit", "audioClip_ZombieCity": "hit_zombie",
                 "audioClip_Attack": throw_sound(speed, back), "model": model_name,
                 "hitRadius": radius,
             },
