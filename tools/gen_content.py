@@ -4,6 +4,7 @@ every design list of the game, with the procedural models, textures and
 pictures they name. Run from anywhere; the output is committed. Hand edits
 belong here, not in the JSON."""
 import json
+import math
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "content" / "game.json"
@@ -33,6 +34,19 @@ PICTURES = {}
 # ---- Weapons -------------------------------------------------------------
 WOOD, STEEL, GOLD, BONE = "#A0683A", "#C9D1D9", "#F2C230", "#F3ECD8"
 
+def cane_hook():
+    # The crook: short capsules along a half circle over the top of the
+    # shaft, striped white and red, lying flat so that it reads from above.
+    r, cx, cz, n = 0.11, 0.11, 0.2, 5
+    parts = []
+    for i in range(n):
+        a = math.pi * (i + 0.5) / n
+        x, z = cx - r * math.cos(a), cz + r * math.sin(a)
+        parts.append(part("capsule", i % 2, (round(x, 3), 0, round(z, 3)),
+                          (90, round(math.degrees(a), 1), 0), (0.09, 0.05, 0.09)))
+    return parts
+
+
 WEAPONS = [
     # key, name, info, cost, videos, speed, lifeTime, spin, spinY, comeBack, hitRadius, model
     ("axe", "飞斧", "结实又好用的老朋友，直线飞出，砍谁谁倒。", 0, 0, 70, 1.0, 720, True, False, 0.45,
@@ -41,11 +55,13 @@ WEAPONS = [
            part("box", 1, (0.12, 0, 0.25), (0, 0, 0), (0.26, 0.05, 0.24)),
            part("box", 1, (-0.05, 0, 0.25), (0, 0, 0), (0.1, 0.06, 0.12)))),
     ("boomerang", "回旋镖", "扔出去还会飞回来，来回都能打中敌人。", 15, 0, 65, 1.1, 900, True, True, 0.5,
+     # Two arms swept back from a round elbow, a stripe along each.
      model(["#E08A3C", "#FFFFFF"],
-           part("box", 0, (-0.14, 0, 0.05), (0, 50, 0), (0.12, 0.04, 0.5)),
-           part("box", 0, (0.14, 0, 0.05), (0, -50, 0), (0.12, 0.04, 0.5)),
-           part("box", 1, (-0.2, 0.025, 0.1), (0, 50, 0), (0.05, 0.01, 0.2)),
-           part("box", 1, (0.2, 0.025, 0.1), (0, -50, 0), (0.05, 0.01, 0.2)))),
+           part("cylinder", 0, (0, 0, 0.18), (0, 0, 0), (0.15, 0.04, 0.15)),
+           part("box", 0, (0.205, 0, 0.037), (0, 125, 0), (0.14, 0.04, 0.5)),
+           part("box", 0, (-0.205, 0, 0.037), (0, -125, 0), (0.14, 0.04, 0.5)),
+           part("box", 1, (0.19, 0.025, 0.047), (0, 125, 0), (0.04, 0.01, 0.34)),
+           part("box", 1, (-0.19, 0.025, 0.047), (0, -125, 0), (0.04, 0.01, 0.34)))),
     ("shuriken", "手里剑", "忍者的最爱，飞得最快，就是射程短一点。", 30, 2, 100, 0.65, 1440, True, False, 0.4,
      model([STEEL, "#3A3F4B"],
            part("box", 0, (0, 0, 0), (0, 45, 0), (0.12, 0.03, 0.6)),
@@ -76,17 +92,21 @@ WEAPONS = [
            part("box", 2, (0, 0, -0.28), (0, 0, 0), (0.07, 0.05, 0.3)))),
     ("sword", "宝剑", "不转圈，笔直飞出，又快又远。", 160, 0, 95, 0.8, 0, False, False, 0.4,
      model([STEEL, GOLD, "#5B3A29"],
-           part("box", 0, (0, 0, 0.22), (0, 0, 0), (0.09, 0.02, 0.56)),
-           part("box", 1, (0, 0, -0.08), (0, 0, 0), (0.3, 0.05, 0.05)),
-           part("cylinder", 2, (0, 0, -0.18), ALONG_Z, (0.05, 0.09, 0.05)),
-           part("sphere", 1, (0, 0, -0.28), (0, 0, 0), (0.07, 0.07, 0.07)))),
+           part("box", 0, (0, 0, 0.26), (0, 0, 0), (0.13, 0.03, 0.66)),
+           part("cone", 0, (0, 0, 0.62), ALONG_Z, (0.13, 0.08, 0.03)),
+           part("box", 1, (0, 0, -0.1), (0, 0, 0), (0.38, 0.06, 0.07)),
+           part("cylinder", 2, (0, 0, -0.22), ALONG_Z, (0.06, 0.11, 0.06)),
+           part("sphere", 1, (0, 0, -0.34), (0, 0, 0), (0.09, 0.09, 0.09)))),
     ("trident", "三叉戟", "海神的武器，射程最远的长矛。", 200, 4, 110, 0.75, 0, False, False, 0.4,
      model(["#2E86AB", GOLD],
-           part("cylinder", 0, (0, 0, -0.1), ALONG_Z, (0.05, 0.4, 0.05)),
-           part("box", 1, (0, 0, 0.3), (0, 0, 0), (0.3, 0.04, 0.05)),
-           part("cone", 1, (0, 0, 0.45), ALONG_Z, (0.07, 0.15, 0.07)),
-           part("cone", 1, (0.13, 0, 0.4), ALONG_Z, (0.06, 0.1, 0.06)),
-           part("cone", 1, (-0.13, 0, 0.4), ALONG_Z, (0.06, 0.1, 0.06)))),
+           part("cylinder", 0, (0, 0, -0.14), ALONG_Z, (0.07, 0.45, 0.07)),
+           part("box", 1, (0, 0, 0.31), (0, 0, 0), (0.42, 0.05, 0.07)),
+           part("box", 1, (0, 0, 0.43), (0, 0, 0), (0.06, 0.05, 0.22)),
+           part("box", 1, (0.18, 0, 0.42), (0, 0, 0), (0.06, 0.05, 0.2)),
+           part("box", 1, (-0.18, 0, 0.42), (0, 0, 0), (0.06, 0.05, 0.2)),
+           part("cone", 1, (0, 0, 0.53), ALONG_Z, (0.13, 0.16, 0.06)),
+           part("cone", 1, (0.18, 0, 0.51), ALONG_Z, (0.11, 0.13, 0.06)),
+           part("cone", 1, (-0.18, 0, 0.51), ALONG_Z, (0.11, 0.13, 0.06)))),
     ("spinning_saw", "圆锯", "高速旋转的锯片，飞出去再飞回来。", 260, 0, 80, 0.95, 1800, True, True, 0.5,
      model([STEEL, "#E74C3C", "#333333"],
            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.5, 0.02, 0.5)),
@@ -94,14 +114,15 @@ WEAPONS = [
            part("cylinder", 2, (0, 0.01, 0), (0, 0, 0), (0.12, 0.04, 0.12)))),
     ("candy_cane", "拐杖糖", "甜甜的拐杖糖，转着圈飞回来。", 330, 5, 75, 1.0, 900, True, True, 0.45,
      model(["#FFFFFF", "#E03A3A"],
-           part("capsule", 0, (0, 0, -0.05), ALONG_Z, (0.08, 0.3, 0.08)),
-           part("ring", 1, (0, 0, 0.3), (0, 0, 90), (0.22, 0.08, 0.22)),
-           part("ring", 1, (0, 0, -0.05), ALONG_Z, (0.1, 0.04, 0.1)),
-           part("ring", 1, (0, 0, -0.25), ALONG_Z, (0.1, 0.04, 0.1)))),
+           part("capsule", 0, (0, 0, -0.08), ALONG_Z, (0.09, 0.28, 0.09)),
+           *cane_hook(),
+           part("ring", 1, (0, 0, -0.3), ALONG_Z, (0.1, 0.05, 0.1)),
+           part("ring", 1, (0, 0, -0.14), ALONG_Z, (0.1, 0.05, 0.1)),
+           part("ring", 1, (0, 0, 0.02), ALONG_Z, (0.1, 0.05, 0.1)))),
     ("salted_fish", "咸鱼", "别小看咸鱼，翻身就能打赢。", 400, 0, 85, 0.9, 1080, True, False, 0.5,
      model(["#8FA3B0", "#5D6D7E", "#111111"],
            part("capsule", 0, (0, 0, 0.02), ALONG_Z, (0.14, 0.25, 0.09)),
-           part("cone", 1, (0, 0, -0.3), (-90, 0, 0), (0.16, 0.14, 0.04)),
+           part("cone", 1, (0, 0, -0.38), ALONG_Z, (0.24, 0.17, 0.04)),
            part("sphere", 2, (0.05, 0.03, 0.2), (0, 0, 0), (0.03, 0.03, 0.03)))),
 ]
 

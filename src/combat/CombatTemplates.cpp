@@ -57,12 +57,12 @@ void BuildProjectile(GameObject& root, int32_t idWeapon) {
 void BuildHitEffect(GameObject& root) {
     auto* card = root.AddComponent<Card_Particle>();
     auto* sparks = root.AddComponent<ParticleSystem>();
-    sparks->startColor = Color::FromBytes(255, 236, 170);
+    sparks->startColor = Color::FromBytes(255, 220, 120);
     sparks->startLifetime = 0.35f;
     sparks->startSpeed = 4.0f;
-    sparks->startSize = 0.22f;
+    sparks->startSize = 0.28f;
     sparks->gravityModifier = 0.6f;
-    sparks->burstCount = 16;
+    sparks->burstCount = 20;
     card->particleSystem_1 = sparks;
     card->audio_Collision = root.AddComponent<AudioSource>();
     card->lifeTime = 0.6f;

@@ -2,6 +2,7 @@
 
 #include "CombatWorld.h"
 #include "combat/DamageEntity.h"
+#include "combat/DestroyObj.h"
 #include "combat/WeaponLauncher.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
@@ -194,6 +195,29 @@ TEST(HitEffects, ArenaHitShowsTheVictimsOwnEffectBetweenThem) {
     EXPECT_GT(x, 0.5f);
     EXPECT_LT(x, 1.5f);
     EXPECT_NEAR(effect->transform()->localScale().x, target->Huge + world.player().Huge, 1e-5f);
+}
+
+// A timed object hides itself or goes for good after its life time.
+TEST(DestroyObj, HidesOrDestroysAfterItsTime) {
+    for (bool hide : {true, false}) {
+        SCOPED_TRACE(hide);
+        CombatWorld world;
+        GameObject* go = GameObject::Create("Timed");
+        go->SetActive(false);
+        auto* timed = go->AddComponent<DestroyObj>();
+        timed->lifeTime = 1;
+        timed->isDisable = hide;
+        Ref<GameObject> ref = go;
+        go->SetActive(true);
+        world.Step(0.9);
+        ASSERT_TRUE(ref);
+        EXPECT_TRUE(ref->activeSelf());
+        world.Step(0.2);
+        EXPECT_EQ(ref != nullptr, hide);
+        if (hide) {
+            EXPECT_FALSE(ref->activeSelf());
+        }
+    }
 }
 
 }  // namespace
