@@ -56,6 +56,8 @@ struct Arena {
     std::vector<float> nextThrow;
     std::vector<Vector3> nodes;
     uint64_t throws = 0, throwAllocations = 0;
+    // Throws served wholly from the pool (it did not grow), and what they allocated.
+    uint64_t pooledThrows = 0, pooledAllocations = 0;
 };
 
 Vector3 NodePoint(const Arena& a) {
@@ -123,11 +125,17 @@ void Play(Arena& a, float now) {
         Vector3 d = nearest->transform()->position() - at;
         d.y = 0;
         if (d.sqrMagnitude() > 1e-6f) f->tran_Rotate->SetRotation(Quaternion::LookRotation(d));
+        const size_t pool = GUIManager::instance->listAllWeapon.size();
         uint64_t before = allocations.load(std::memory_order_relaxed);
         WeaponLauncher::Launch(GameManager::instance->listWeapon[static_cast<size_t>(f->idGun)], f,
                                false);
-        a.throwAllocations += allocations.load(std::memory_order_relaxed) - before;
+        const uint64_t made = allocations.load(std::memory_order_relaxed) - before;
+        a.throwAllocations += made;
         ++a.throws;
+        if (GUIManager::instance->listAllWeapon.size() == pool) {
+            a.pooledAllocations += made;
+            ++a.pooledThrows;
+        }
     }
 }
 
@@ -147,7 +155,7 @@ void BM_CombatArenaStep(benchmark::State& state) {
         Play(a, now);
         Engine::Current().Frame(0.02);
     }
-    a.throws = a.throwAllocations = 0;
+    a.throws = a.throwAllocations = a.pooledThrows = a.pooledAllocations = 0;
     uint64_t frameAllocations = 0, frames = 0;
     double flying = 0;
     for (auto _ : state) {
@@ -163,6 +171,12 @@ void BM_CombatArenaStep(benchmark::State& state) {
     state.counters["pool"] = static_cast<double>(GUIManager::instance->listAllWeapon.size());
     state.counters["allocs_per_throw"] =
         a.throws ? static_cast<double>(a.throwAllocations) / static_cast<double>(a.throws) : 0;
+    state.counters["pooled_share"] =
+        a.throws ? static_cast<double>(a.pooledThrows) / static_cast<double>(a.throws) : 0;
+    state.counters["allocs_per_pooled_throw"] =
+        a.pooledThrows
+            ? static_cast<double>(a.pooledAllocations) / static_cast<double>(a.pooledThrows)
+            : 0;
     state.counters["allocs_per_step"] =
         static_cast<double>(frameAllocations) / static_cast<double>(frames);
 }

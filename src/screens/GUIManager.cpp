@@ -11,11 +11,11 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/MeshRenderer.h"
 #include "presentation/CharacterModel.h"
 #include "screens/Card_Particle.h"
-#include "platform/engine/SceneManager.h"
 
 void GUIManager::Awake() {
     instance = this;
