@@ -9,6 +9,8 @@ Obj_3D* Obj_3D::Create(std::string_view model, Transform* parent) {
     MeshRenderer* renderer = ModelBuilder::Build(model, parent);
     if (!renderer) return nullptr;
     auto* part = renderer->gameObject()->AddComponent<Obj_3D>();
+    // Data only: disabled, the engine leaves it out of every frame's calls.
+    part->SetEnabled(false);
     part->mesh3D = renderer;
     for (const auto& material : renderer->sharedMaterials())
         part->listColor.push_back(material ? material->color() : Color::white());
