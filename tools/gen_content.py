@@ -316,12 +316,12 @@ def cities():
 def bosses():
     MODELS["Hat_Boss_TopHat"] = model(
         ["#1C1C1C", "#C0392B"],
-        part("cylinder", 0, (0, 0.02, 0), (0, 0, 0), (0.58, 0.015, 0.58)),
-        part("cylinder", 0, (0, 0.2, 0), (0, 0, 0), (0.4, 0.18, 0.4)),
-        part("cylinder", 1, (0, 0.07, 0), (0, 0, 0), (0.41, 0.04, 0.41)))
+        part("cylinder", 0, (0, 0.02, 0), (0, 0, 0), (0.5, 0.015, 0.5)),
+        part("cylinder", 0, (0, 0.2, 0), (0, 0, 0), (0.34, 0.18, 0.34)),
+        part("cylinder", 1, (0, 0.07, 0), (0, 0, 0), (0.35, 0.04, 0.35)))
     MODELS["Hat_Boss_Horns"] = model(
         ["#7F8C8D", "#F3ECD8"],
-        part("sphere", 0, (0, 0.0, 0), (0, 0, 0), (0.52, 0.3, 0.52)),
+        part("sphere", 0, (0, 0.0, 0), (0, 0, 0), (0.47, 0.28, 0.47)),
         part("cone", 1, (0.22, 0.06, 0), (0, 0, -50), (0.11, 0.35, 0.11)),
         part("cone", 1, (-0.22, 0.06, 0), (0, 0, 50), (0.11, 0.35, 0.11)))
     PICTURES["boss_0"] = {"background": "#5D6D7E", "color": "#FFFFFF", "model": "Hat_Boss_TopHat",
