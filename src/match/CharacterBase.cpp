@@ -17,7 +17,6 @@
 #include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
-#include "platform/render/Material.h"
 #include "platform/storage/StoredSettings.h"
 #include "presentation/CharacterModel.h"
 #include "presentation/FighterMaterials.h"

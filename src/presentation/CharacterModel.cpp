@@ -22,7 +22,10 @@ namespace {
 
 using Skeleton = CharSkin_Component::Skeleton;
 
+// The weapon is held a little behind the model's middle (most models
+// centre on their head or blade) and tipped up.
 constexpr Vector3 kGripTilt{-35, 0, 0};
+constexpr Vector3 kGripOffset{0, 0.05f, 0.12f};
 constexpr Color kDeadGrey{0.55f, 0.55f, 0.58f, 1};
 
 template <class T>
@@ -78,11 +81,9 @@ void CharacterModel::Bind(const PrimitiveFighter& look, CharacterBase& fighter) 
     TempAnimator = look.animator;
     Transform* rig = look.model->transform();
     rightHandContainer = look.rightHand;
-    // Held by the grip, a little behind the model's middle, tipped up.
     weapon = GameObject::Create("Weapon", look.rightHand);
     weapon->transform()->SetLocalEulerAngles(kGripTilt);
-    weapon->transform()->SetLocalPosition(kGripTilt.x < 0 ? Vector3{0, 0.05f, 0.12f}
-                                                          : Vector3::zero());
+    weapon->transform()->SetLocalPosition(kGripOffset);
 
     Transform* hips = Bone(rig, "Hips", rig);
     Transform* torso = Bone(hips, "Body", hips);
