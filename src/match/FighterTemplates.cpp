@@ -13,6 +13,7 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Animator.h"
+#include "platform/render/BlobShadow.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshFactory.h"
 #include "platform/render/MeshRenderer.h"
@@ -134,10 +135,13 @@ void BuildRangeRings(GameObject& root, PlayerController& player) {
 
 // The body left lying where the player fell, shown instead of the model.
 void BuildDeadBody(PlayerController& player) {
-    GameObject* lying = Child(*player.obj_Die, "Body", {0, 0.25f, 0});
+    // On its back, head toward -z, centred where the fighter stood.
+    GameObject* lying = Child(*player.obj_Die, "Body", {0, 0.5f, 0.6f * kModelScale});
     lying->transform()->SetLocalEulerAngles({-90, 0, 0});
     PrimitiveFighter look = PrimitiveFighter::Build(*lying, Color::gray());
     look.model->transform()->SetLocalScale(Vector3::one() * kModelScale);
+    // A standing fighter's shadow would lie at the feet, away from the body.
+    if (auto* shadow = lying->GetComponent<BlobShadow>()) shadow->SetEnabled(false);
 }
 
 }  // namespace
