@@ -98,7 +98,7 @@ void BuildCourse(const SceneLayout& layout, GUIManager& gui) {
 }
 
 std::string Fail(const SceneLayout& layout, const std::string& field, const std::string& rule) {
-    return "scenes/" + layout.name + ".json: " + field + ": " + rule;
+    return layout.file + ": " + field + ": " + rule;
 }
 
 // Arena: every start group seats the map's fighters.
