@@ -107,7 +107,9 @@ void Engine::NotifyQuit() {
 }
 
 void Engine::CompactLive() {
-    if (iterating_ > 0 || liveHoles_ == 0) return;
+    // Once holes are half the list: each compaction is paid for by as many
+    // disables, so deactivating a whole city stays linear.
+    if (iterating_ > 0 || liveHoles_ == 0 || liveHoles_ * 2 < live_.size()) return;
     size_t w = 0;
     for (Component* c : live_) {
         if (!c) continue;
