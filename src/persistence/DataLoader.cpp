@@ -70,6 +70,25 @@ void KeepLevel(int32_t& level, int32_t max, const std::string& field) {
     level = fixed;
 }
 
+// The stored text as JSON; discarded when it is not JSON or nests far deeper
+// than a record does (record, list, entry, colour), before it is built.
+Json ParseRecord(const std::string& text) {
+    constexpr int kMaxDepth = 16;
+    struct TooDeep {};
+    auto depth = [](int level, Json::parse_event_t event, Json&) {
+        if ((event == Json::parse_event_t::object_start ||
+             event == Json::parse_event_t::array_start) &&
+            level >= kMaxDepth)
+            throw TooDeep{};
+        return true;
+    };
+    try {
+        return Json::parse(text, depth, false);
+    } catch (const TooDeep&) {
+        return Json(Json::value_t::discarded);
+    }
+}
+
 size_t PaletteSize() {
     const auto& settings = GameContent::instance().gameManager;
     size_t a = settings.listColors.size(), b = settings.listColorsChar.size();
@@ -141,7 +160,7 @@ GameSave DataLoader::ReadStored() {
         return GameSave();
     }
     std::string text = StoredSettings::GetString(kSaveKey);
-    Json stored = Json::parse(text, nullptr, false);
+    Json stored = ParseRecord(text);
     if (stored.is_null()) return GameSave();
     if (stored.is_object()) {
         storedText_ = text;

@@ -194,8 +194,11 @@ TEST_F(DataLoaderTest, TheFirstSkinIndexPastTheListIsTheListLength) {
 }
 
 TEST_F(DataLoaderTest, AnUnreadableRecordIsKeptAndPlayGoesOnFresh) {
-    for (const char* text : {"{\"gold\": 5000, \"listWeapon\": [", "[1, 2]", "\"GameSave\""}) {
-        SCOPED_TRACE(text);
+    const std::string deep =
+        "{\"gold\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string("{\"gold\": 5000, \"listWeapon\": ["),
+                                    std::string("[1, 2]"), std::string("\"GameSave\""), deep}) {
+        SCOPED_TRACE(text.substr(0, 40));
         Forget();
         StoredSettings::DeleteAll();
         StoredSettings::SetString("GameSave", text);
