@@ -6,13 +6,9 @@
 #include <fstream>
 #include <iterator>
 
+#include "persistence/JsonNesting.h"
+
 namespace fs = std::filesystem;
-
-namespace {
-
-struct TooDeep {};
-
-}  // namespace
 
 bool ContentFile::Read(const std::string& file, Json& out, std::string& error) {
     const std::string at = file + ": $: ";
@@ -40,19 +36,12 @@ bool ContentFile::Read(const std::string& file, Json& out, std::string& error) {
         error = at + "cannot be read (" + std::strerror(errno) + ")";
         return false;
     }
-    // The depth is checked while parsing, before a deep document is built.
-    auto depth = [](int level, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start ||
-             event == Json::parse_event_t::array_start) &&
-            level >= MaxDepth)
-            throw TooDeep{};
-        return true;
-    };
-    try {
-        out = Json::parse(text, depth);
-    } catch (const TooDeep&) {
+    if (!JsonNesting::Within(text, MaxDepth)) {
         error = at + "must not nest deeper than " + std::to_string(MaxDepth) + " levels";
         return false;
+    }
+    try {
+        out = Json::parse(text);
     } catch (const Json::exception& e) {
         error = at + "is not valid JSON (" + e.what() + ")";
         return false;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "persistence/GameContent.h"
+#include "persistence/JsonNesting.h"
 #include "persistence/Property.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
@@ -71,22 +72,11 @@ void KeepLevel(int32_t& level, int32_t max, const std::string& field) {
 }
 
 // The stored text as JSON; discarded when it is not JSON or nests far deeper
-// than a record does (record, list, entry, colour), before it is built.
+// than a record does (record, list, entry, colour).
 Json ParseRecord(const std::string& text) {
     constexpr int kMaxDepth = 16;
-    struct TooDeep {};
-    auto depth = [](int level, Json::parse_event_t event, Json&) {
-        if ((event == Json::parse_event_t::object_start ||
-             event == Json::parse_event_t::array_start) &&
-            level >= kMaxDepth)
-            throw TooDeep{};
-        return true;
-    };
-    try {
-        return Json::parse(text, depth, false);
-    } catch (const TooDeep&) {
-        return Json(Json::value_t::discarded);
-    }
+    if (!JsonNesting::Within(text, kMaxDepth)) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, false);
 }
 
 size_t PaletteSize() {
