@@ -142,6 +142,14 @@ TEST(GameContent, AMissingOrMalformedFileIsAClearErrorAndKeepsTheLoadedContent) 
         << error;
 }
 
+TEST(GameContent, BracketsInsideTextsAreNotNesting) {
+    Json doc = ShippedDocument();
+    doc["gameManager"]["listName"][0] = std::string(40, '[') + "\"{" + std::string(40, '{');
+    ContentFolder folder;
+    std::string error;
+    EXPECT_TRUE(GameContent::Load(folder.Write(doc.dump()), error)) << error;
+}
+
 TEST(GameContent, TheFirstSetSkinMayStandAnywhereOrBeAbsent) {
     const Json shipped = ShippedDocument();
     const struct {
