@@ -169,10 +169,11 @@ void DataLoader::KeepRepairedTextAside() {
     std::string aside = AsideKey();
     StoredSettings::SetString(aside, *storedText_);
     for (const std::string& note : g_repairs.notes) Debug::LogWarning("save " + note);
-    Debug::LogError("the stored save had " + std::to_string(g_repairs.notes.size()) +
-                    " fields that could not be kept as they were; the text as stored is kept "
-                    "as \"" +
-                    aside + "\"");
+    if (g_repairs.count > g_repairs.notes.size())
+        Debug::LogWarning("save: and " + std::to_string(g_repairs.count - g_repairs.notes.size()) +
+                          " more changes of the same kinds");
+    Debug::LogError("the stored save took " + std::to_string(g_repairs.count) +
+                    " changes to load (above); the text as stored is kept as \"" + aside + "\"");
     storedText_.reset();
 }
 

@@ -187,4 +187,15 @@ TEST_F(DataLoaderTest, AnEarlierCopyKeptAsideIsNeverWrittenOver) {
     EXPECT_EQ(StoredSettings::GetString("GameSave_unreadable_20240510080000_2"), "{broken");
 }
 
+TEST_F(DataLoaderTest, AThousandBadElementsMakeAShortLog) {
+    Json old = GameSave().ToJson();
+    old["listSkinOffer"] = std::vector<std::string>(1000, "x");
+    LogCapture log;
+    StartWith(old);
+    EXPECT_EQ(save().listSkinOffer, std::vector<int32_t>{});
+    EXPECT_LE(log.entries().size(), SaveRepairs::MaxNotes + 2);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "and 900 more changes"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "took 1000 changes to load"));
+}
+
 }  // namespace
