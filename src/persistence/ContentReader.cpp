@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdlib>
 #include <initializer_list>
 #include <limits>
 #include <type_traits>
@@ -274,7 +273,8 @@ void Read(const Json& v, const std::string& path, int32_t& out) {
     if (!v.is_number_integer()) throw ContentError(path, range);
     const bool inRange = v.is_number_unsigned()
                              ? v.get<uint64_t>() <= uint64_t(ContentReader::MaxWhole)
-                             : std::llabs(v.get<int64_t>()) <= ContentReader::MaxWhole;
+                             : v.get<int64_t>() >= -ContentReader::MaxWhole &&
+                                   v.get<int64_t>() <= ContentReader::MaxWhole;
     if (!inRange) throw ContentError(path, range);
     out = static_cast<int32_t>(v.get<int64_t>());
 }

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "persistence/GameContent.h"
@@ -217,6 +218,11 @@ INSTANTIATE_TEST_SUITE_P(
                    "must be a whole number from -1000000000 to 1000000000"},
         BrokenCase{"FractionalId", [](Json& d) { d["listMap"][1]["id"] = 1.5; }, "$.listMap[1].id",
                    "must be a whole number"},
+        BrokenCase{"MostNegative",
+                   [](Json& d) {
+                       GM(d)["maxHP"] = std::numeric_limits<int64_t>::min();
+                   },
+                   "$.gameManager.maxHP", "must be a whole number"},
         BrokenCase{"HugeUnsigned",
                    [](Json& d) {
                        GM(d)["maxHP"] = 18446744073709551615ull;
