@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/TweenAlpha.h"
 #include "screens/KitStyle.h"
 #include "screens/ScreenKit.h"
@@ -103,6 +104,9 @@ std::vector<Ref<Indicator>> IndicatorLayer::Build(Transform* parent, size_t coun
     canvas->referenceResolution = {540, 960};
     canvas->matchWidthOrHeight = 1;
     canvas->sortingOrder = kSortingOrder;
+    // Nothing paints without a UI font (headless runs): the layer then stays
+    // out of the per-frame widget pass, and the indicators still place themselves.
+    canvas->SetEnabled(TextMetrics::HasFont());
     std::vector<Ref<Indicator>> indicators;
     indicators.reserve(count);
     for (size_t i = 0; i < count; ++i) indicators.push_back(Create(layer, i));
