@@ -32,13 +32,13 @@ class LocationIndicator : public Component {
     Vector3 pos;                  // the target's screen point; z is its depth before the camera
     Vector3 pos_Display;          // where the label goes, before edge placement
     bool isOnScreen = false;
-    float lastUpdateTime = 0;
+    float lastUpdateTime = 0;  // not read
     // The kill-point plate under `UiStational`. Off screen it steps back
     // from the arrow toward the centre, `arrowGap` label units clear of it.
     Ref<Transform> plate;
     float arrowGap = 0;
 
-    // Binds the target (or none); the screen values are taken on the next step.
+    // Binds the target (or none) and its transform.
     void SetTarget(GameObject* target);
 
     void Start() override;
