@@ -9,6 +9,7 @@
 #include "match/FighterTemplates.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/IndicatorLayer.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
 #include "persistence/GameContent.h"
@@ -226,9 +227,5 @@ void MatchScene::Build(const std::string& sceneName) {
 
     if (sceneName == "FormTutorial") BuildCourse(layout, *gui);
 
-    GameObject* indicators = GameObject::Create("Indicators", screens->transform());
-    for (size_t i = 0; i < MaxFighters(); ++i)
-        gui->listIndicator.push_back(
-            GameObject::Create("Indicator_" + std::to_string(i), indicators->transform())
-                ->AddComponent<Indicator>());
+    gui->listIndicator = IndicatorLayer::Build(screens->transform(), MaxFighters());
 }
