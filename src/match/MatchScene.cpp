@@ -9,6 +9,7 @@
 #include "match/FighterTemplates.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/IndicatorLayer.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
 #include "match/TouchRotateSingle.h"
@@ -133,7 +134,7 @@ void BuildCameraRig(const SceneLayout::CameraFraming& framing, Transform* player
 }
 
 std::string Fail(const SceneLayout& layout, const std::string& field, const std::string& rule) {
-    return "scenes/" + layout.name + ".json: " + field + ": " + rule;
+    return layout.file + ": " + field + ": " + rule;
 }
 
 // Arena: every start group seats the map's fighters.
@@ -256,9 +257,5 @@ void MatchScene::Build(const std::string& sceneName) {
 
     if (sceneName == "FormTutorial") BuildCourse(layout, *gui);
 
-    GameObject* indicators = GameObject::Create("Indicators", screens->transform());
-    for (size_t i = 0; i < MaxFighters(); ++i)
-        gui->listIndicator.push_back(
-            GameObject::Create("Indicator_" + std::to_string(i), indicators->transform())
-                ->AddComponent<Indicator>());
+    gui->listIndicator = IndicatorLayer::Build(screens->transform(), MaxFighters());
 }

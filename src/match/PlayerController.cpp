@@ -7,6 +7,7 @@
 #include "combat/WeaponLauncher.h"
 #include "match/AllNodes.h"
 #include "match/GameManager.h"
+#include "match/Indicator.h"
 #include "match/TouchRotateSingle.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
@@ -175,7 +176,7 @@ void PlayerController::StepDead() {
                 Random::Range(0, static_cast<int>(gui->list_audio_Die.size())))];
         audio_Die->Play();
     }
-    // The indicator's fade-out comes with the indicators.
+    if (indicator) indicator->OnDeath();
     StartSequence(Dead());
 }
 
