@@ -50,6 +50,10 @@ const char* CommandLine::Usage() {
            "                     FormTutorial) instead of the start-up scene\n"
            "  --dump-match MAP   (with --headless) set up a match on map 0, 1 or 2,\n"
            "                     print its fighters and exit\n"
+           "  --autoplay N       the bot plays N Survival matches (on --scene, else the\n"
+           "                     save's map), prints a line each and a summary, and exits;\n"
+           "                     without --data-dir it plays on a fresh save that is thrown\n"
+           "                     away, so that the same --seed gives the same lines\n"
            "  --help             show this help\n";
 }
 
@@ -129,6 +133,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
                 return std::nullopt;
             }
             cl.dumpMatch = map;
+        } else if (arg == "--autoplay") {
+            int n;
+            if (!value(v)) return std::nullopt;
+            if (!ParseNumber(v, n) || n < 1) {
+                error = "--autoplay takes a number of matches (1 or more), not '" + v + "'";
+                return std::nullopt;
+            }
+            cl.autoplay = n;
         } else {
             error = "unknown option " + arg;
             return std::nullopt;
@@ -136,6 +148,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (cl.dumpMatch && !cl.headless) {
         error = "--dump-match runs without a window; add --headless";
+        return std::nullopt;
+    }
+    if (cl.autoplay && !cl.headless) {
+        error = "--autoplay plays without a window; add --headless";
+        return std::nullopt;
+    }
+    if (cl.autoplay && !cl.scene.empty() && cl.scene.rfind("FormGamePlay_", 0) != 0) {
+        error = "--autoplay plays Survival: --scene must be FormGamePlay_0, _1 or _2";
         return std::nullopt;
     }
     if (!cl.screenshot.empty() && cl.headless) {

@@ -22,6 +22,7 @@ struct CommandLine {
     std::string content;           // design data and scene layouts; empty: the built-in folder
     std::string scene;             // start in this registered scene instead of the start-up one
     std::optional<int> dumpMatch;  // map whose match set-up is printed (headless)
+    std::optional<int> autoplay;   // Survival matches the bot plays, then exit
 
     // Parses argv; on a bad option returns nullopt and fills `error`.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);

@@ -38,7 +38,8 @@ void Energy::Return() {
         if (gui->idNode_Energy >= static_cast<int>(gui->listIDNode_Energy.size()) ||
             gui->idNode_Energy < 0)
             gui->idNode_Energy = 0;
-        size_t node = static_cast<size_t>(gui->listIDNode_Energy[static_cast<size_t>(gui->idNode_Energy)]);
+        size_t node =
+            static_cast<size_t>(gui->listIDNode_Energy[static_cast<size_t>(gui->idNode_Energy)]);
         if (node < nodes->nodes_MoveAI.size() && nodes->nodes_MoveAI[node])
             transform()->SetPosition(nodes->nodes_MoveAI[node]->position());
     }

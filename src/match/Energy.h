@@ -16,8 +16,8 @@ class Energy : public Component {
   public:
     static constexpr float kReturnDelay = 5;  // seconds
 
-    Ref<GameObject> obj_3D;  // the visible pickup
-    Ref<Collider> collider;  // its trigger
+    Ref<GameObject> obj_3D;      // the visible pickup
+    Ref<Collider> collider;      // its trigger
     Ref<TweenPosition> twn_Pos;  // played when it comes back
 
     // Shown and waiting to be taken.

@@ -249,7 +249,8 @@ void Leader::ContinueRunning() {
         pos_TargetMove = RouteNode();
         isMoveToEnergy = false;
     }
-    if (Vector3::Distance(here, pos_TargetMove) <= (isMoveToEnergy ? kEnergyReached : kNodeReached)) {
+    if (Vector3::Distance(here, pos_TargetMove) <=
+        (isMoveToEnergy ? kEnergyReached : kNodeReached)) {
         AdvanceRoute();
         isMoveToEnergy = false;
     }

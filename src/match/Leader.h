@@ -22,8 +22,8 @@ struct Data_AI;
 // seconds.
 class Leader : public CharacterBase {
   public:
-    int32_t idAI = 0;         // temperament, into listDataAI
-    int32_t idTopPlayer = 0;  // the waiting count when it entered; picks name and temperament
+    int32_t idAI = 0;          // temperament, into listDataAI
+    int32_t idTopPlayer = 0;   // the waiting count when it entered; picks name and temperament
     float followingAccel = 8;  // the agent's acceleration while running
     Rect cavasRect;
     bool isWaitAttack = false;
