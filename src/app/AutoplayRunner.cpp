@@ -11,6 +11,7 @@
 #include "persistence/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/render/RenderSystem.h"
 #include "screens/GUIManager.h"
 
 namespace {
@@ -32,7 +33,10 @@ GameMode_Save* Survival() {
 }  // namespace
 
 AutoplayRunner::AutoplayRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed)
-    : engine_(engine), pointer_(pointer), seed_(seed) {}
+    : engine_(engine), pointer_(pointer), seed_(seed) {
+    // Nobody sees the fighters' poses.
+    if (auto* render = engine.GetSystem<RenderSystem>()) render->posesRigs = false;
+}
 
 void AutoplayRunner::Frame(bool fast) {
     if (!fast) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
@@ -84,7 +88,7 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
     const double start = simulated_;
     double deadSince = -1;
     while (!gm.isGameEnded) {
-        if (simulated_ - start >= kMatchLimit) {
+        if (simulated_ - start >= matchLimit) {
             r.timedOut = true;
             break;
         }

@@ -20,7 +20,8 @@ class ScriptedPointer;
 class AutoplayRunner {
   public:
     static constexpr double kFrame = 1.0 / 60.0;
-    static constexpr double kMatchLimit = 900;  // simulated seconds before a match is called off
+    // Simulated seconds after which a match is called off as unfinished.
+    double matchLimit = 900;
 
     struct Result {
         int map = 0;
