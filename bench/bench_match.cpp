@@ -42,26 +42,29 @@ long PeakRssKb() {
 }
 
 // Whole Survival matches with the bot on one map: simulated seconds per
-// wall-clock second.
+// wall-clock second of play (from PlayGame to the end rule; the scene load
+// before it is timed apart).
 void BM_SurvivalMatch(benchmark::State& state) {
     Game game;
     AutoplayRunner runner(game.engine(), game.pointer(), 1);
     runner.matchLimit = 300;
     const std::string scene = "FormGamePlay_" + std::to_string(state.range(0));
-    double simulated = 0, wall = 0;
+    double simulated = 0, wall = 0, total = 0;
     int fighters = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         auto r = runner.PlayMatch(scene, true);
-        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         if (!r) {
             state.SkipWithError("no match");
             return;
         }
         simulated += r->seconds;
+        wall += r->wallSeconds;
         fighters = static_cast<int>(GUIManager::instance->listAllChar.size());
     }
     state.counters["sim_s_per_wall_s"] = simulated / wall;
+    state.counters["load_ms"] = (total - wall) * 1000 / static_cast<double>(state.iterations());
     state.counters["fighters"] = fighters;
 }
 BENCHMARK(BM_SurvivalMatch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -105,6 +108,8 @@ void BM_FixedStep(benchmark::State& state) {
     gm.PlayGame();
     gm.isGameRunning = true;
     GUIManager::instance->playerInstance->isCanMove = true;
+    // Everyone keeps fighting: throws fly and land, nobody falls.
+    for (auto& f : GUIManager::instance->listAllChar) f->isInvincible = true;
     game.Step(3.0, 0.02);  // every opponent on its way
     for (auto _ : state) game.Frame(0.02);
     state.counters["fighters"] = static_cast<double>(GUIManager::instance->listAllChar.size());

@@ -86,6 +86,7 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
     Result r;
     r.map = map;
     const double start = simulated_;
+    const auto wallStart = std::chrono::steady_clock::now();
     double deadSince = -1;
     while (!gm.isGameEnded) {
         if (simulated_ - start >= matchLimit) {
@@ -107,6 +108,8 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
     }
     bot.Reset();
     r.seconds = simulated_ - start;
+    r.wallSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     r.won = !r.timedOut && player.Hp > 0;
     r.place = r.won ? 0
                     : std::max(player.topPlayerSurrvival == 99 ? gui.amountAILeft

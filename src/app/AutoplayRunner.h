@@ -30,7 +30,8 @@ class AutoplayRunner {
         int place = 0;  // 0 is first
         int kills = 0;
         int level = 0;
-        double seconds = 0;  // simulated, from play to the end rule
+        double seconds = 0;      // simulated, from play to the end rule
+        double wallSeconds = 0;  // the same stretch in wall-clock time
     };
 
     AutoplayRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed);

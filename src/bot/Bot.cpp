@@ -12,6 +12,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/ScriptedPointer.h"
+#include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/Physics.h"
 #include "presentation/CharacterModel.h"
 #include "screens/GUIManager.h"
@@ -24,6 +25,15 @@ constexpr float kLookAhead = 2.5f;     // units felt ahead for a building
 constexpr float kThreatMargin = 1.2f;  // a bigger fighter this far beyond its reach is harmless
 constexpr float kPickupDetour = 10;    // units it goes out of its way for energy
 constexpr float kThrowHold = 0.45f;    // seconds it stands for a throw's wind-up
+constexpr int kCrowd = 3;              // this many enemies in reach: back off
+constexpr float kStrafe = 0.5f;        // seconds of running sideways after a throw
+constexpr float kReplanEvery = 0.3f;   // seconds between path plans
+constexpr float kCornerReached = 0.4f;
+constexpr float kGoalMoved = 2;  // units the goal may move before a new plan
+
+Vector3 Flat3(Vector3 v) {
+    return {v.x, 0, v.z};
+}
 
 Vector3 Flat(Vector3 v) {
     v.y = 0;
@@ -77,6 +87,13 @@ void Bot::Step() {
             return;
         }
         holdStill_ = 0;
+        // Then out of the line of the answer.
+        if (!WeaponInHand(*player) && player->charMinDistance) {
+            Vector3 to = Flat(player->charMinDistance->transform()->position() -
+                              player->transform()->position());
+            detour_ = kStrafe;
+            detourDirection_ = Rotate(to, rng_.Range(0, 2) == 0 ? 90.0f : -90.0f);
+        }
     }
     if (inRange && WeaponInHand(*player) && !player->isPlayingAttackAnim) {
         holdStill_ = kThrowHold;
@@ -96,44 +113,70 @@ Vector3 Bot::ChooseDirection(const PlayerController& player) {
     const Vector3 at = player.transform()->position();
     if (detour_ > 0) {
         detour_ -= dt;
-        return detourDirection_;
+        return AroundBuildings(at, detourDirection_);
     }
     Vector3 want = Flee(player);
-    if (want.sqrMagnitude() < 1e-6f) {
+    const bool fleeing = want.sqrMagnitude() > 1e-6f;
+    if (fleeing) {
+        want = AroundBuildings(at, want);
+    } else {
         GUIManager* gui = GUIManager::instance.get();
         const bool pickupNear = player.energy == 0 && player.idMinDistance_Energy >= 0 &&
                                 player.minDistance_Energy < kPickupDetour;
-        if (pickupNear) {
-            Energy* e = gui->listEnergy[static_cast<size_t>(player.idMinDistance_Energy)].get();
-            if (e) want = Flat(e->transform()->position() - at);
-        } else if (player.charMinDistance) {
-            want = Flat(player.charMinDistance->transform()->position() - at);
-        }
+        Energy* pickup =
+            pickupNear ? gui->listEnergy[static_cast<size_t>(player.idMinDistance_Energy)].get()
+                       : nullptr;
+        if (pickup)
+            want = Toward(at, pickup->transform()->position());
+        else if (player.charMinDistance)
+            want = Toward(at, player.charMinDistance->transform()->position());
+        else
+            return Vector3::zero();
     }
-    if (want.sqrMagnitude() < 1e-6f) return want;
     if (Stuck(at)) {
         detour_ = 0.8f;
-        detourDirection_ = Rotate(want, rng_.Range(0, 2) == 0 ? 90.0f : -90.0f);
-        return detourDirection_;
+        detourDirection_ = Rotate(want, rng_.Range(0, 2) == 0 ? 100.0f : -100.0f);
+        replan_ = 0;
+        return AroundBuildings(at, detourDirection_);
     }
-    return AroundBuildings(at, want);
+    return want;
+}
+
+// Along the path over the navigation mesh, planned anew every little while
+// or once its corner is reached.
+Vector3 Bot::Toward(Vector3 at, Vector3 goal) {
+    const float dt = Time::deltaTime();
+    replan_ -= dt;
+    bool reached = Vector3::Distance(Flat3(at), Flat3(corner_)) < kCornerReached;
+    if (replan_ <= 0 || reached || Vector3::Distance(goal, goal_) > kGoalMoved) {
+        replan_ = kReplanEvery;
+        goal_ = goal;
+        NavigationWorld* nav = NavigationWorld::Find();
+        if (!nav || !nav->hasMesh() || !nav->mesh().NextCorner(at, goal, corner_)) corner_ = goal;
+    }
+    return Flat(corner_ - at);
 }
 
 Vector3 Bot::Flee(const PlayerController& player) const {
     GUIManager* gui = GUIManager::instance.get();
     const Vector3 at = player.transform()->position();
-    Vector3 away;
+    Vector3 away, awayAll;
+    int reaching = 0;
     for (size_t i = 1; i < gui->listAllChar.size(); ++i) {
         const CharacterBase* f = gui->listAllChar[i].get();
         if (!f || f->Hp <= 0 || !f->gameObject()->activeSelf()) continue;
-        if (f->Huge <= player.Huge + 1e-3f) continue;
         Vector3 d = at - f->transform()->position();
         d.y = 0;
         float distance = d.magnitude();
         float reach = Reach(*f, 0) * kThreatMargin;
-        if (distance < reach && distance > 1e-3f) away += d / distance * (reach - distance);
+        if (distance >= reach || distance < 1e-3f) continue;
+        Vector3 push = d / distance * (reach - distance);
+        ++reaching;
+        awayAll += push;
+        if (f->Huge > player.Huge + 1e-3f) away += push;
     }
-    return Flat(away);
+    // Bigger fighters are left alone; so is a crowd.
+    return Flat(reaching >= kCrowd ? awayAll : away);
 }
 
 Vector3 Bot::AroundBuildings(Vector3 from, Vector3 direction) {

@@ -31,6 +31,7 @@ class Bot {
     // Where to run on the ground plane; zero to stand still.
     Vector3 ChooseDirection(const PlayerController& player);
     Vector3 Flee(const PlayerController& player) const;
+    Vector3 Toward(Vector3 at, Vector3 goal);
     Vector3 AroundBuildings(Vector3 from, Vector3 direction);
     void Hold(Vector3 direction);
     void LetGo();
@@ -46,4 +47,6 @@ class Bot {
     float stuckFor_ = 0;
     float detour_ = 0;  // seconds left of a sideways detour
     Vector3 detourDirection_;
+    Vector3 goal_, corner_;  // the planned path's goal and its next corner
+    float replan_ = 0;
 };

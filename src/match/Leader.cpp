@@ -31,6 +31,12 @@ constexpr float kLaunchDelay = 0.23f, kLaunchDelayUlti = 0.36f;
 constexpr float kAfterAttack = 0.26f, kAfterAttackUlti = 0.36f;
 // Route nodes count as reached this close (an energy pickup closer still).
 constexpr float kNodeReached = 3, kEnergyReached = 1.2f, kNodeTooClose = 6;
+// Running speed = moveSpeed / kSpeedDivisor × (Huge + 0.5) × skin bonus.
+// With the divisor at 3.4 an opponent of the start size ran 1.3 units a
+// second against the player's 4.7: opponents rarely met, and the bot's
+// matches ran past 5 minutes with one in five never ending. At 1.7 they run
+// 2.6 units a second, still slower than the player, and matches end.
+constexpr float kSpeedDivisor = 1.7f;
 
 // The running states: those whose name contains "run".
 bool IsRunning(Ani_State s) {
@@ -254,14 +260,22 @@ void Leader::ContinueRunning() {
         AdvanceRoute();
         isMoveToEnergy = false;
     }
-    if (thisAgent && thisAgent->enabled()) thisAgent->SetDestination(pos_TargetMove);
+    HeadFor(pos_TargetMove);
+}
+
+void Leader::HeadFor(Vector3 target) {
+    if (!thisAgent || !thisAgent->enabled()) return;
+    // The same request again would only repeat the mesh look-up.
+    if (hasRequest_ && target == requested_ && thisAgent->hasPath()) return;
+    hasRequest_ = thisAgent->SetDestination(target);
+    requested_ = target;
 }
 
 void Leader::SetRunningSpeed() {
     GameManager* gm = GameManager::instance.get();
     if (!thisAgent || !gm) return;
     float s = 1 + SkinBonus(idCharSkin, Property_CharSkin::Move_Speed);
-    thisAgent->SetSpeed(gm->moveSpeed / 3.4f * (Huge + 0.5f) * s);
+    thisAgent->SetSpeed(gm->moveSpeed / kSpeedDivisor * (Huge + 0.5f) * s);
     thisAgent->SetAcceleration(followingAccel);
 }
 
@@ -377,6 +391,7 @@ void Leader::SetParam(Ani_Parameter parameter, bool value) {
 
 void Leader::SetAgent(bool on) {
     if (thisAgent && thisAgent->enabled() != on) thisAgent->SetEnabled(on);
+    if (!on) hasRequest_ = false;
 }
 
 void Leader::Animation_Idle() {
@@ -395,7 +410,7 @@ void Leader::Animation_Run() {
     SetAgent(true);
     SetRunningSpeed();
     if (Vector3::Distance(transform()->position(), pos_TargetMove) <= kNodeTooClose) AdvanceRoute();
-    if (thisAgent) thisAgent->SetDestination(pos_TargetMove);
+    HeadFor(pos_TargetMove);
     isAutoAttack = false;
 }
 

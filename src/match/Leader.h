@@ -86,10 +86,14 @@ class Leader : public CharacterBase {
     Vector3 RouteNode() const;
     void SetParam(Ani_Parameter parameter, bool value);
     void SetAgent(bool on);
+    void HeadFor(Vector3 target);
     void TurnToTarget();
     void EnterDead();
     void ShowBody(bool dead);
     void HideLevelUp();
     // Survival: a new name, weapon, skin, level and temperament.
     void Redraw(GameManager& gm, GUIManager& gui);
+
+    Vector3 requested_;  // the agent's last destination request
+    bool hasRequest_ = false;
 };
