@@ -1,14 +1,18 @@
 #include "services/FireBaseManager.h"
 
 #include <chrono>
+#include <optional>
 #include <stdexcept>
 
 #include "persistence/DataLoader.h"
 #include "persistence/SaveDate.h"
 #include "platform/device/Device.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AnalyticsService.h"
+#include "platform/services/RemoteConfigService.h"
+#include "services/ServiceSettings.h"
 
 #ifdef NDEBUG
 bool FireBaseManager::isDebugBuild = false;
@@ -39,8 +43,59 @@ void FireBaseManager::Awake() {
     DataLoader::SetAnalytics(this);
 }
 
+void FireBaseManager::Start() {
+    if (me.get() == this) StartSequence(FetchAfterFirstFrame());
+}
+
 void FireBaseManager::OnDestroy() {
     if (DataLoader::analytics() == this) DataLoader::SetAnalytics(nullptr);
+    // The completion holds this object; once cancelled it cannot run.
+    RemoteConfigService::Cancel(fetchRequest_);
+}
+
+Sequence FireBaseManager::FetchAfterFirstFrame() {
+    co_await EndOfFrame();
+    fetch();
+}
+
+std::string FireBaseManager::RemoteConfigKey(const std::string& appVersion) {
+    std::string key = "android_asset_bundles_config_";
+    for (char c : appVersion)
+        if (c != '.') key += c;
+    return key;
+}
+
+void FireBaseManager::fetch() {
+    RemoteConfigService::Cancel(fetchRequest_);
+    fetchRequest_ = 0;
+    try {
+        std::optional<std::string> url =
+            ServiceSettings::Url("remoteConfig", "url", "file:// http:// https://",
+                                 "the remote configuration is not fetched");
+        if (!url) return;
+        std::string key = RemoteConfigKey(Device::appVersion());
+        fetchRequest_ = RemoteConfigService::Fetch(*url, [this, key](bool fetched) {
+            if (fetched) {
+                RemoteConfigService::Activate();
+                RefrectProperties(key);
+            } else {
+                Debug::LogWarning("fetchTask Firebase Fail");
+            }
+            is_result_fetch_result = true;
+        });
+    } catch (const std::exception& e) {
+        Debug::LogError(e.what());
+    }
+}
+
+void FireBaseManager::RefrectProperties(const std::string& key) {
+    try {
+        RemoteConfigService::GetValue(key);  // no value of it is in use
+        is_result_fetch_result = true;
+        is_fetch_with_firebase = true;
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("xxxxxxxxxxxxxxxxxxx: ") + e.what());
+    }
 }
 
 bool FireBaseManager::Gated() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <string>
@@ -8,14 +9,17 @@
 #include "persistence/SessionAnalytics.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Sequence.h"
 #include "platform/services/AnalyticsParameter.h"
+#include "platform/services/HttpClient.h"
 #include "services/FireBaseEvent.h"
 #include "services/FireBaseParams.h"
 
-// The one front for analytics. Callers post through these operations and
-// never spell event or parameter names. Nothing is posted, and no user
-// property set, from a debug build or in the editor. Whole numbers go out as
-// 64-bit integers. Posting never fails toward the caller.
+// The one front for analytics and the remote configuration. Callers post
+// through these operations and never spell event or parameter names.
+// Nothing is posted, and no user property set, from a debug build or in the
+// editor. Whole numbers go out as 64-bit integers. Posting never fails
+// toward the caller.
 //
 // A scene singleton: the first one becomes `me` and survives scene loads; a
 // later one destroys its object. Main thread only.
@@ -27,7 +31,24 @@ class FireBaseManager : public Component, public SessionAnalytics {
     static bool isDebugBuild;
 
     void Awake() override;
+    void Start() override;
     void OnDestroy() override;
+
+    // Remote configuration, fetched once at start from the "remoteConfig"
+    // URL of content/services.json. Both flags are false until the fetch
+    // ends: `is_result_fetch_result` once it has ended in any way,
+    // `is_fetch_with_firebase` once it succeeded and the key was read. The
+    // fetch's completion sets them on the HTTP worker; the main thread polls.
+    std::atomic<bool> is_result_fetch_result{false};
+    std::atomic<bool> is_fetch_with_firebase{false};
+    // Starts the fetch (replacing one still open); a failure is logged as
+    // "fetchTask Firebase Fail".
+    void fetch();
+    // Reads the key's value (unused) and sets both flags. Any thread.
+    void RefrectProperties(const std::string& key);
+    // "android_asset_bundles_config_" followed by `appVersion` without its
+    // dots: "1.2.5" gives android_asset_bundles_config_125.
+    static std::string RemoteConfigKey(const std::string& appVersion);
 
     void post_event_start_session(int32_t play_time, int32_t material, const std::string& weapon,
                                   int32_t skin) override;
@@ -122,7 +143,10 @@ class FireBaseManager : public Component, public SessionAnalytics {
     void OnSetProperty(const std::string& key, int64_t value);
 
   private:
+    Sequence FetchAfterFirstFrame();
     static bool Gated();
     static void Post(FireBaseEvent event);
     static void Post(FireBaseEvent event, const std::vector<AnalyticsParameter>& parameters);
+
+    HttpRequestId fetchRequest_ = 0;
 };

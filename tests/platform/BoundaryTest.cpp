@@ -11,11 +11,11 @@
 
 namespace fs = std::filesystem;
 
-// Game folders reach SDL, GL, ImGui, Recast/Detour, curl and the JSON
+// Game folders reach SDL, GL, ImGui, Recast/Detour, curl, httplib and the JSON
 // library only through src/platform/ headers.
 TEST(Boundary, GameFoldersIncludeNoPlatformLibraryHeader) {
     const std::regex forbidden(
-        R"(^\s*#\s*include\s*[<"](SDL|GL/|epoxy/|imgui|Recast|Detour|DetourCrowd|recastnavigation/|curl/|nlohmann/|stb_))");
+        R"(^\s*#\s*include\s*[<"](SDL|GL/|epoxy/|imgui|Recast|Detour|DetourCrowd|recastnavigation/|curl/|nlohmann/|stb_|httplib))");
     std::vector<std::string> offenders;
     for (auto& dir : fs::directory_iterator(ARENA_SOURCE_DIR)) {
         if (!dir.is_directory() || dir.path().filename() == "platform") continue;

@@ -9,6 +9,7 @@
 #include "platform/engine/Debug.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/services/HttpClient.h"
 #include "platform/storage/StoredSettings.h"
 
 #ifndef ARENA_CONTENT_DIR
@@ -27,6 +28,8 @@ TestWorld::TestWorld(uint64_t seed) {
     Device::LoadIdentity(dataFolder_);
     StoredSettings::Open(dataFolder_);
     Random::InitState(seed);
+    // Tests never reach past this machine, whatever the content names.
+    HttpClient::SetLoopbackOnly(true);
     engine_ = std::make_unique<Engine>();
     backend_ = engine_->AddSystem(std::make_unique<HeadlessBackend>());
     InstallPlatformSystems(*engine_);

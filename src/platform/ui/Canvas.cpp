@@ -1,5 +1,6 @@
 #include "platform/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
@@ -16,6 +17,7 @@ float Canvas::scaleFactor() const {
     RenderTexture* t = target();
     float w = float(t ? t->width() : Screen::width()) / referenceResolution.x;
     float h = float(t ? t->height() : Screen::height()) / referenceResolution.y;
+    if (screenMatchMode == ScaleMode::Expand) return std::min(w, h);
     // Blended in log space so that halving and doubling weigh the same.
     return std::exp(std::log(w) * (1 - matchWidthOrHeight) + std::log(h) * matchWidthOrHeight);
 }

@@ -26,6 +26,12 @@ class Text : public Graphic {
     std::string text;
     float fontSize = 48;
     TextAnchor alignment = TextAnchor::MiddleCenter;
+    // A rim drawn around each glyph so the text reads over any background;
+    // width in canvas units, 0 draws none.
+    float outlineWidth = 0;
+    Color outlineColor{0, 0, 0, 0.85f};
+    // Thickens the strokes (the UI font has one weight).
+    bool bold = false;
 
     // Width and height of the text on one line, in canvas units.
     Vector2 preferredSize() const;

@@ -29,7 +29,7 @@ void Tween::PlayZToA() {
 
 void Tween::Sample(float factor) {
     factor_ = std::clamp(factor, 0.0f, 1.0f);
-    Apply(factor_);
+    Apply(Eased(ease, factor_));
 }
 
 void Tween::Update() {

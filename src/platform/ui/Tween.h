@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/engine/Component.h"
+#include "platform/ui/Easing.h"
 #include "platform/ui/UIEvent.h"
 
 // Moves a value from `from` to `to` over `duration` seconds after `delay`,
@@ -15,6 +16,7 @@ class Tween : public Component {
     float duration = 1.0f;  // seconds; 0 jumps to the end
     float delay = 0.0f;     // seconds before each play starts moving
     bool ignoreTimeScale = false;
+    Ease ease = Ease::Linear;  // shapes the value; the factor itself stays linear
     UIEvent<> onFinished;
 
     void PlayForward() { Play(true); }

@@ -8,7 +8,7 @@ class TweenAlpha : public Tween {
   public:
     float from = 1, to = 1;
 
-    float value() const { return from + (to - from) * tweenFactor(); }
+    float value() const { return from + (to - from) * Eased(ease, tweenFactor()); }
 
   protected:
     void Apply(float factor) override;

@@ -121,10 +121,23 @@ void PaintText(const Frame& f, const Text& text, bool caret) {
     float total = px * lines.size();
     float y = row == 0 ? top : row == 1 ? (top + bottom - total) / 2 : bottom - total;
     ImU32 col = f.Tint(text.color);
+    // The rim: eight copies around the glyph, under it.
+    float rim = text.outlineWidth * f.entry->scale * f.entry->layout.toCanvas.ScaleY();
+    Color rimColor = text.outlineColor;
+    rimColor.a *= text.color.a;
+    ImU32 rimCol = f.Tint(rimColor);
+    float thicken = text.bold ? std::max(1.0f, px * 0.04f) : 0.0f;
     for (auto& [b0, b1] : lines) {
         float w = font->CalcTextSizeA(px, FLT_MAX, 0, b0, b1).x;
         float x = column == 0 ? left : column == 1 ? (left + right - w) / 2 : right - w;
+        for (int pass = 0; rim > 0 && pass < (thicken > 0 ? 2 : 1); ++pass)
+            for (int k = 0; k < 8; ++k) {
+                float angle = k * 0.785398f;
+                ImVec2 at{x + pass * thicken + rim * std::cos(angle), y + rim * std::sin(angle)};
+                f.list->AddText(font, px, at, rimCol, b0, b1);
+            }
         f.list->AddText(font, px, {x, y}, col, b0, b1);
+        if (thicken > 0) f.list->AddText(font, px, {x + thicken, y}, col, b0, b1);
         y += px;
     }
 }

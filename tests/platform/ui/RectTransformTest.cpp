@@ -86,3 +86,21 @@ TEST(Canvas, ScalesFromTheReferenceResolution) {
     }
     Screen::SetSize(540, 960);
 }
+
+// Expand fits the whole reference and gives the extra length to one side:
+// tall phones get height, wide windows get width.
+TEST(Canvas, ExpandFitsTheReference) {
+    UiFixture ui;
+    auto* c = ui.canvas->GetComponent<Canvas>();
+    c->screenMatchMode = Canvas::ScaleMode::Expand;
+    struct Case {
+        int w, h;
+        Vector2 size;
+    } cases[] = {{540, 960, {1080, 1920}}, {540, 1170, {1080, 2340}}, {1080, 1080, {1920, 1920}}};
+    for (const auto& k : cases) {
+        Screen::SetSize(k.w, k.h);
+        EXPECT_NEAR(c->size().x, k.size.x, 0.01f) << k.w << "x" << k.h;
+        EXPECT_NEAR(c->size().y, k.size.y, 0.01f) << k.w << "x" << k.h;
+    }
+    Screen::SetSize(540, 960);
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "UiFixture.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/CanvasGroup.h"
@@ -98,4 +100,35 @@ TEST(Tween, ScaleAndAlphaTargets) {
     ui.Step(0.25, 0.05);
     EXPECT_NEAR(group->alpha, 1, 0.01f) << "with a group, the group fades";
     EXPECT_NEAR(fade->value(), 1, 0.01f);
+}
+
+// An eased tween shapes the value, not the timing: OutBack passes its end
+// and settles on it exactly when the time is up; linear factors still report.
+TEST(Tween, OutBackOvershootsThenSettles) {
+    UiFixture world;
+    GameObject* panel = world.Box("Panel", {0, 0}, {10, 10});
+    auto* zoom = panel->AddComponent<TweenScale>();
+    zoom->from = {0.8f, 0.8f, 1};
+    zoom->to = {1, 1, 1};
+    zoom->duration = 0.3f;
+    zoom->ease = Ease::OutBack;
+    zoom->PlayAToZ();
+    float highest = 0;
+    for (int i = 0; i < 35; ++i) {
+        world.Step(0.01, 0.01);
+        highest = std::max(highest, panel->transform()->localScale().x);
+    }
+    EXPECT_GT(highest, 1.01f) << "it pops past full size";
+    EXPECT_LT(highest, 1.05f) << "by a little";
+    EXPECT_FLOAT_EQ(panel->transform()->localScale().x, 1);
+    EXPECT_FALSE(zoom->isPlaying());
+
+    auto* fade = panel->AddComponent<TweenAlpha>();
+    fade->from = 0;
+    fade->to = 1;
+    fade->ease = Ease::OutCubic;
+    fade->Sample(0.5f);
+    EXPECT_FLOAT_EQ(fade->tweenFactor(), 0.5f);
+    EXPECT_FLOAT_EQ(fade->value(), 0.875f);
+    EXPECT_FLOAT_EQ(panel->GetComponent<Image>()->color.a, fade->value());
 }

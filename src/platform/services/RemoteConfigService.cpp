@@ -1,0 +1,61 @@
+#include "platform/services/RemoteConfigService.h"
+
+#include <mutex>
+
+#include "platform/engine/Debug.h"
+#include "platform/json/Json.h"
+
+namespace {
+
+struct Values {
+    std::mutex mutex;
+    Json fetched = Json::object();
+    Json active = Json::object();
+};
+
+Values& V() {
+    static Values values;
+    return values;
+}
+
+}  // namespace
+
+HttpRequestId RemoteConfigService::Fetch(const std::string& url,
+                                         std::function<void(bool fetched)> done) {
+    auto complete = [url, done = std::move(done)](const HttpResponse& reply) {
+        Json doc = reply.ok() ? Json::parse(reply.body, nullptr, false) : Json();
+        bool fetched = reply.ok() && doc.is_object();
+        if (!reply.ok())
+            Debug::LogWarning("remote configuration " + url + ": " + reply.error);
+        else if (!fetched)
+            Debug::LogWarning("remote configuration " + url + ": the reply is not a JSON object");
+        if (fetched) {
+            std::lock_guard lock(V().mutex);
+            V().fetched = std::move(doc);
+        }
+        done(fetched);
+    };
+    return HttpClient::Get(url, std::move(complete), HttpCompletion::WorkerThread);
+}
+
+void RemoteConfigService::Cancel(HttpRequestId id) {
+    HttpClient::Cancel(id);
+}
+
+void RemoteConfigService::Activate() {
+    std::lock_guard lock(V().mutex);
+    V().active = V().fetched;
+}
+
+std::string RemoteConfigService::GetValue(const std::string& key) {
+    std::lock_guard lock(V().mutex);
+    auto it = V().active.find(key);
+    if (it == V().active.end()) return "";
+    return it->is_string() ? it->get<std::string>() : it->dump();
+}
+
+void RemoteConfigService::Reset() {
+    std::lock_guard lock(V().mutex);
+    V().fetched = Json::object();
+    V().active = Json::object();
+}

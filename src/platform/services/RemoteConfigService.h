@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/services/HttpClient.h"
+
+// The remote configuration service. On the desktop the configuration is one
+// JSON object of key → value, read from a URL (file:// for a local document,
+// http(s):// through HttpClient). A fetch keeps the document apart until
+// Activate makes its values the ones GetValue reads. There is no cache and
+// no fetch throttling, so every fetch goes to the source.
+//
+// Fetch and Cancel on the main thread; Activate and GetValue from any
+// thread.
+struct RemoteConfigService {
+    // `done` runs on the client's worker thread with true when a JSON object
+    // arrived; the reason of a failure is logged. It must be short.
+    static HttpRequestId Fetch(const std::string& url, std::function<void(bool fetched)> done);
+    // After this returns `done` of that fetch neither runs nor will run.
+    static void Cancel(HttpRequestId id);
+    static void Activate();
+    // The active value of `key` as text: a text value as it is, any other
+    // JSON value written out, "" when the key is absent.
+    static std::string GetValue(const std::string& key);
+    // Forgets fetched and active values (tests).
+    static void Reset();
+};

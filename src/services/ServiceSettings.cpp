@@ -1,0 +1,45 @@
+#include "services/ServiceSettings.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/engine/Application.h"
+#include "platform/engine/Debug.h"
+#include "platform/json/Json.h"
+
+std::string ServiceSettings::path() {
+    return (std::filesystem::path(Application::contentPath()) / "services.json").string();
+}
+
+std::optional<std::string> ServiceSettings::Text(const std::string& section, const std::string& key,
+                                                 const std::string& withoutIt) {
+    std::string file = path();
+    std::ifstream in(file);
+    Json doc = Json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        Debug::LogError(file + ": cannot be read as a JSON object; " + withoutIt);
+        return std::nullopt;
+    }
+    auto s = doc.find(section);
+    if (s != doc.end() && s->is_object()) {
+        auto it = s->find(key);
+        if (it != s->end() && it->is_string() && !it->get<std::string>().empty())
+            return it->get<std::string>();
+    }
+    Debug::LogError(file + ": " + section + "." + key + " must be a non-empty text; " + withoutIt);
+    return std::nullopt;
+}
+
+std::optional<std::string> ServiceSettings::Url(const std::string& section, const std::string& key,
+                                                const std::string& schemes,
+                                                const std::string& withoutIt) {
+    std::optional<std::string> url = Text(section, key, withoutIt);
+    if (!url) return std::nullopt;
+    std::istringstream list(schemes);
+    for (std::string scheme; list >> scheme;)
+        if (url->rfind(scheme, 0) == 0 && url->size() > scheme.size()) return url;
+    Debug::LogError(path() + ": " + section + "." + key + " must be a URL starting with one of " +
+                    schemes + "; " + withoutIt);
+    return std::nullopt;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+// The service settings in content/services.json. A missing or wrong field
+// is logged as an error naming the file, the field, the rule and what the
+// game does without it; the value itself is never logged.
+struct ServiceSettings {
+    static std::string path();
+    // The field `section`.`key` as a non-empty text.
+    static std::optional<std::string> Text(const std::string& section, const std::string& key,
+                                           const std::string& withoutIt);
+    // The same, and it must start with one of the space-separated schemes
+    // ("file:// http:// https://").
+    static std::optional<std::string> Url(const std::string& section, const std::string& key,
+                                          const std::string& schemes, const std::string& withoutIt);
+};
