@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/render/RenderSystem.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 
@@ -32,6 +33,8 @@ struct Game : TestWorld {
         DataLoader::gameSave_BackUp = nullptr;
         FireBaseManager::isDebugBuild = false;
         MatchScene::Register();
+        // Headless: nobody sees the poses.
+        engine().GetSystem<RenderSystem>()->posesRigs = false;
     }
 };
 
