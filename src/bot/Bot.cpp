@@ -210,8 +210,12 @@ void Bot::Hold(Vector3 direction) {
         pointer_.Press(center);
         pressed_ = true;
         dragged_ = false;
+        pressedAtStep_ = Time::fixedStepCount();
         return;
     }
+    // The steering takes the press point at a physics step: drag only once
+    // one has seen the press, or the drag itself would become the centre.
+    if (Time::fixedStepCount() == pressedAtStep_) return;
     // The drag laid flat: screen x is world x, screen y world z.
     if (dragged_ && Vector3::Dot(direction, heading_) > 0.996f) return;
     heading_ = direction;

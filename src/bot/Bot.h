@@ -39,10 +39,11 @@ class Bot {
 
     ScriptedPointer& pointer_;
     Rng rng_;
-    bool pressed_ = false;  // the pointer is down (or about to be)
-    bool dragged_ = false;  // a drag direction has been given since the press
-    Vector3 heading_;       // the direction last given
-    float holdStill_ = 0;   // seconds left of standing for a throw
+    bool pressed_ = false;        // the pointer is down (or about to be)
+    bool dragged_ = false;        // a drag direction has been given since the press
+    uint64_t pressedAtStep_ = 0;  // physics steps run when the press was queued
+    Vector3 heading_;             // the direction last given
+    float holdStill_ = 0;         // seconds left of standing for a throw
     Vector3 lastAt_;
     float stuckFor_ = 0;
     float detour_ = 0;  // seconds left of a sideways detour
