@@ -241,10 +241,7 @@ def pictures():
 
 
 # ---- Maps, temperaments, Zombie City --------------------------------------
-# amountAI, maxAI, dataAIStart. The base temperaments of maps 1 and 2 are one
-# step calmer than first planned: with the bot, map 1 was won 12% of the time
-# (40% after), map 2 8% (14% after).
-MAPS = [(12, 7, 0), (30, 10, 2), (50, 13, 5)]
+MAPS = [(12, 7, 0), (30, 10, 3), (50, 13, 6)]  # amountAI, maxAI, dataAIStart
 
 
 def maps():
