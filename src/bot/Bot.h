@@ -14,10 +14,11 @@ class ScriptedPointer;
 // at the match as a player sees it and acts only through the scripted
 // pointer: press and drag toward where it wants to run, release to stop
 // (and so throw when an enemy is in range). It throws whenever an enemy is
-// in range and its weapon is in hand, backs off from bigger fighters that
-// can reach it, takes energy pickups on its way, and otherwise runs at the
-// nearest enemy, feeling its way around buildings. Seeded: the same seed
-// and match give the same play.
+// in range and its weapon is in hand, then sidesteps; it backs off from
+// bigger fighters that can reach it and from three or more at once; it
+// takes energy pickups on its way and otherwise runs at the nearest enemy
+// along a path over the navigation mesh. Seeded: the same seed and match
+// give the same play.
 class Bot {
   public:
     explicit Bot(ScriptedPointer& pointer, uint64_t seed = 1);
