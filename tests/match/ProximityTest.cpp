@@ -5,12 +5,14 @@
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/Leader.h"
+#include "match/OnlineManager.h"
 #include "match/PlayerController.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/ui/Text.h"
 #include "screens/GUIManager.h"
 #include "zombie_city/Corona.h"
 #include "zombie_city/FormZombieCity.h"
@@ -110,12 +112,15 @@ TEST(SurvivalStep, TheLastDeathWinsAtTheNextStep) {
 
 TEST(SurvivalStep, TheRecountIncludesTheDeadAboutToComeBackAndTheWaiting) {
     Arena world(2, 5);
+    auto* alive = GameObject::Create("txt_alive")->AddComponent<Text>();
+    world.gui().GetComponent<OnlineManager>()->txt_alive = alive;
     world.fighter(1).Hp = 0;
     world.Frame(0.02);  // it enters its death, taking one of the waiting
     world.Frame(0.02);
     EXPECT_EQ(world.gm().amountAIWait, 4);
     EXPECT_EQ(world.gm().amountAIAlive, 2);
     EXPECT_EQ(world.gui().amountAILeft, 6);
+    EXPECT_EQ(alive->text, "现存: 7");  // the player counted
 }
 
 struct ZombieCity : MatchWorld {
