@@ -13,6 +13,7 @@
 #include "persistence/Ability.h"
 #include "persistence/CharSkin_Type.h"
 #include "persistence/DataLoader.h"
+#include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
 #include "persistence/ZombieType.h"
 #include "platform/device/Device.h"
@@ -137,8 +138,8 @@ Sequence GameManager::CountTime() {
     for (;;) {
         co_await WaitRealtime(1.0f);
         if (DataLoader::gameSave) {
-            ++Save().timeOffer;
-            ++Save().secondsPlayed;
+            SaturatingInt::Increment(Save().timeOffer);
+            SaturatingInt::Increment(Save().secondsPlayed);
         }
         ++timeEarning_Playing;
     }
@@ -183,6 +184,7 @@ void GameManager::StartGame() {
     player->level = player->kill_Exp = player->point_gold = 0;
     player->BulletCount = 1;
     player->Huge = hugeBase;
+    player->transform()->SetLocalScale(Vector3::one() * hugeBase);
     player->idMaterial = save.idMaterial;
     if (static_cast<size_t>(save.idCharSkin) < listCharSkin.size() &&
         listCharSkin[static_cast<size_t>(save.idCharSkin)].idMaterial >= 0)
@@ -256,7 +258,9 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
                                    fighter->namePlayer);
 
     int32_t maxRank = std::max(0, static_cast<int32_t>(sprite_Ranks.size()) - 1);
-    fighter->rank = std::clamp(Random::Range(save.rank - 1, save.rank + 1), 0, maxRank);
+    fighter->rank = std::clamp(
+        Random::Range(SaturatingInt::Add(save.rank, -1), SaturatingInt::Add(save.rank, 1)), 0,
+        maxRank);
 
     fighter->idGun = GetidWeaponAI();
     const WeaponData& weapon = listWeapon.at(static_cast<size_t>(fighter->idGun));
@@ -274,7 +278,9 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
     if (!zombieCity) {
         int32_t r = Random::Range(0, 100);
         int32_t count = static_cast<int32_t>(listCharSkin.size());
-        fighter->idCharSkin = r < save.rank * 25 + 50 ? Random::Range(1, count) : 0;
+        fighter->idCharSkin = r < SaturatingInt::Add(SaturatingInt::Multiply(save.rank, 25), 50)
+                                  ? Random::Range(1, count)
+                                  : 0;
         if (fighter->idCharSkin != 0) {
             int32_t skinMaterial =
                 listCharSkin.at(static_cast<size_t>(fighter->idCharSkin)).idMaterial;
@@ -321,7 +327,8 @@ Leader* GameManager::CreateOpponent(Transform* node) {
     TurnToward(*go->transform(), fighter->pos_TargetMove);
     fighter->Hp = fighter->HpMax = maxHP;
     bool canStartBigger = PlayerHasDoneWell();
-    if (canStartBigger && Random::Range(0, 100) < Save().rank * 25 + 30) {
+    if (canStartBigger &&
+        Random::Range(0, 100) < SaturatingInt::Add(SaturatingInt::Multiply(Save().rank, 25), 30)) {
         fighter->level = 1;
         fighter->kill_Exp = 3;
         fighter->point_gold = 3;
@@ -329,6 +336,7 @@ Leader* GameManager::CreateOpponent(Transform* node) {
     } else {
         fighter->level = fighter->kill_Exp = fighter->point_gold = 0;
         fighter->Huge = hugeBase;
+        fighter->transform()->SetLocalScale(Vector3::one() * hugeBase);
     }
     return fighter;
 }
@@ -364,6 +372,7 @@ Leader* GameManager::CreateZombie(Transform* node) {
     if (fighter->obj_Hat) fighter->obj_Hat->SetActive(hat);
     fighter->kill_Exp = fighter->point_gold = 0;
     fighter->Huge = hugeBase;
+    fighter->transform()->SetLocalScale(Vector3::one() * hugeBase);
     return fighter;
 }
 
@@ -404,7 +413,7 @@ void GameManager::ReloadGamePlay(bool reloadStartBigger) {
 
 void GameManager::ChangeGold(int32_t amount, const std::string& nameEvent, bool isFirebase) {
     if (amount == 0) return;
-    Save().gold += amount;
+    Save().gold = SaturatingInt::Add(Save().gold, amount);
     if (isFirebase) {
         if (FireBaseManager* fb = FireBaseManager::me.get()) {
             if (amount <= 0)
@@ -519,7 +528,7 @@ Sequence GameManager::OpenIndicator(int32_t idChar) {
     GUIManager* gui = GUIManager::instance.get();
     if (!gui || idChar < 0 || static_cast<size_t>(idChar) >= gui->listAllChar.size()) co_return;
     CharacterBase* fighter = gui->listAllChar[static_cast<size_t>(idChar)].get();
-    if (fighter && fighter->indicator) fighter->indicator->setUpIndicator(fighter);
+    if (fighter && fighter->indicator) fighter->indicator->OnReborn(fighter);
 }
 
 Sequence GameManager::RandomAnimator() {
