@@ -8,6 +8,7 @@
 #include "match/AllNodes.h"
 #include "match/Energy.h"
 #include "match/GameManager.h"
+#include "match/Indicator.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/Property_CharSkin.h"
@@ -368,9 +369,10 @@ void Leader::EnterState() {
 void Leader::EnterDead() {
     Animation_Dead();
     GameManager* gm = GameManager::instance.get();
-    // The death sounds and the indicator's fade come with the screen manager
-    // and the indicators; the fighter's own death clip plays meanwhile.
+    // The screen manager's list of death sounds comes with its own work; the
+    // fighter's own death clip plays meanwhile.
     if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Die) audio_Die->Play();
+    if (indicator) indicator->OnDeath();
     if (myCollider) myCollider->SetEnabled(false);
     ChangeMaterial(true, -99);
     isCanReborn = false;
