@@ -21,19 +21,27 @@
 
 namespace {
 
-// A match in play with the player and one still opponent; the pointer is
-// the only input.
+// A match in play with the player at the map's centre and `opponents`
+// unarmed opponents (the first is the target); the pointer is the only
+// input.
 class Duel {
   public:
-    explicit Duel(const std::string& scene = "FormGamePlay_0", int mode = 1) : world(scene, mode) {
+    explicit Duel(int opponents = 1) : world("FormGamePlay_0", 1) {
         PlayerController& p = player();
         p.Hp = p.HpMax = 1;
-        GameObject* go =
-            Instantiate(*Resources::Load("Char_Leader"), Vector3(0, 0, 0), Quaternion::identity());
-        enemy = go->GetComponent<Leader>();
-        enemy->idChar = 1;
-        enemy->Hp = enemy->HpMax = 1;
-        world.gui().listAllChar = {&p, enemy};
+        p.transform()->SetPosition(Vector3::zero());
+        world.gui().listAllChar = {&p};
+        for (int k = 1; k <= opponents; ++k) {
+            GameObject* go =
+                Instantiate(*Resources::Load("Char_Leader"),
+                            Vector3(0, 0, 20.0f * static_cast<float>(k)), Quaternion::identity());
+            auto* opponent = go->GetComponent<Leader>();
+            opponent->idChar = k;
+            opponent->Hp = opponent->HpMax = 1;
+            opponent->characterModel->weapon->SetActive(false);
+            world.gui().listAllChar.push_back(opponent);
+        }
+        enemy = world.gui().listAllChar[1]->leader.get();
         world.gm().PlayGame();
         p.isCanMove = true;
         world.gm().isGameRunning = true;
@@ -161,7 +169,7 @@ TEST(PlayerAttack, TheIdlePauseAfterAThrowIsShorterInZombieCity) {
 }
 
 TEST(PlayerDeath, SurvivalRecordsThePlacementAndEndsWithoutARevive) {
-    Duel duel;
+    Duel duel(2);
     GameManager& gm = duel.world.gm();
     gm.amountAIWait = 3;
     gm.amountAIAlive = 2;
