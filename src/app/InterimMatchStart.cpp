@@ -6,8 +6,6 @@
 #include "match/camFollower.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/engine/Transform.h"
-#include "platform/physics/Collider.h"
 #include "platform/ui/TweenScale.h"
 #include "screens/GUIManager.h"
 
@@ -31,29 +29,4 @@ void InterimMatchStart::Start() {
     if (player.twn_Scale_RangeAttack_Fake)
         player.twn_Scale_RangeAttack_Fake->gameObject()->SetActive(true);
     if (camFollower* rig = camFollower::Instance.get()) rig->state = 2;
-}
-
-void InterimMatchStart::FixedUpdate() {
-    GUIManager* gui = GUIManager::instance.get();
-    if (!gui || !gui->playerInstance) return;
-    PlayerController& player = *gui->playerInstance;
-    player.charMinDistance = nullptr;
-    player.minDistance = -1;
-    Vector3 at = player.transform()->position();
-    for (size_t i = 1; i < gui->listAllChar.size(); ++i) {
-        CharacterBase* fighter = gui->listAllChar[i].get();
-        if (!fighter) continue;
-        if (fighter->Hp <= 0) {
-            if (fighter->myCollider && fighter->myCollider->enabled()) {
-                fighter->myCollider->SetEnabled(false);
-                fighter->ChangeMaterial(true, -99);
-            }
-            continue;
-        }
-        float d = Vector3::Distance(at, fighter->transform()->position());
-        if (!player.charMinDistance || d < player.minDistance) {
-            player.charMinDistance = fighter;
-            player.minDistance = d;
-        }
-    }
 }

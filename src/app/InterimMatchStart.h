@@ -6,9 +6,7 @@
 
 // Stands in for the main menu until it exists: an arena scene started with
 // `--scene FormGamePlay_N` sets up and plays its match at once, with the
-// camera in the match framing. Until the match driver lands it also keeps
-// the player's nearest enemy and greys fallen opponents (their hit collider
-// off), so the still opponents can be hunted. Remove this file pair with the menu.
+// camera in the match framing. Remove this file pair with the menu.
 class InterimMatchStart : public Component {
   public:
     // Makes the arena scene `sceneName` start this way whenever it loads;
@@ -16,5 +14,4 @@ class InterimMatchStart : public Component {
     static void Install(const std::string& sceneName);
 
     void Start() override;
-    void FixedUpdate() override;
 };

@@ -3,17 +3,15 @@
 #include "TestWorld.h"
 #include "app/InterimMatchStart.h"
 #include "match/GameManager.h"
-#include "match/Leader.h"
 #include "match/MatchScene.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
-#include "platform/physics/Collider.h"
 #include "screens/GUIManager.h"
 
 namespace {
 
-TEST(InterimMatchStart, AnArenaSceneStartsItsMatchAtOnceAndFallenOpponentsDropOut) {
+TEST(InterimMatchStart, AnArenaSceneStartsItsMatchAtOnce) {
     TestWorld world(7);
     std::string error;
     ASSERT_TRUE(GameContent::Load(ARENA_CONTENT_DIR, error)) << error;
@@ -28,13 +26,8 @@ TEST(InterimMatchStart, AnArenaSceneStartsItsMatchAtOnceAndFallenOpponentsDropOu
     GUIManager& gui = *GUIManager::instance;
     EXPECT_TRUE(gm.isGameRunning);
     EXPECT_TRUE(gui.playerInstance->isCanMove);
-    ASSERT_EQ(gui.listAllChar.size(), static_cast<size_t>(gm.listMap[0].maxAI));
-    CharacterBase* nearest = gui.playerInstance->charMinDistance.get();
-    ASSERT_NE(nearest, nullptr);
-    nearest->Hp = 0;
-    world.Step(0.1);
-    EXPECT_FALSE(nearest->myCollider->enabled());
-    EXPECT_NE(gui.playerInstance->charMinDistance.get(), nearest);
+    EXPECT_EQ(gui.listAllChar.size(), static_cast<size_t>(gm.listMap[0].maxAI));
+    EXPECT_NE(gui.playerInstance->charMinDistance.get(), nullptr);
     MatchScene::Register();  // the other tests' scenes start as before
 }
 
