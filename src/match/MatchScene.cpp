@@ -27,6 +27,8 @@
 #include "screens/GUIManager.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
+#include "services/IronsourceServices.h"
+#include "services/MaxManager.h"
 
 namespace {
 
@@ -182,6 +184,8 @@ void MatchScene::Register() {
 void MatchScene::CreateManagers() {
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("FireBaseManager")->AddComponent<FireBaseManager>();
+    GameObject::Create("MaxManager")->AddComponent<MaxManager>();
+    GameObject::Create("IronsourceServices")->AddComponent<IronsourceServices>();
     GameObject::Create("AppFlyerService")->AddComponent<AppFlyerService>();
 }
 
