@@ -89,16 +89,15 @@ void AdOverlay::BuildBanner(GameObject* canvas) {
 void AdOverlay::BuildFullScreen(GameObject* canvas) {
     GameObject* root = K::Fill(canvas, "FullScreenAd");
     // Nothing of the game shows or takes touches behind a full-screen ad.
-    Plate(root, Color::FromBytes(6, 8, 20, 245), 0, true);
+    Plate(root, Color::FromBytes(6, 8, 20, 250), 0, true);
     K::Panel panel = K::MakePanel(root, "广告", {kCardWidth, kCardHeight});
     title = panel.title;
     GameObject* body = panel.body;
 
     GameObject* artBox = K::Widget(body, "Art", {0.5f, 1}, {0, -30}, {kCardWidth - 80, 640});
     Plate(artBox, kAdBlue, KitStyle::kPanelRadius);
-    K::Widget(artBox, "Sky", {0.5f, 1}, {0, -16}, {kCardWidth - 112, 300})
-        ->AddComponent<Image>()
-        ->color = kAdSky;
+    Plate(K::Widget(artBox, "Sky", {0.5f, 1}, {0, -16}, {kCardWidth - 112, 300}), kAdSky,
+          KitStyle::kPanelRadius - 12);
     art = K::Icon(artBox, KitIcon::Crown, 320, {0.5f, 0.5f}, {0, 40});
     AdTag(artBox, {0, 1}, {20, -20});
     headline = K::Label(artBox, "", KitStyle::kTitle, {0.5f, 0}, {0, 40}, {kCardWidth - 120, 96});
@@ -133,11 +132,14 @@ void AdOverlay::LateUpdate() {
     close->gameObject()->SetActive(ad->closable);
     if (video) {
         headline->text = ad->rewardEarned ? "奖励已获得!" : "看完视频领奖励";
-        countdown->text = ad->rewardEarned ? "" : std::to_string(int(std::ceil(ad->secondsLeft)));
+        title->text = "广告 · 奖励视频";
+        countdown->text =
+            ad->rewardEarned ? "完成" : std::to_string(int(std::ceil(ad->secondsLeft)));
         progress->fillAmount =
             float(std::clamp(ad->secondsShown / AdNetwork::kRewardedSeconds, 0.0, 1.0));
         hint->text = ad->rewardEarned ? "点击右上角关闭" : "现在关闭将无法获得奖励";
     } else {
+        title->text = "广告";
         headline->text = "王国守卫战";
         double left = AdNetwork::kInterstitialCloseAfter - ad->secondsShown;
         countdown->text = ad->closable ? "" : std::to_string(int(std::ceil(left)));

@@ -28,7 +28,7 @@ class AdOverlay : public Component {
     Ref<GameObject> banner;
     Ref<Image> bannerBack;  // the colour the network set behind the banner
     Ref<GameObject> fullScreen;
-    Ref<Text> title;      // the card's strip: always "广告"
+    Ref<Text> title;      // the card's strip, starting with "广告"
     Ref<Text> headline;   // what the ad advertises, or the reward line
     Ref<Text> countdown;  // seconds left: of the video, or until the close button
     Ref<Text> hint;
