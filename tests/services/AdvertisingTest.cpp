@@ -177,7 +177,8 @@ TEST_F(AdvertisingTest, WithoutAReadyInterstitialTheFailureRunsAndALoadIsAsked) 
     EXPECT_EQ(failures, 1) << "the request asked for a load";
 }
 
-TEST_F(AdvertisingTest, FailedLoadsRetryRewardedVideosEveryFiveSecondsButNotError520) {
+TEST_F(AdvertisingTest,
+       RewardedLoadsRetryEveryFiveSecondsAnInterstitialFailingWith520IsNotReloaded) {
     AdNetworkBehaviour failing;
     failing.fill = AdFill::Fail;
     failing.failCode = 520;
