@@ -1,7 +1,6 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/BootScene.h"
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
+#include "screens/ScreenScene.h"
 
 #ifndef ARENA_CONTENT_DIR
 #define ARENA_CONTENT_DIR "content"
@@ -86,8 +86,8 @@ int main(int argc, char** argv) {
             Debug::CloseLogFile();
             return code;
         }
-        BootScene::Register();
-        std::string first = cl->scene.empty() ? BootScene::name : cl->scene;
+        ScreenScene::Register();
+        std::string first = cl->scene.empty() ? ScreenScene::kStartUpScene : cl->scene;
         if (!SceneManager::IsRegistered(first)) {
             std::fprintf(stderr, "arena: no scene named %s\n", first.c_str());
             StoredSettings::Close();

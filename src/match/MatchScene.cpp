@@ -23,6 +23,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "screens/GUIManager.h"
+#include "screens/ScreenScene.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
 
@@ -229,4 +230,5 @@ void MatchScene::Build(const std::string& sceneName) {
         gui->listIndicator.push_back(
             GameObject::Create("Indicator_" + std::to_string(i), indicators->transform())
                 ->AddComponent<Indicator>());
+    ScreenScene::Build(sceneName, *gui);
 }
