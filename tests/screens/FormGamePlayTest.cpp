@@ -27,8 +27,10 @@ TEST(MainMenu, ExperienceBarFillsToItsThreshold) {
     struct Case {
         int exp;
         float width;
-    } cases[] = {{0, 0}, {need / 2, FormGamePlay::kExpBarWidth * (need / 2) / float(need)},
-                 {need, FormGamePlay::kExpBarWidth}, {need * 3, FormGamePlay::kExpBarWidth}};
+    } cases[] = {{0, 0},
+                 {need / 2, FormGamePlay::kExpBarWidth * (need / 2) / float(need)},
+                 {need, FormGamePlay::kExpBarWidth},
+                 {need * 3, FormGamePlay::kExpBarWidth}};
     for (const auto& c : cases) {
         w.save().rank = 0;
         w.save().exp = c.exp;

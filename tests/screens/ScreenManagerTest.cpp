@@ -142,8 +142,11 @@ TEST(ScreenManager, SizeUpTextRoundsHalvesToEven) {
         float huge;
         int mode;
         const char* text;
-    } cases[] = {{1.0f, 1, "4 m"},      {1.3f, 1, "5.2 m"},     {1.0625f, 1, "4.2 m"},
-                 {1.1875f, 1, "4.8 m"}, {1.1875f, 2, "Level Up"}};
+    } cases[] = {{1.0f, 1, "4 m"},
+                 {1.3f, 1, "5.2 m"},
+                 {1.0625f, 1, "4.2 m"},
+                 {1.1875f, 1, "4.8 m"},
+                 {1.1875f, 2, "Level Up"}};
     for (const auto& c : cases)
         EXPECT_EQ(GUIManager::SizeUpText(c.huge, c.mode), c.text) << c.huge << " mode " << c.mode;
 }
