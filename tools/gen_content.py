@@ -4,6 +4,7 @@ every design list of the game, with the procedural models, textures and
 pictures they name. Run from anywhere; the output is committed. Hand edits
 belong here, not in the JSON."""
 import json
+import math
 from pathlib import Path
 
 OUT = Path(__file__).resolve().parent.parent / "content" / "game.json"
@@ -33,6 +34,19 @@ PICTURES = {}
 # ---- Weapons -------------------------------------------------------------
 WOOD, STEEL, GOLD, BONE = "#A0683A", "#C9D1D9", "#F2C230", "#F3ECD8"
 
+def cane_hook():
+    # The crook: short capsules along a half circle over the top of the
+    # shaft, striped white and red, lying flat so that it reads from above.
+    r, cx, cz, n = 0.11, 0.11, 0.2, 5
+    parts = []
+    for i in range(n):
+        a = math.pi * (i + 0.5) / n
+        x, z = cx - r * math.cos(a), cz + r * math.sin(a)
+        parts.append(part("capsule", i % 2, (round(x, 3), 0, round(z, 3)),
+                          (90, round(math.degrees(a), 1), 0), (0.09, 0.05, 0.09)))
+    return parts
+
+
 WEAPONS = [
     # key, name, info, cost, videos, speed, lifeTime, spin, spinY, comeBack, hitRadius, model
     ("axe", "飞斧", "结实又好用的老朋友，直线飞出，砍谁谁倒。", 0, 0, 70, 1.0, 720, True, False, 0.45,
@@ -41,11 +55,13 @@ WEAPONS = [
            part("box", 1, (0.12, 0, 0.25), (0, 0, 0), (0.26, 0.05, 0.24)),
            part("box", 1, (-0.05, 0, 0.25), (0, 0, 0), (0.1, 0.06, 0.12)))),
     ("boomerang", "回旋镖", "扔出去还会飞回来，来回都能打中敌人。", 15, 0, 65, 1.1, 900, True, True, 0.5,
+     # Two arms swept back from a round elbow, a stripe along each.
      model(["#E08A3C", "#FFFFFF"],
-           part("box", 0, (-0.14, 0, 0.05), (0, 50, 0), (0.12, 0.04, 0.5)),
-           part("box", 0, (0.14, 0, 0.05), (0, -50, 0), (0.12, 0.04, 0.5)),
-           part("box", 1, (-0.2, 0.025, 0.1), (0, 50, 0), (0.05, 0.01, 0.2)),
-           part("box", 1, (0.2, 0.025, 0.1), (0, -50, 0), (0.05, 0.01, 0.2)))),
+           part("cylinder", 0, (0, 0, 0.18), (0, 0, 0), (0.15, 0.04, 0.15)),
+           part("box", 0, (0.205, 0, 0.037), (0, 125, 0), (0.14, 0.04, 0.5)),
+           part("box", 0, (-0.205, 0, 0.037), (0, -125, 0), (0.14, 0.04, 0.5)),
+           part("box", 1, (0.19, 0.025, 0.047), (0, 125, 0), (0.04, 0.01, 0.34)),
+           part("box", 1, (-0.19, 0.025, 0.047), (0, -125, 0), (0.04, 0.01, 0.34)))),
     ("shuriken", "手里剑", "忍者的最爱，飞得最快，就是射程短一点。", 30, 2, 100, 0.65, 1440, True, False, 0.4,
      model([STEEL, "#3A3F4B"],
            part("box", 0, (0, 0, 0), (0, 45, 0), (0.12, 0.03, 0.6)),
@@ -76,17 +92,21 @@ WEAPONS = [
            part("box", 2, (0, 0, -0.28), (0, 0, 0), (0.07, 0.05, 0.3)))),
     ("sword", "宝剑", "不转圈，笔直飞出，又快又远。", 160, 0, 95, 0.8, 0, False, False, 0.4,
      model([STEEL, GOLD, "#5B3A29"],
-           part("box", 0, (0, 0, 0.22), (0, 0, 0), (0.09, 0.02, 0.56)),
-           part("box", 1, (0, 0, -0.08), (0, 0, 0), (0.3, 0.05, 0.05)),
-           part("cylinder", 2, (0, 0, -0.18), ALONG_Z, (0.05, 0.09, 0.05)),
-           part("sphere", 1, (0, 0, -0.28), (0, 0, 0), (0.07, 0.07, 0.07)))),
+           part("box", 0, (0, 0, 0.26), (0, 0, 0), (0.13, 0.03, 0.66)),
+           part("cone", 0, (0, 0, 0.62), ALONG_Z, (0.13, 0.08, 0.03)),
+           part("box", 1, (0, 0, -0.1), (0, 0, 0), (0.38, 0.06, 0.07)),
+           part("cylinder", 2, (0, 0, -0.22), ALONG_Z, (0.06, 0.11, 0.06)),
+           part("sphere", 1, (0, 0, -0.34), (0, 0, 0), (0.09, 0.09, 0.09)))),
     ("trident", "三叉戟", "海神的武器，射程最远的长矛。", 200, 4, 110, 0.75, 0, False, False, 0.4,
      model(["#2E86AB", GOLD],
-           part("cylinder", 0, (0, 0, -0.1), ALONG_Z, (0.05, 0.4, 0.05)),
-           part("box", 1, (0, 0, 0.3), (0, 0, 0), (0.3, 0.04, 0.05)),
-           part("cone", 1, (0, 0, 0.45), ALONG_Z, (0.07, 0.15, 0.07)),
-           part("cone", 1, (0.13, 0, 0.4), ALONG_Z, (0.06, 0.1, 0.06)),
-           part("cone", 1, (-0.13, 0, 0.4), ALONG_Z, (0.06, 0.1, 0.06)))),
+           part("cylinder", 0, (0, 0, -0.14), ALONG_Z, (0.07, 0.45, 0.07)),
+           part("box", 1, (0, 0, 0.31), (0, 0, 0), (0.42, 0.05, 0.07)),
+           part("box", 1, (0, 0, 0.43), (0, 0, 0), (0.06, 0.05, 0.22)),
+           part("box", 1, (0.18, 0, 0.42), (0, 0, 0), (0.06, 0.05, 0.2)),
+           part("box", 1, (-0.18, 0, 0.42), (0, 0, 0), (0.06, 0.05, 0.2)),
+           part("cone", 1, (0, 0, 0.53), ALONG_Z, (0.13, 0.16, 0.06)),
+           part("cone", 1, (0.18, 0, 0.51), ALONG_Z, (0.11, 0.13, 0.06)),
+           part("cone", 1, (-0.18, 0, 0.51), ALONG_Z, (0.11, 0.13, 0.06)))),
     ("spinning_saw", "圆锯", "高速旋转的锯片，飞出去再飞回来。", 260, 0, 80, 0.95, 1800, True, True, 0.5,
      model([STEEL, "#E74C3C", "#333333"],
            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.5, 0.02, 0.5)),
@@ -94,14 +114,15 @@ WEAPONS = [
            part("cylinder", 2, (0, 0.01, 0), (0, 0, 0), (0.12, 0.04, 0.12)))),
     ("candy_cane", "拐杖糖", "甜甜的拐杖糖，转着圈飞回来。", 330, 5, 75, 1.0, 900, True, True, 0.45,
      model(["#FFFFFF", "#E03A3A"],
-           part("capsule", 0, (0, 0, -0.05), ALONG_Z, (0.08, 0.3, 0.08)),
-           part("ring", 1, (0, 0, 0.3), (0, 0, 90), (0.22, 0.08, 0.22)),
-           part("ring", 1, (0, 0, -0.05), ALONG_Z, (0.1, 0.04, 0.1)),
-           part("ring", 1, (0, 0, -0.25), ALONG_Z, (0.1, 0.04, 0.1)))),
+           part("capsule", 0, (0, 0, -0.08), ALONG_Z, (0.09, 0.28, 0.09)),
+           *cane_hook(),
+           part("ring", 1, (0, 0, -0.3), ALONG_Z, (0.1, 0.05, 0.1)),
+           part("ring", 1, (0, 0, -0.14), ALONG_Z, (0.1, 0.05, 0.1)),
+           part("ring", 1, (0, 0, 0.02), ALONG_Z, (0.1, 0.05, 0.1)))),
     ("salted_fish", "咸鱼", "别小看咸鱼，翻身就能打赢。", 400, 0, 85, 0.9, 1080, True, False, 0.5,
      model(["#8FA3B0", "#5D6D7E", "#111111"],
            part("capsule", 0, (0, 0, 0.02), ALONG_Z, (0.14, 0.25, 0.09)),
-           part("cone", 1, (0, 0, -0.3), (-90, 0, 0), (0.16, 0.14, 0.04)),
+           part("cone", 1, (0, 0, -0.38), ALONG_Z, (0.24, 0.17, 0.04)),
            part("sphere", 2, (0.05, 0.03, 0.2), (0, 0, 0), (0.03, 0.03, 0.03)))),
 ]
 
@@ -141,7 +162,7 @@ TEXTURES.update({
 def throw_sound(speed, back):
     # Names in the sound bank: a whirr for returning weapons, a swish for the
     # quick ones, a whoosh for the heavy ones.
-    return "sfx_throw_spin" if back else "sfx_throw_quick" if speed >= 85 else "sfx_throw_heavy"
+    return "throw_spin" if back else "throw_quick" if speed >= 85 else "throw_heavy"
 
 
 def weapons():
@@ -163,7 +184,7 @@ def weapons():
             "damageTemplate": {
                 "lifeTime": life, "spawnForwardOffset": 0.5, "speed": speed, "speedRotate": spin,
                 "isRotate": spin > 0, "isRotate_Y": spin_y, "isComeBack": back,
-                "audioClip_GamePlay": "sfx_hit", "audioClip_ZombieCity": "sfx_hit_zombie",
+                "audioClip_GamePlay": "hit", "audioClip_ZombieCity": "hit_zombie",
                 "audioClip_Attack": throw_sound(speed, back), "model": model_name,
                 "hitRadius": radius,
             },
@@ -316,23 +337,23 @@ def cities():
 def bosses():
     MODELS["Hat_Boss_TopHat"] = model(
         ["#1C1C1C", "#C0392B"],
-        part("cylinder", 0, (0, 0.02, 0), (0, 0, 0), (0.7, 0.03, 0.7)),
-        part("cylinder", 0, (0, 0.25, 0), (0, 0, 0), (0.42, 0.45, 0.42)),
-        part("cylinder", 1, (0, 0.08, 0), (0, 0, 0), (0.43, 0.06, 0.43)))
+        part("cylinder", 0, (0, 0.02, 0), (0, 0, 0), (0.5, 0.015, 0.5)),
+        part("cylinder", 0, (0, 0.2, 0), (0, 0, 0), (0.34, 0.18, 0.34)),
+        part("cylinder", 1, (0, 0.07, 0), (0, 0, 0), (0.35, 0.04, 0.35)))
     MODELS["Hat_Boss_Horns"] = model(
         ["#7F8C8D", "#F3ECD8"],
-        part("sphere", 0, (0, 0.05, 0), (0, 0, 0), (0.55, 0.4, 0.55)),
-        part("cone", 1, (0.3, 0.2, 0), (0, 0, -50), (0.1, 0.35, 0.1)),
-        part("cone", 1, (-0.3, 0.2, 0), (0, 0, 50), (0.1, 0.35, 0.1)))
+        part("sphere", 0, (0, 0.0, 0), (0, 0, 0), (0.47, 0.28, 0.47)),
+        part("cone", 1, (0.22, 0.06, 0), (0, 0, -50), (0.11, 0.35, 0.11)),
+        part("cone", 1, (-0.22, 0.06, 0), (0, 0, 50), (0.11, 0.35, 0.11)))
     PICTURES["boss_0"] = {"background": "#5D6D7E", "color": "#FFFFFF", "model": "Hat_Boss_TopHat",
                           "glyph": ""}
     PICTURES["boss_1"] = {"background": "#784212", "color": "#FFFFFF", "model": "Hat_Boss_Horns",
                           "glyph": ""}
     return [
-        {"id": 0, "sprite_Boss": "boss_0", "pos_Hat": [0, 0.12, 0], "rot_Hat": [0, 0, -8],
+        {"id": 0, "sprite_Boss": "boss_0", "pos_Hat": [0, 0.1, 0], "rot_Hat": [0, 0, -8],
          "sca_Hat": 1.1, "mesh_Hat": "Hat_Boss_TopHat"},
-        {"id": 1, "sprite_Boss": "boss_1", "pos_Hat": [0, 0.05, 0], "rot_Hat": [0, 0, 0],
-         "sca_Hat": 1.2, "mesh_Hat": "Hat_Boss_Horns"},
+        {"id": 1, "sprite_Boss": "boss_1", "pos_Hat": [0, 0.12, 0], "rot_Hat": [0, 0, 0],
+         "sca_Hat": 1.1, "mesh_Hat": "Hat_Boss_Horns"},
     ]
 
 
@@ -340,46 +361,52 @@ def bosses():
 HEAD, LEFT_HAND, HIPS, BACK = 1, 2, 3, 4
 OFFER = {"pos_Skin_Offer": [0, -0.2, 0], "rot_Skin_Offer": [-15, 30, 0], "sca_Skin_Offer": 2.2}
 
+# Hats sit on the head point, 0.08 above the head's centre. The head is a
+# ball of radius about 0.21 with the eyes just above its middle, so a cap's
+# dome is centred high (0.12 above the head's centre) to leave the eyes free.
+# Cylinders and capsules are two units tall at scale 1, cones one.
 HATS = [  # key, name, cost, videos, speed bonus, model
     ("cap", "棒球帽", 30, 0, 5, model(["#E74C3C", "#FFFFFF"],
-        part("sphere", 0, (0, 0, 0), (0, 0, 0), (0.5, 0.3, 0.5)),
-        part("box", 1, (0, -0.05, 0.3), (0, 0, 0), (0.4, 0.03, 0.25)))),
+        part("sphere", 0, (0, 0.04, 0), (0, 0, 0), (0.49, 0.25, 0.49)),
+        part("box", 0, (0, -0.03, 0.22), (0, 0, 0), (0.34, 0.03, 0.2)),
+        part("sphere", 1, (0, 0.16, 0), (0, 0, 0), (0.07, 0.05, 0.07)),
+        part("ring", 1, (0, 0.0, 0), (0, 0, 0), (0.5, 1, 0.5)))),
     ("beanie", "毛线帽", 40, 0, 5, model(["#3498DB", "#FFFFFF"],
-        part("sphere", 0, (0, 0.02, 0), (0, 0, 0), (0.52, 0.38, 0.52)),
-        part("ring", 1, (0, -0.08, 0), (0, 0, 0), (0.54, 0.1, 0.54)),
-        part("sphere", 1, (0, 0.24, 0), (0, 0, 0), (0.14, 0.14, 0.14)))),
+        part("sphere", 0, (0, 0.06, 0), (0, 0, 0), (0.5, 0.32, 0.5)),
+        part("ring", 1, (0, 0.0, 0), (0, 0, 0), (0.56, 1, 0.56)),
+        part("sphere", 1, (0, 0.25, 0), (0, 0, 0), (0.15, 0.15, 0.15)))),
     ("party", "派对帽", 50, 1, 5, model(["#F1C40F", "#E91E63"],
-        part("cone", 0, (0, 0.2, 0), (0, 0, 0), (0.3, 0.45, 0.3)),
-        part("sphere", 1, (0, 0.44, 0), (0, 0, 0), (0.1, 0.1, 0.1)))),
+        part("cone", 0, (0, 0.05, 0), (0, 0, 0), (0.32, 0.45, 0.32)),
+        part("sphere", 1, (0, 0.5, 0), (0, 0, 0), (0.11, 0.11, 0.11)))),
     ("cowboy", "牛仔帽", 60, 0, 6, model(["#A0683A", "#5B3A29"],
-        part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.85, 0.03, 0.85)),
-        part("cylinder", 0, (0, 0.14, 0), (0, 0, 0), (0.42, 0.25, 0.42)),
-        part("cylinder", 1, (0, 0.05, 0), (0, 0, 0), (0.43, 0.05, 0.43)))),
+        part("cylinder", 0, (0, 0.01, 0), (0, 0, 0), (0.82, 0.015, 0.82)),
+        part("cylinder", 0, (0, 0.12, 0), (0, 0, 0), (0.4, 0.11, 0.4)),
+        part("cylinder", 1, (0, 0.05, 0), (0, 0, 0), (0.41, 0.03, 0.41)))),
     ("crown", "皇冠", 80, 0, 8, model(["#F2C230", "#E74C3C"],
-        part("ring", 0, (0, 0.05, 0), (0, 0, 0), (0.45, 0.18, 0.45)),
-        part("cone", 0, (0.18, 0.2, 0), (0, 0, 0), (0.08, 0.15, 0.08)),
-        part("cone", 0, (-0.18, 0.2, 0), (0, 0, 0), (0.08, 0.15, 0.08)),
-        part("cone", 0, (0, 0.2, 0.18), (0, 0, 0), (0.08, 0.15, 0.08)),
-        part("cone", 0, (0, 0.2, -0.18), (0, 0, 0), (0.08, 0.15, 0.08)),
-        part("sphere", 1, (0, 0.08, 0.23), (0, 0, 0), (0.07, 0.07, 0.04)))),
+        part("cylinder", 0, (0, 0.1, 0), (0, 0, 0), (0.4, 0.07, 0.4)),
+        part("cone", 0, (0.15, 0.16, 0), (0, 0, 0), (0.09, 0.16, 0.09)),
+        part("cone", 0, (-0.15, 0.16, 0), (0, 0, 0), (0.09, 0.16, 0.09)),
+        part("cone", 0, (0, 0.16, 0.15), (0, 0, 0), (0.09, 0.16, 0.09)),
+        part("cone", 0, (0, 0.16, -0.15), (0, 0, 0), (0.09, 0.16, 0.09)),
+        part("sphere", 1, (0, 0.1, 0.2), (0, 0, 0), (0.08, 0.08, 0.04)))),
     ("viking", "维京头盔", 90, 0, 8, model(["#95A5A6", "#F3ECD8"],
-        part("sphere", 0, (0, 0, 0), (0, 0, 0), (0.55, 0.4, 0.55)),
-        part("cone", 1, (0.3, 0.12, 0), (0, 0, -55), (0.09, 0.3, 0.09)),
-        part("cone", 1, (-0.3, 0.12, 0), (0, 0, 55), (0.09, 0.3, 0.09)))),
+        part("sphere", 0, (0, 0.04, 0), (0, 0, 0), (0.52, 0.28, 0.52)),
+        part("cone", 1, (0.24, 0.08, 0), (0, 0, -55), (0.1, 0.3, 0.1)),
+        part("cone", 1, (-0.24, 0.08, 0), (0, 0, 55), (0.1, 0.3, 0.1)))),
     ("headphones", "耳机", 100, 2, 8, model(["#2C3E50", "#1ABC9C"],
-        part("ring", 0, (0, 0.05, 0), (0, 0, 90), (0.62, 0.06, 0.62)),
-        part("cylinder", 1, (0.3, -0.15, 0), (0, 0, 90), (0.2, 0.06, 0.2)),
-        part("cylinder", 1, (-0.3, -0.15, 0), (0, 0, 90), (0.2, 0.06, 0.2)))),
+        part("ring", 0, (0, -0.02, 0), (90, 0, 0), (0.52, 1, 0.52)),
+        part("cylinder", 1, (0.23, -0.1, 0), (0, 0, 90), (0.22, 0.06, 0.22)),
+        part("cylinder", 1, (-0.23, -0.1, 0), (0, 0, 90), (0.22, 0.06, 0.22)))),
     ("bunny", "兔耳朵", 110, 0, 10, model(["#FFFFFF", "#FF8FB1"],
-        part("capsule", 0, (0.1, 0.3, 0), (0, 0, -10), (0.1, 0.3, 0.06)),
-        part("capsule", 0, (-0.1, 0.3, 0), (0, 0, 10), (0.1, 0.3, 0.06)),
-        part("capsule", 1, (0.1, 0.3, 0.02), (0, 0, -10), (0.05, 0.22, 0.03)),
-        part("capsule", 1, (-0.1, 0.3, 0.02), (0, 0, 10), (0.05, 0.22, 0.03)))),
+        part("capsule", 0, (0.09, 0.25, 0), (0, 0, -12), (0.1, 0.2, 0.06)),
+        part("capsule", 0, (-0.09, 0.25, 0), (0, 0, 12), (0.1, 0.2, 0.06)),
+        part("capsule", 1, (0.09, 0.25, 0.025), (0, 0, -12), (0.05, 0.15, 0.03)),
+        part("capsule", 1, (-0.09, 0.25, 0.025), (0, 0, 12), (0.05, 0.15, 0.03)))),
     ("chef", "厨师帽", 120, 0, 10, model(["#FFFFFF"],
-        part("cylinder", 0, (0, 0.1, 0), (0, 0, 0), (0.42, 0.2, 0.42)),
-        part("sphere", 0, (0, 0.3, 0), (0, 0, 0), (0.55, 0.3, 0.55)))),
+        part("cylinder", 0, (0, 0.1, 0), (0, 0, 0), (0.42, 0.09, 0.42)),
+        part("sphere", 0, (0, 0.3, 0), (0, 0, 0), (0.54, 0.3, 0.54)))),
     ("halo", "天使光环", 150, 3, 12, model(["#FFF3B0"],
-        part("ring", 0, (0, 0.35, 0), (0, 0, 0), (0.45, 0.05, 0.45)))),
+        part("ring", 0, (0, 0.3, 0), (0, 0, 0), (0.45, 1, 0.45)))),
 ]
 
 SHIELDS = [  # key, name, cost, videos, range bonus, model
@@ -446,7 +473,7 @@ def char_skins():
     for key, name, cost, videos, bonus, mdl in SHIELDS:
         MODELS["Shield_" + key] = mdl
         out.append(skin("shield_" + key, name, "Shield", "Range", bonus, cost, videos,
-                        [rigid(LEFT_HAND, "Shield_" + key, (-0.08, 0, 0.05), (0, 0, 0), 0.9)]))
+                        [rigid(LEFT_HAND, "Shield_" + key, (-0.08, 0, 0.05), (0, 0, -40), 1.0)]))
     MODELS["Pants_Shorts"] = model(["#FFFFFF"],
         part("box", 0, (0, 0, 0), (0, 0, 0), (0.5, 0.18, 0.32)),
         part("box", 0, (0.13, -0.14, 0), (0, 0, 0), (0.22, 0.16, 0.3)),
@@ -464,44 +491,50 @@ def char_skins():
 def sets():
     MODELS.update({
         "Set_ninja_band": model(["#1C1C1C", "#C0392B"],
-            part("ring", 0, (0, 0, 0), (0, 0, 0), (0.52, 0.1, 0.52)),
-            part("box", 1, (0, 0, -0.3), (20, 0, 0), (0.06, 0.04, 0.2))),
+            part("ring", 0, (0, 0, 0), (0, 0, 0), (0.47, 1, 0.47)),
+            part("box", 1, (0, -0.02, -0.27), (25, 0, 0), (0.07, 0.03, 0.2))),
         "Set_ninja_katana": model(["#C9D1D9", "#1C1C1C"],
             part("box", 0, (0, 0.25, 0), (0, 0, 0), (0.05, 0.6, 0.02)),
             part("cylinder", 1, (0, -0.15, 0), (0, 0, 0), (0.05, 0.12, 0.05))),
         "Set_astro_helmet": model(["#FFFFFF", "#5DADE2"],
-            part("sphere", 0, (0, 0, 0), (0, 0, 0), (0.7, 0.65, 0.7)),
-            part("sphere", 1, (0, 0, 0.18), (0, 0, 0), (0.5, 0.35, 0.4))),
+            part("sphere", 0, (0, 0, 0), (0, 0, 0), (0.56, 0.54, 0.56)),
+            part("sphere", 1, (0, 0.02, 0.14), (0, 0, 0), (0.4, 0.28, 0.32))),
         "Set_astro_pack": model(["#BDC3C7", "#E74C3C"],
-            part("box", 0, (0, 0, 0), (0, 0, 0), (0.45, 0.55, 0.25)),
-            part("cylinder", 1, (0.12, -0.35, 0), (0, 0, 0), (0.1, 0.08, 0.1)),
-            part("cylinder", 1, (-0.12, -0.35, 0), (0, 0, 0), (0.1, 0.08, 0.1))),
+            part("box", 0, (0, 0, 0), (0, 0, 0), (0.4, 0.45, 0.2)),
+            part("cylinder", 1, (0.1, -0.26, 0), (0, 0, 0), (0.1, 0.05, 0.1)),
+            part("cylinder", 1, (-0.1, -0.26, 0), (0, 0, 0), (0.1, 0.05, 0.1))),
         "Set_pirate_hat": model(["#1C1C1C", "#F3ECD8"],
-            part("cone", 0, (0, 0.1, 0), (0, 0, 0), (0.75, 0.25, 0.55)),
-            part("sphere", 1, (0, 0.15, 0.25), (0, 0, 0), (0.1, 0.1, 0.04))),
+            part("cone", 0, (0, 0, 0), (0, 0, 0), (0.6, 0.24, 0.44)),
+            part("sphere", 1, (0, 0.06, 0.17), (0, 0, 0), (0.09, 0.09, 0.04))),
         "Set_pirate_parrot": model(["#27AE60", "#F1C40F"],
-            part("capsule", 0, (0, 0, 0), (20, 0, 0), (0.14, 0.18, 0.14)),
-            part("cone", 1, (0, 0.1, 0.1), (90, 0, 0), (0.05, 0.08, 0.05))),
-        "Set_knight_helmet": model(["#95A5A6", "#C0392B"],
-            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.55, 0.5, 0.55)),
-            part("box", 0, (0, 0, 0.27), (0, 0, 0), (0.35, 0.06, 0.04)),
-            part("cone", 1, (0, 0.35, -0.1), (-30, 0, 0), (0.08, 0.3, 0.08))),
+            part("capsule", 0, (0, 0, 0), (20, 0, 0), (0.14, 0.1, 0.14)),
+            part("cone", 1, (0, 0.05, 0.08), (90, 0, 0), (0.05, 0.08, 0.05))),
+        "Set_knight_helmet": model(["#95A5A6", "#C0392B", "#2C3E50"],
+            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.5, 0.19, 0.5)),
+            part("box", 2, (0, 0.04, 0.24), (0, 0, 0), (0.3, 0.04, 0.04)),
+            part("cone", 1, (0, 0.17, -0.04), (-30, 0, 0), (0.1, 0.3, 0.1))),
         "Set_knight_cape": model(["#C0392B"],
-            part("box", 0, (0, -0.2, -0.05), (8, 0, 0), (0.55, 0.8, 0.03))),
+            part("box", 0, (0, -0.2, -0.05), (8, 0, 0), (0.5, 0.7, 0.03))),
         "Set_chef_hat": model(["#FFFFFF"],
-            part("cylinder", 0, (0, 0.12, 0), (0, 0, 0), (0.42, 0.22, 0.42)),
-            part("sphere", 0, (0, 0.34, 0), (0, 0, 0), (0.58, 0.32, 0.58))),
+            part("cylinder", 0, (0, 0.1, 0), (0, 0, 0), (0.42, 0.09, 0.42)),
+            part("sphere", 0, (0, 0.3, 0), (0, 0, 0), (0.56, 0.3, 0.56))),
         "Set_chef_spoon": model([WOOD],
-            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.04, 0.3, 0.04)),
-            part("sphere", 0, (0, 0.34, 0), (0, 0, 0), (0.16, 0.2, 0.06))),
+            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.04, 0.22, 0.04)),
+            part("sphere", 0, (0, 0.28, 0), (0, 0, 0), (0.14, 0.18, 0.06))),
         "Set_dino_spikes": model(["#F5B041"],
-            part("cone", 0, (0, 0.25, 0), (0, 0, 0), (0.12, 0.2, 0.12)),
-            part("cone", 0, (0, 0.05, 0), (0, 0, 0), (0.14, 0.22, 0.14)),
-            part("cone", 0, (0, -0.15, 0), (0, 0, 0), (0.12, 0.2, 0.12))),
-        "Set_dino_head": model(["#58D68D", "#FFFFFF"],
-            part("sphere", 0, (0, 0.05, 0.05), (0, 0, 0), (0.62, 0.5, 0.7)),
-            part("cone", 1, (0.12, -0.1, 0.33), (180, 0, 0), (0.05, 0.08, 0.05)),
-            part("cone", 1, (-0.12, -0.1, 0.33), (180, 0, 0), (0.05, 0.08, 0.05))),
+            part("cone", 0, (0, 0.2, 0), (-90, 0, 0), (0.12, 0.18, 0.12)),
+            part("cone", 0, (0, 0.0, 0), (-90, 0, 0), (0.14, 0.2, 0.14)),
+            part("cone", 0, (0, -0.2, 0), (-90, 0, 0), (0.12, 0.18, 0.12))),
+        # A hood pushed back and up so the face shows, teeth over the brow.
+        "Set_dino_head": model(["#58D68D", "#FFFFFF", "#1C1C1C"],
+            part("sphere", 0, (0, 0.07, -0.05), (0, 0, 0), (0.52, 0.46, 0.52)),
+            part("sphere", 0, (0, 0.12, 0.12), (0, 0, 0), (0.36, 0.2, 0.3)),
+            part("cone", 1, (0.08, 0.06, 0.24), (180, 0, 0), (0.05, 0.07, 0.05)),
+            part("cone", 1, (-0.08, 0.06, 0.24), (180, 0, 0), (0.05, 0.07, 0.05)),
+            part("sphere", 1, (0.09, 0.24, 0.12), (0, 0, 0), (0.1, 0.1, 0.1)),
+            part("sphere", 1, (-0.09, 0.24, 0.12), (0, 0, 0), (0.1, 0.1, 0.1)),
+            part("sphere", 2, (0.09, 0.26, 0.16), (0, 0, 0), (0.05, 0.05, 0.04)),
+            part("sphere", 2, (-0.09, 0.26, 0.16), (0, 0, 0), (0.05, 0.05, 0.04))),
     })
     TEXTURES.update({
         "tex_body_chain": {"pattern": "checker", "colorA": "#BDC3C7", "colorB": "#7F8C8D",
@@ -514,23 +547,23 @@ def sets():
     back = (0, 0.1, -0.22)
     return [
         skin("set_ninja", "忍者", "Set", "Move_Speed", 15, 300, 0,
-             [rigid(HEAD, "Set_ninja_band", (0, -0.05, 0)),
+             [rigid(HEAD, "Set_ninja_band", (0, 0.1, 0)),
               rigid(BACK, "Set_ninja_katana", back, (0, 0, 35))], id_material=11),
         skin("set_astronaut", "宇航员", "Set", "Range", 15, 350, 0,
-             [rigid(HEAD, "Set_astro_helmet", (0, -0.1, 0)),
+             [rigid(HEAD, "Set_astro_helmet", (0, 0.02, 0)),
               rigid(BACK, "Set_astro_pack", back)], id_material=10),
         skin("set_pirate", "海盗船长", "Set", "Gold", 40, 400, 3,
-             [rigid(HEAD, "Set_pirate_hat", (0, 0.05, 0)),
-              rigid(BACK, "Set_pirate_parrot", (0.25, 0.35, 0), (0, 0, 0), 0.8)], id_material=15),
+             [rigid(HEAD, "Set_pirate_hat", (0, 0.11, 0)),
+              rigid(BACK, "Set_pirate_parrot", (0.2, 0.3, 0.1), (0, 0, 0), 1.0)], id_material=15),
         skin("set_knight", "骑士", "Set", "Range", 20, 450, 0,
-             [rigid(HEAD, "Set_knight_helmet", (0, -0.05, 0)),
+             [rigid(HEAD, "Set_knight_helmet", (0, 0.03, 0)),
               rigid(BACK, "Set_knight_cape", back)], id_material=9, texture="tex_body_chain"),
         skin("set_chef", "大厨", "Set", "Gold", 50, 500, 4,
-             [rigid(HEAD, "Set_chef_hat", (0, 0.05, 0)),
+             [rigid(HEAD, "Set_chef_hat", (0, 0.08, 0)),
               rigid(BACK, "Set_chef_spoon", back, (0, 0, -30))], id_material=10,
              texture="tex_body_chef"),
         skin("set_dino", "小恐龙", "Set", "Move_Speed", 20, 600, 5,
-             [rigid(HEAD, "Set_dino_head", (0, -0.05, 0)),
+             [rigid(HEAD, "Set_dino_head", (0, 0, 0)),
               rigid(BACK, "Set_dino_spikes", back)], id_material=2, texture="tex_body_dino",
              hide_ios=True),
     ]

@@ -17,9 +17,9 @@
 #include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
-#include "platform/render/Material.h"
 #include "platform/storage/StoredSettings.h"
 #include "presentation/CharacterModel.h"
+#include "presentation/FighterMaterials.h"
 #include "screens/GUIManager.h"
 #include "zombie_city/Corona.h"
 #include "zombie_city/FormZombieCity.h"
@@ -196,7 +196,6 @@ Sequence CharacterBase::EnableWeapon() {
     isAutoAttack = false;
 }
 
-void CharacterBase::ChangeMaterial(bool isDead, int32_t) {
-    if (characterModel && characterModel->body)
-        characterModel->body->SetColor(isDead ? Color::gray() : color);
+void CharacterBase::ChangeMaterial(bool isDead, int32_t idCharSkinFull) {
+    FighterMaterials::Apply(*this, isDead, idCharSkinFull);
 }

@@ -112,8 +112,8 @@ class CharacterBase : public Component {
     // After a throw: the weapon model shows again after 0.4 s, and the
     // fighter may throw again 0.6 s later.
     Sequence EnableWeapon();
-    // The alive or dead look. For now the body takes the fighter's colour,
-    // grey when dead; skins and dead meshes come with the character models.
+    // The alive or dead look for character skin `idCharSkinFull` (below -5:
+    // the fighter's own `idCharSkin`); also sets `color`.
     void ChangeMaterial(bool isDead, int32_t idCharSkinFull);
 
   protected:

@@ -11,6 +11,8 @@ GameObject* Box(const std::string& name, Transform* parent, Vector3 center, Vect
                 int layer) {
     GameObject* go = GameObject::Create(name, parent);
     go->SetLayer(layer);
+    // Thrown weapons stick in buildings and the arena's edge.
+    if (layer == CityBuilder::buildingLayer) go->SetTag("MeshCollider");
     go->transform()->SetPosition(center + Vector3(0, size.y * 0.5f, 0));
     go->AddComponent<BoxCollider>()->SetSize(size);
     return go;

@@ -41,8 +41,7 @@ void BuildBody(GameObject& root, CharacterBase& fighter) {
     fighter.characterModel = model;
     PrimitiveFighter look = PrimitiveFighter::Build(*rotate, Color::white());
     look.model->transform()->SetLocalScale(Vector3::one() * kModelScale);
-    model->body = look.body;
-    model->weapon = GameObject::Create("Weapon", look.rightHand);
+    model->Bind(look, fighter);
     fighter.animator = look.animator;
     fighter.obj_CenterIndicator = Child(root, "CenterIndicator", {0, kHeight * 0.5f, 0});
     fighter.obj_Crown = Child(root, "Crown", {0, kHeight + 0.4f, 0}, false);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "combat/CombatTemplates.h"
 #include "match/AllNodes.h"
 #include "match/CityBuilder.h"
 #include "match/Energy.h"
@@ -174,6 +175,7 @@ bool MatchScene::CheckLayouts(const std::string& contentDir, std::string& error)
 
 void MatchScene::Register() {
     FighterTemplates::Register();
+    CombatTemplates::Register();
     for (const char* name : kScenes) SceneManager::Register(name, [name] { Build(name); });
 }
 

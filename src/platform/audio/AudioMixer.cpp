@@ -6,8 +6,14 @@ uint64_t AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, b
                           uint64_t source, bool oneShot) {
     if (!clip || clip->samples.empty()) return 0;
     std::lock_guard lock(mutex_);
-    log_.push_back({clip->name, volume, loop, oneShot, source});
-    if (log_.size() > kPlayLogSize) log_.pop_front();
+    // A ring: once full, the oldest record is overwritten in place.
+    PlayRecord record{clip->name, volume, loop, oneShot, source};
+    if (log_.size() < kPlayLogSize) {
+        log_.push_back(std::move(record));
+    } else {
+        log_[logHead_] = std::move(record);
+        logHead_ = (logHead_ + 1) % kPlayLogSize;
+    }
     Voice v;
     v.clip = std::move(clip);
     v.volume = std::max(0.0f, volume);
@@ -80,10 +86,13 @@ void AudioMixer::Advance(double seconds) {
 
 std::vector<AudioMixer::PlayRecord> AudioMixer::plays() const {
     std::lock_guard lock(mutex_);
-    return {log_.begin(), log_.end()};
+    std::vector<PlayRecord> out(log_.begin() + static_cast<std::ptrdiff_t>(logHead_), log_.end());
+    out.insert(out.end(), log_.begin(), log_.begin() + static_cast<std::ptrdiff_t>(logHead_));
+    return out;
 }
 
 void AudioMixer::ClearPlays() {
     std::lock_guard lock(mutex_);
     log_.clear();
+    logHead_ = 0;
 }

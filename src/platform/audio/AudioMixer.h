@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -59,7 +58,8 @@ class AudioMixer {
 
     mutable std::mutex mutex_;
     std::vector<Voice> voices_;
-    std::deque<PlayRecord> log_;
+    std::vector<PlayRecord> log_;  // a ring of at most kPlayLogSize, oldest at logHead_
+    size_t logHead_ = 0;
     uint64_t nextVoice_ = 1;
     std::atomic<bool> deviceDriven_{false};
 };

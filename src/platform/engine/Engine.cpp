@@ -107,7 +107,9 @@ void Engine::NotifyQuit() {
 }
 
 void Engine::CompactLive() {
-    if (iterating_ > 0 || liveHoles_ == 0) return;
+    // Passes skip holes, so squeezing waits until they are an eighth of the
+    // list: switching pooled objects off then costs O(1) each, amortised.
+    if (iterating_ > 0 || liveHoles_ == 0 || liveHoles_ * 8 < live_.size()) return;
     size_t w = 0;
     for (Component* c : live_) {
         if (!c) continue;
@@ -234,13 +236,15 @@ void Engine::SetHierarchyActive(GameObject& go, bool active) {
         }
         if (!self || go.activeInHierarchy_ != active) return;
     }
-    std::vector<Ref<GameObject>> children;
-    for (Transform* child : go.transform_->children_) children.push_back(child->gameObject());
-    for (auto& ref : children) {
-        GameObject* child = ref.get();
+    const size_t first = activating_.size();
+    for (Transform* child : go.transform_->children_) activating_.emplace_back(child->gameObject());
+    const size_t end = activating_.size();
+    for (size_t i = first; i < end; ++i) {
+        GameObject* child = activating_[i].get();
         if (!child || child->constructing_ || child->transform_->parent_ != go.transform_) continue;
         if (child->activeSelf_) SetHierarchyActive(*child, active && go.activeInHierarchy_);
     }
+    activating_.resize(first);
 }
 
 void Engine::OnComponentAttached(Component& c) {

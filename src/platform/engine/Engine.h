@@ -102,6 +102,9 @@ class Engine {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> live_;
+    // Children being switched, a stretch per level of SetHierarchyActive;
+    // kept so that switching a pooled object on or off allocates nothing.
+    std::vector<Ref<GameObject>> activating_;
     size_t liveHoles_ = 0;
     int iterating_ = 0;
     std::vector<Ref<Component>> pendingStart_;

@@ -21,9 +21,9 @@ float Peak(const AudioClip& c) {
 // Every sound the game plays is made at start, audible and short.
 TEST(Audio, TheGameSoundsAreSynthesised) {
     TestWorld world;
-    for (const char* name :
-         {"click", "throw", "hit", "hit_zombie", "wall_hit", "die_player", "die_ai_1", "die_ai_2",
-          "die_zombie", "size_up", "count", "count_final", "win", "lose"}) {
+    for (const char* name : {"click", "throw", "throw_quick", "throw_heavy", "throw_spin", "hit",
+                             "hit_zombie", "wall_hit", "die_player", "die_ai_1", "die_ai_2",
+                             "die_zombie", "size_up", "count", "count_final", "win", "lose"}) {
         auto clip = AudioSystem::Clip(name);
         ASSERT_NE(clip, nullptr) << name;
         EXPECT_GT(Peak(*clip), 0.05f) << name;
@@ -66,6 +66,25 @@ TEST(Audio, PlaysAreRecordedAndEndOnTime) {
     source->PlayOneShot(AudioSystem::Clip("win"));
     source->Stop();
     EXPECT_EQ(mixer.activeVoices(), 0);
+}
+
+// The record keeps the newest plays, oldest first, once it has wrapped.
+TEST(Audio, PlayRecordKeepsTheNewestInOrder) {
+    AudioMixer mixer;
+    auto clip = std::make_shared<AudioClip>();
+    clip->samples = {0.5f};
+    const size_t extra = 5;
+    for (size_t i = 0; i < AudioMixer::kPlayLogSize + extra; ++i) {
+        clip->name = std::to_string(i);
+        mixer.Play(clip, 1, false, 1, true);
+    }
+    auto plays = mixer.plays();
+    ASSERT_EQ(plays.size(), AudioMixer::kPlayLogSize);
+    EXPECT_EQ(plays.front().clip, std::to_string(extra));
+    EXPECT_EQ(plays.back().clip, std::to_string(AudioMixer::kPlayLogSize + extra - 1));
+    mixer.ClearPlays();
+    mixer.Play(clip, 1, false, 1, true);
+    ASSERT_EQ(mixer.plays().size(), 1u);
 }
 
 TEST(Audio, MixingAddsVoicesAndClipsTheSum) {
