@@ -25,6 +25,7 @@
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
+#include "presentation/PlayerMaterialChanger.h"
 #include "screens/GUIManager.h"
 #include "screens/KitIcons.h"
 #include "services/FireBaseManager.h"
@@ -103,6 +104,8 @@ void FormGamePlay::StartFirstMatch() {
     gm.PlayGame();
     StartMatchRunning();
     if (obj_Video) obj_Video->SetActive(false);
+    // The menu's widgets leave before the match layout comes in.
+    GUIManager::instance->HideForm(true, true);
     TakeLayout(false);
     GUIManager::instance->HideForm(false, true);
     if (FireBaseManager* fb = Analytics()) fb->post_event_level_start(ModeName());
@@ -272,30 +275,16 @@ void FormGamePlay::BtnCharSkin() {
 
 void FormGamePlay::BtnLeft() {
     PlayClick();
-    StepColour(-1);
+    if (!playerMaterialChanger || !DataLoader::gameSave) return;
+    playerMaterialChanger->currentIndex = Save().idMaterial;
+    playerMaterialChanger->leftButton();
 }
 
 void FormGamePlay::BtnRight() {
     PlayClick();
-    StepColour(1);
-}
-
-// One colour back or forward through the palette, kept in the save; a
-// character skin with its own colour holds it.
-void FormGamePlay::StepColour(int delta) {
-    GameManager* gm = GameManager::instance.get();
-    GUIManager* gui = GUIManager::instance.get();
-    if (!gm || !gui || !gui->playerInstance || gm->listColorsChar.empty()) return;
-    GameSave& save = Save();
-    auto skin = static_cast<size_t>(save.idCharSkin);
-    if (skin < gm->listCharSkin.size() && gm->listCharSkin[skin].idMaterial >= 0) return;
-    auto count = static_cast<int32_t>(gm->listColorsChar.size());
-    save.idMaterial = ((save.idMaterial + delta) % count + count) % count;
-    PlayerController& player = *gui->playerInstance;
-    player.idMaterial = save.idMaterial;
-    player.color = gm->listColors.at(static_cast<size_t>(save.idMaterial));
-    player.ChangeMaterial(false, -99);
-    DataLoader::SaveGame();
+    if (!playerMaterialChanger || !DataLoader::gameSave) return;
+    playerMaterialChanger->currentIndex = Save().idMaterial;
+    playerMaterialChanger->rightButton();
 }
 
 void FormGamePlay::BtnSetting() {

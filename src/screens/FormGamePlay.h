@@ -14,6 +14,7 @@ class GameObject;
 class Image;
 class InputField;
 class NetworkTime;
+class PlayerMaterialChanger;
 class Text;
 class TweenPosition;
 
@@ -54,6 +55,7 @@ class FormGamePlay : public FormBase {
     Ref<Text> txt_ZombieCity_Level;
     Ref<Text> txt_ZombieCity_TimeUnlock;
     Ref<GameObject> obj_ZombieCity_Lock, obj_ZombieCity_Unlock;
+    Ref<PlayerMaterialChanger> playerMaterialChanger;
 
     FormGamePlay();
     ~FormGamePlay() override;
@@ -83,7 +85,6 @@ class FormGamePlay : public FormBase {
     void RebaseFloatingTexts();
     void SwapSkinColour();
     void EndOneGameSkin();
-    void StepColour(int delta);
     void ApplyDebugConsole();
     void ReloadZombieCityEntry();
     void StartMatchRunning();

@@ -11,6 +11,7 @@
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
+#include "presentation/PlayerMaterialChanger.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/KitButton.h"
@@ -167,6 +168,7 @@ FormGamePlay* FormGamePlayLayout::Build(GameObject* canvas, FormUI id, GUIManage
     auto* f = form->AddComponent<FormGamePlay>();
     f->idForm = id;
     f->CanvasGroupAll = form->AddComponent<CanvasGroup>();
+    f->playerMaterialChanger = form->AddComponent<PlayerMaterialChanger>();
     BuildHud(form, *f);
     BuildTop(form, *f);
     BuildBottom(form, *f);

@@ -16,7 +16,7 @@
 #include "screens/ScreenKit.h"
 
 namespace {
-constexpr Vector2 kPanel{900, 720};
+constexpr Vector2 kPanel{900, 600};
 
 // The popup's root fills the popup layer; the kit shell lies under it.
 template <class T>
