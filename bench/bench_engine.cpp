@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 #include "TestWorld.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/GameObject.h"
@@ -48,6 +50,22 @@ void BM_Resume10000WaitingSequences(benchmark::State& state) {
     for (auto _ : state) world.Frame(1.0 / 60.0);
 }
 BENCHMARK(BM_Resume10000WaitingSequences)->Unit(benchmark::kMicrosecond);
+
+// Shutting down an engine whose scene holds N behaviours under one root,
+// like the street lines of a large city.
+void BM_ShutdownOfManyBehaviours(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto world = std::make_unique<TestWorld>();
+        GameObject* city = GameObject::Create("city");
+        for (int64_t i = 0; i < state.range(0); ++i)
+            GameObject::Create("line", city->transform())->AddComponent<Busy>();
+        world->Frame();
+        state.ResumeTiming();
+        world.reset();
+    }
+}
+BENCHMARK(BM_ShutdownOfManyBehaviours)->Arg(1000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

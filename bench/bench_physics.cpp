@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
 #include <vector>
 
 #include "TestWorld.h"
@@ -141,6 +142,25 @@ void BM_BuildArenaNavMesh(benchmark::State& state) {
     state.counters["polygons"] = navigation->mesh().polygonCount();
 }
 BENCHMARK(BM_BuildArenaNavMesh)->Unit(benchmark::kMillisecond);
+
+// The first step after N solid boxes were placed on one spot, with one
+// trigger among them: every new box is tested for pairs.
+void BM_FirstStepOfStackedSolids(benchmark::State& state) {
+    std::unique_ptr<TestWorld> world;
+    for (auto _ : state) {
+        state.PauseTiming();
+        world.reset();
+        world = std::make_unique<TestWorld>();
+        for (int64_t i = 0; i < state.range(0); ++i)
+            GameObject::Create("box")->AddComponent<BoxCollider>()->SetSize({2, 2, 2});
+        GameObject* shot = GameObject::Create("shot");
+        shot->AddComponent<SphereCollider>()->SetIsTrigger(true);
+        PhysicsWorld* physics = PhysicsWorld::Find();
+        state.ResumeTiming();
+        physics->Step(0.02f);
+    }
+}
+BENCHMARK(BM_FirstStepOfStackedSolids)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,16 +1,28 @@
 #include "app/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstdlib>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "platform/device/RuntimePlatform.h"
 
 namespace {
 
+// The whole text is one decimal number: from_chars takes no leading space
+// or "+", and a hex "0x10" stops at the "x".
 template <class T>
 bool ParseNumber(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size();
+    return !text.empty() && ec == std::errc() && end == text.data() + text.size();
+}
+
+bool ParseSeconds(const std::string& text, double& out) {
+    // from_chars reads "inf" and "nan" as well; neither counts as seconds.
+    return text.find_first_not_of("0123456789.eE-") == std::string::npos &&
+           ParseNumber(text, out) && std::isfinite(out) && out >= 0;
 }
 
 // "WxH" with both sides in [64, 8192].
@@ -21,118 +33,154 @@ bool ParseWindowSize(const std::string& text, int& w, int& h) {
     return w >= 64 && h >= 64 && w <= 8192 && h <= 8192;
 }
 
-bool ParseSeconds(const std::string& text, double& out) {
-    char* end = nullptr;
-    out = std::strtod(text.c_str(), &end);
-    return !text.empty() && end == text.c_str() + text.size() && out >= 0;
+// Reads the option's value into the command line, or says what it takes.
+using Apply = std::function<bool(CommandLine&, const std::string& value, std::string& error)>;
+
+struct Option {
+    const char* name;
+    const char* value;  // the value's name in the usage; null: a flag
+    const char* help;   // lines after the first start with '\n'
+    Apply apply;
+};
+
+Apply Flag(bool CommandLine::*field) {
+    return [field](CommandLine& cl, const std::string&, std::string&) {
+        cl.*field = true;
+        return true;
+    };
+}
+
+// A path or a name: any text but the empty one.
+Apply Text(std::string CommandLine::*field, const char* option) {
+    return [field, option](CommandLine& cl, const std::string& v, std::string& error) {
+        if (v.empty()) {
+            error = std::string(option) + " takes a non-empty value";
+            return false;
+        }
+        cl.*field = v;
+        return true;
+    };
+}
+
+// Plain decimal whole numbers in [min, max].
+template <class T>
+Apply Whole(std::optional<T> CommandLine::*field, const char* option, T min, T max,
+            const char* what) {
+    return [=](CommandLine& cl, const std::string& v, std::string& error) {
+        T n{};
+        if (!ParseNumber(v, n) || n < min || n > max) {
+            error = std::string(option) + " takes " + what + ", not '" + v + "'";
+            return false;
+        }
+        cl.*field = n;
+        return true;
+    };
+}
+
+const std::vector<Option>& Options() {
+    static const std::vector<Option> options = {
+        {"--headless", nullptr, "run without a window (tests, bots, benchmarks)",
+         Flag(&CommandLine::headless)},
+        {"--seconds", "S", "stop after S seconds of simulated time",
+         [](CommandLine& cl, const std::string& v, std::string& error) {
+             double s = 0;
+             if (!ParseSeconds(v, s)) {
+                 error = "--seconds takes a finite decimal number of seconds, not '" + v + "'";
+                 return false;
+             }
+             cl.seconds = s;
+             return true;
+         }},
+        {"--frames", "N", "stop after N frames",
+         Whole<int64_t>(&CommandLine::frames, "--frames", 0, INT64_MAX, "a whole number")},
+        {"--fast", nullptr, "simulate time as fast as the CPU allows", Flag(&CommandLine::fast)},
+        {"--seed", "S", "seed the random generator, for repeatable runs",
+         Whole<uint64_t>(&CommandLine::seed, "--seed", 0, UINT64_MAX, "a whole number")},
+        {"--data-dir", "D",
+         "keep saves, logs and service records in D\n"
+         "(default $XDG_DATA_HOME/arena or ~/.local/share/arena)",
+         Text(&CommandLine::dataDir, "--data-dir")},
+        {"--platform", "P", "android, ios, editor or desktop (default desktop)",
+         [](CommandLine& cl, const std::string& v, std::string& error) {
+             if (!ParsePlatform(v)) {
+                 error = "--platform takes android, ios, editor or desktop, not '" + v + "'";
+                 return false;
+             }
+             cl.platform = v;
+             return true;
+         }},
+        {"--window", "WxH", "window size in pixels (default 540x960)",
+         [](CommandLine& cl, const std::string& v, std::string& error) {
+             if (!ParseWindowSize(v, cl.windowWidth, cl.windowHeight)) {
+                 error = "--window takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
+                 return false;
+             }
+             return true;
+         }},
+        {"--fullscreen", nullptr, "fill the screen", Flag(&CommandLine::fullscreen)},
+        {"--screenshot", "PATH", "write frame N (of --frames N) as a PNG and exit",
+         Text(&CommandLine::screenshot, "--screenshot")},
+        {"--font", "PATH",
+         "TrueType font of the interface\n"
+         "(default /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)",
+         Text(&CommandLine::font, "--font")},
+        {"--content", "DIR",
+         "read design data and scene layouts from DIR\n"
+         "(default: the content folder of the source tree)",
+         Text(&CommandLine::content, "--content")},
+        {"--scene", "NAME",
+         "start in scene NAME (FormGamePlay_0..2, FormZombieCity,\n"
+         "FormTutorial) instead of the start-up scene",
+         Text(&CommandLine::scene, "--scene")},
+        {"--dump-match", "MAP",
+         "(with --headless) set up a match on map 0, 1 or 2,\n"
+         "print its fighters and exit",
+         Whole<int>(&CommandLine::dumpMatch, "--dump-match", 0, 2, "a map number 0, 1 or 2")},
+        {"--help", nullptr, "show this help", Flag(&CommandLine::help)},
+    };
+    return options;
+}
+
+const Option* Find(const std::string& arg) {
+    for (const Option& option : Options())
+        if (arg == option.name) return &option;
+    return arg == "-h" ? Find("--help") : nullptr;
 }
 
 }  // namespace
 
-const char* CommandLine::Usage() {
-    return "usage: arena [options]\n"
-           "  --headless         run without a window (tests, bots, benchmarks)\n"
-           "  --seconds S        stop after S seconds of simulated time\n"
-           "  --frames N         stop after N frames\n"
-           "  --fast             simulate time as fast as the CPU allows\n"
-           "  --seed S           seed the random generator, for repeatable runs\n"
-           "  --data-dir D       keep saves, logs and service records in D\n"
-           "                     (default $XDG_DATA_HOME/arena or ~/.local/share/arena)\n"
-           "  --platform P       android, ios, editor or desktop (default desktop)\n"
-           "  --window WxH       window size in pixels (default 540x960)\n"
-           "  --fullscreen       fill the screen\n"
-           "  --screenshot PATH  write frame N (of --frames N) as a PNG and exit\n"
-           "  --font PATH        TrueType font of the interface\n"
-           "                     (default /usr/share/fonts/truetype/wqy/wqy-microhei.ttc)\n"
-           "  --content DIR      read design data and scene layouts from DIR\n"
-           "                     (default: the content folder of the source tree)\n"
-           "  --scene NAME       start in scene NAME (FormGamePlay_0..2, FormZombieCity,\n"
-           "                     FormTutorial) instead of the start-up scene\n"
-           "  --dump-match MAP   (with --headless) set up a match on map 0, 1 or 2,\n"
-           "                     print its fighters and exit\n"
-           "  --help             show this help\n";
+std::string CommandLine::Usage() {
+    std::string text = "usage: arena [options]\n";
+    for (const Option& option : Options()) {
+        std::string head = std::string("  ") + option.name;
+        if (option.value) head += std::string(" ") + option.value;
+        head.resize(std::max<size_t>(head.size() + 1, 21), ' ');
+        text += head;
+        for (const char* c = option.help; *c; ++c)
+            text += *c == '\n' ? std::string("\n") + std::string(21, ' ') : std::string(1, *c);
+        text += '\n';
+    }
+    return text;
 }
 
 std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string& error) {
     CommandLine cl;
     for (int i = 1; i < argc; ++i) {
-        std::string arg = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = arg + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (arg == "--headless") {
-            cl.headless = true;
-        } else if (arg == "--fast") {
-            cl.fast = true;
-        } else if (arg == "--help" || arg == "-h") {
-            cl.help = true;
-        } else if (arg == "--seconds") {
-            double s;
-            if (!value(v)) return std::nullopt;
-            if (!ParseSeconds(v, s)) {
-                error = "--seconds takes a number of seconds, not '" + v + "'";
-                return std::nullopt;
-            }
-            cl.seconds = s;
-        } else if (arg == "--frames") {
-            int64_t n;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, n) || n < 0) {
-                error = "--frames takes a whole number, not '" + v + "'";
-                return std::nullopt;
-            }
-            cl.frames = n;
-        } else if (arg == "--seed") {
-            uint64_t s;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, s)) {
-                error = "--seed takes a whole number, not '" + v + "'";
-                return std::nullopt;
-            }
-            cl.seed = s;
-        } else if (arg == "--data-dir") {
-            if (!value(cl.dataDir)) return std::nullopt;
-        } else if (arg == "--platform") {
-            if (!value(cl.platform)) return std::nullopt;
-            if (!ParsePlatform(cl.platform)) {
-                error =
-                    "--platform takes android, ios, editor or desktop, not '" + cl.platform + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--window") {
-            if (!value(v)) return std::nullopt;
-            if (!ParseWindowSize(v, cl.windowWidth, cl.windowHeight)) {
-                error = "--window takes WIDTHxHEIGHT in pixels (64 to 8192), not '" + v + "'";
-                return std::nullopt;
-            }
-        } else if (arg == "--fullscreen") {
-            cl.fullscreen = true;
-        } else if (arg == "--screenshot") {
-            if (!value(cl.screenshot)) return std::nullopt;
-        } else if (arg == "--font") {
-            if (!value(cl.font)) return std::nullopt;
-        } else if (arg == "--content") {
-            if (!value(cl.content)) return std::nullopt;
-        } else if (arg == "--scene") {
-            if (!value(cl.scene)) return std::nullopt;
-        } else if (arg == "--dump-match") {
-            int map;
-            if (!value(v)) return std::nullopt;
-            if (!ParseNumber(v, map) || map < 0 || map > 2) {
-                error = "--dump-match takes a map number 0, 1 or 2, not '" + v + "'";
-                return std::nullopt;
-            }
-            cl.dumpMatch = map;
-        } else {
-            error = "unknown option " + arg;
+        const std::string arg = argv[i];
+        const Option* option = Find(arg);
+        if (!option) {
+            error = "unknown option '" + arg + "'";
             return std::nullopt;
         }
+        std::string value;
+        if (option->value) {
+            if (i + 1 >= argc) {
+                error = arg + " needs a value";
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+        if (!option->apply(cl, value, error)) return std::nullopt;
     }
     if (cl.dumpMatch && !cl.headless) {
         error = "--dump-match runs without a window; add --headless";

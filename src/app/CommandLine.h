@@ -4,17 +4,19 @@
 #include <optional>
 #include <string>
 
-// What the `arena` command line asks for.
+// What the `arena` command line asks for. Each option is one row of the
+// table in CommandLine.cpp (name, value, help, how it is read); the usage
+// text is made from that table.
 struct CommandLine {
     bool headless = false;
     bool fast = false;
     bool help = false;
-    std::optional<double> seconds;
-    std::optional<int64_t> frames;
+    std::optional<double> seconds;  // finite, >= 0
+    std::optional<int64_t> frames;  // >= 0
     std::optional<uint64_t> seed;
     std::string dataDir;
     std::string platform;
-    int windowWidth = 540;
+    int windowWidth = 540;  // [Limit: 64..8192]
     int windowHeight = 960;
     bool fullscreen = false;
     std::string screenshot;  // PNG of frame `frames`, then exit
@@ -23,7 +25,10 @@ struct CommandLine {
     std::string scene;             // start in this registered scene instead of the start-up one
     std::optional<int> dumpMatch;  // map whose match set-up is printed (headless)
 
-    // Parses argv; on a bad option returns nullopt and fills `error`.
+    // Parses argv; on a bad option returns nullopt and fills `error` with
+    // one line. Numbers are plain decimals ("12", "0.5"): no sign, space,
+    // hex, exponent past the double or infinity; paths and names are not
+    // empty.
     static std::optional<CommandLine> Parse(int argc, char** argv, std::string& error);
-    static const char* Usage();
+    static std::string Usage();
 };

@@ -27,11 +27,11 @@ int main(int argc, char** argv) {
     std::string error;
     auto cl = CommandLine::Parse(argc, argv, error);
     if (!cl) {
-        std::fprintf(stderr, "arena: %s\n%s", error.c_str(), CommandLine::Usage());
+        std::fprintf(stderr, "arena: %s\nrun 'arena --help' for the options\n", error.c_str());
         return 2;
     }
     if (cl->help) {
-        std::printf("%s", CommandLine::Usage());
+        std::printf("%s", CommandLine::Usage().c_str());
         return 0;
     }
     std::string data = DataFolder::Resolve("arena", cl->dataDir);

@@ -12,6 +12,7 @@
 #include "persistence/Ability.h"
 #include "persistence/CharSkin_Type.h"
 #include "persistence/DataLoader.h"
+#include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
 #include "persistence/ZombieType.h"
 #include "platform/device/Device.h"
@@ -136,8 +137,8 @@ Sequence GameManager::CountTime() {
     for (;;) {
         co_await WaitRealtime(1.0f);
         if (DataLoader::gameSave) {
-            ++Save().timeOffer;
-            ++Save().secondsPlayed;
+            SaturatingInt::Increment(Save().timeOffer);
+            SaturatingInt::Increment(Save().secondsPlayed);
         }
         ++timeEarning_Playing;
     }
@@ -182,6 +183,7 @@ void GameManager::StartGame() {
     player->level = player->kill_Exp = player->point_gold = 0;
     player->BulletCount = 1;
     player->Huge = hugeBase;
+    player->transform()->SetLocalScale(Vector3::one() * hugeBase);
     player->idMaterial = save.idMaterial;
     if (static_cast<size_t>(save.idCharSkin) < listCharSkin.size() &&
         listCharSkin[static_cast<size_t>(save.idCharSkin)].idMaterial >= 0)
@@ -255,7 +257,9 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
                                    fighter->namePlayer);
 
     int32_t maxRank = std::max(0, static_cast<int32_t>(sprite_Ranks.size()) - 1);
-    fighter->rank = std::clamp(Random::Range(save.rank - 1, save.rank + 1), 0, maxRank);
+    fighter->rank = std::clamp(
+        Random::Range(SaturatingInt::Add(save.rank, -1), SaturatingInt::Add(save.rank, 1)), 0,
+        maxRank);
 
     fighter->idGun = GetidWeaponAI();
     const WeaponData& weapon = listWeapon.at(static_cast<size_t>(fighter->idGun));
@@ -273,7 +277,9 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
     if (!zombieCity) {
         int32_t r = Random::Range(0, 100);
         int32_t count = static_cast<int32_t>(listCharSkin.size());
-        fighter->idCharSkin = r < save.rank * 25 + 50 ? Random::Range(1, count) : 0;
+        fighter->idCharSkin = r < SaturatingInt::Add(SaturatingInt::Multiply(save.rank, 25), 50)
+                                  ? Random::Range(1, count)
+                                  : 0;
         if (fighter->idCharSkin != 0) {
             int32_t skinMaterial =
                 listCharSkin.at(static_cast<size_t>(fighter->idCharSkin)).idMaterial;
@@ -320,7 +326,8 @@ Leader* GameManager::CreateOpponent(Transform* node) {
     TurnToward(*go->transform(), fighter->pos_TargetMove);
     fighter->Hp = fighter->HpMax = maxHP;
     bool canStartBigger = PlayerHasDoneWell();
-    if (canStartBigger && Random::Range(0, 100) < Save().rank * 25 + 30) {
+    if (canStartBigger &&
+        Random::Range(0, 100) < SaturatingInt::Add(SaturatingInt::Multiply(Save().rank, 25), 30)) {
         fighter->level = 1;
         fighter->kill_Exp = 3;
         fighter->point_gold = 3;
@@ -328,6 +335,7 @@ Leader* GameManager::CreateOpponent(Transform* node) {
     } else {
         fighter->level = fighter->kill_Exp = fighter->point_gold = 0;
         fighter->Huge = hugeBase;
+        fighter->transform()->SetLocalScale(Vector3::one() * hugeBase);
     }
     return fighter;
 }
@@ -363,6 +371,7 @@ Leader* GameManager::CreateZombie(Transform* node) {
     if (fighter->obj_Hat) fighter->obj_Hat->SetActive(hat);
     fighter->kill_Exp = fighter->point_gold = 0;
     fighter->Huge = hugeBase;
+    fighter->transform()->SetLocalScale(Vector3::one() * hugeBase);
     return fighter;
 }
 
@@ -403,7 +412,7 @@ void GameManager::ReloadGamePlay(bool reloadStartBigger) {
 
 void GameManager::ChangeGold(int32_t amount, const std::string& nameEvent, bool isFirebase) {
     if (amount == 0) return;
-    Save().gold += amount;
+    Save().gold = SaturatingInt::Add(Save().gold, amount);
     if (isFirebase) {
         if (FireBaseManager* fb = FireBaseManager::me.get()) {
             if (amount <= 0)

@@ -9,6 +9,7 @@
 #include "match/FighterTemplates.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/IndicatorLayer.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
 #include "persistence/GameContent.h"
@@ -100,7 +101,7 @@ void BuildCourse(const SceneLayout& layout, GUIManager& gui) {
 }
 
 std::string Fail(const SceneLayout& layout, const std::string& field, const std::string& rule) {
-    return "scenes/" + layout.name + ".json: " + field + ": " + rule;
+    return layout.file + ": " + field + ": " + rule;
 }
 
 // Arena: every start group seats the map's fighters.
@@ -227,10 +228,6 @@ void MatchScene::Build(const std::string& sceneName) {
 
     if (sceneName == "FormTutorial") BuildCourse(layout, *gui);
 
-    GameObject* indicators = GameObject::Create("Indicators", screens->transform());
-    for (size_t i = 0; i < MaxFighters(); ++i)
-        gui->listIndicator.push_back(
-            GameObject::Create("Indicator_" + std::to_string(i), indicators->transform())
-                ->AddComponent<Indicator>());
+    gui->listIndicator = IndicatorLayer::Build(screens->transform(), MaxFighters());
     ScreenScene::Build(sceneName, *gui);
 }

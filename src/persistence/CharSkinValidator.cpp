@@ -1,5 +1,6 @@
 #include "persistence/CharSkinValidator.h"
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -8,10 +9,6 @@
 namespace {
 
 using R = ContentRules;
-
-// Opponents redraw their skin below the first `Set`; the game's default for
-// that index is 27.
-constexpr size_t FirstSet_CharSkin = 27;
 
 void Component(const GameContent& c, const CharSkin_Component& part, const std::string& path) {
     R::InRange(part.skeleton, 0, CharSkin_Component::Count - 1, path + ".skeleton");
@@ -26,7 +23,15 @@ void Component(const GameContent& c, const CharSkin_Component& part, const std::
 
 void CharSkinValidator::Validate(const GameContent& c) {
     const std::string p = "$.listCharSkin";
-    R::Count(c.listCharSkin.size(), FirstSet_CharSkin + 1, p, "the first Set skin is at index 27");
+    R::Count(c.listCharSkin.size(), 1, p, "skin 0 is the plain fighter");
+    // Opponents redraw their skin below the first `Set`; start-up takes that
+    // index from the list, and the scene value stands only when there is none.
+    const bool hasSet = std::any_of(c.listCharSkin.begin(), c.listCharSkin.end(),
+                                    [](const auto& s) { return s.type == CharSkin_Type::Set; });
+    if (!hasSet)
+        R::InRange(c.gameManager.idMaxCharSkin_NoSet, 1,
+                   static_cast<long long>(c.listCharSkin.size()),
+                   "$.gameManager.idMaxCharSkin_NoSet");
     const auto& plain = c.listCharSkin[0];
     R::Require(plain.type == CharSkin_Type::None && plain.listComponent.empty() &&
                    plain.idMaterial == -1 && plain.property == Property_CharSkin::None,
@@ -42,9 +47,6 @@ void CharSkinValidator::Validate(const GameContent& c) {
                    "must be unique: the save matches by it");
         R::Text(s.nameCharSkin, e + ".nameCharSkin");
         const bool isSet = s.type == CharSkin_Type::Set;
-        R::Require(isSet == (i >= FirstSet_CharSkin) || i > FirstSet_CharSkin, e + ".type",
-                   i == FirstSet_CharSkin ? "must be Set: the first Set is at index 27"
-                                          : "must not be Set before index 27");
         R::AtLeast(s.valueProperty, 0, e + ".valueProperty");
         R::AtLeast(s.costUnlock, 0, e + ".costUnlock");
         R::AtLeast(s.amountVideoAds, 0, e + ".amountVideoAds");

@@ -16,14 +16,16 @@ Json CharSkin_Save::ToJson() const {
     return out;
 }
 
-CharSkin_Save CharSkin_Save::FromJson(const Json& object) {
+CharSkin_Save CharSkin_Save::FromJson(const Json& object, SaveRepairs& repairs,
+                                      const std::string& path) {
     int32_t id = 0;
     std::string keyID;
-    SaveField::Read(object, "id", id);
-    SaveField::Read(object, "keyID", keyID);
+    SaveField::Read(object, "id", id, repairs, path + "id");
+    SaveField::Read(object, "keyID", keyID, repairs, path + "keyID");
     CharSkin_Save skin(id, keyID);
     VisitFields(skin, [&](std::string_view key, auto& value) {
-        if (key != "id" && key != "keyID") SaveField::Read(object, key.data(), value);
+        if (key != "id" && key != "keyID")
+            SaveField::Read(object, key.data(), value, repairs, path + std::string(key));
     });
     return skin;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "persistence/SaveRepairs.h"
 #include "platform/json/Json.h"
 
 // The save's progress on one character skin, matched to its design record
@@ -22,7 +23,8 @@ class CharSkin_Save {
 
     Json ToJson() const;
     // Built from the stored id and key, then every stored field replaces its own.
-    static CharSkin_Save FromJson(const Json& object);
+    static CharSkin_Save FromJson(const Json& object, SaveRepairs& repairs,
+                                  const std::string& path);
 
     template <class Self, class F>
     static void VisitFields(Self& self, F&& field) {

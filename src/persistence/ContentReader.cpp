@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <type_traits>
 
@@ -266,17 +267,33 @@ concept Record = requires(T& t) {
 };
 
 void Read(const Json& v, const std::string& path, int32_t& out) {
-    if (!v.is_number_integer()) throw ContentError(path, "must be a whole number");
-    const auto n = v.get<int64_t>();
-    if (n < std::numeric_limits<int32_t>::min() || n > std::numeric_limits<int32_t>::max())
-        throw ContentError(path, "must fit in 32 bits");
-    out = static_cast<int32_t>(n);
+    static const std::string range = "must be a whole number from " +
+                                     std::to_string(-ContentReader::MaxWhole) + " to " +
+                                     std::to_string(ContentReader::MaxWhole);
+    if (!v.is_number_integer()) throw ContentError(path, range);
+    const bool inRange = v.is_number_unsigned()
+                             ? v.get<uint64_t>() <= uint64_t(ContentReader::MaxWhole)
+                             : v.get<int64_t>() >= -ContentReader::MaxWhole &&
+                                   v.get<int64_t>() <= ContentReader::MaxWhole;
+    if (!inRange) throw ContentError(path, range);
+    out = static_cast<int32_t>(v.get<int64_t>());
 }
 
 void Read(const Json& v, const std::string& path, float& out) {
-    if (!v.is_number()) throw ContentError(path, "must be a number");
-    out = v.get<float>();
-    if (!std::isfinite(out)) throw ContentError(path, "must be a finite number");
+    static const std::string range = "must be a finite number from -" +
+                                     std::to_string(int64_t(ContentReader::MaxMagnitude)) + " to " +
+                                     std::to_string(int64_t(ContentReader::MaxMagnitude));
+    if (!v.is_number()) throw ContentError(path, range);
+    const double d = v.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > ContentReader::MaxMagnitude)
+        throw ContentError(path, range);
+    out = static_cast<float>(d);
+}
+
+void CheckLength(size_t size, const std::string& path) {
+    if (size > ContentReader::MaxEntries)
+        throw ContentError(
+            path, "must hold at most " + std::to_string(ContentReader::MaxEntries) + " entries");
 }
 
 void Read(const Json& v, const std::string& path, bool& out) {
@@ -339,20 +356,24 @@ template <class T>
 void Read(const Json& v, const std::string& path, std::vector<T>& out);
 
 template <Record T>
-void Read(const Json& v, const std::string& path, T& out);
+void Read(const Json& v, const std::string& path, T& out,
+          std::initializer_list<const char*> readElsewhere = {});
 
 template <class T>
 void Read(const Json& v, const std::string& path, std::vector<T>& out) {
     if (!v.is_array()) throw ContentError(path, "must be an array");
+    CheckLength(v.size(), path);
     out.assign(v.size(), T{});
     for (size_t i = 0; i < v.size(); ++i) Read(v[i], path + "[" + std::to_string(i) + "]", out[i]);
 }
 
-// Reads the known keys of one object and refuses the others.
+// Reads the known keys of one object and refuses the others, except those
+// named in `readElsewhere`.
 template <Record T>
-void Read(const Json& v, const std::string& path, T& out) {
+void Read(const Json& v, const std::string& path, T& out,
+          std::initializer_list<const char*> readElsewhere) {
     if (!v.is_object()) throw ContentError(path, "must be an object");
-    std::vector<std::string> known;
+    std::vector<std::string> known(readElsewhere.begin(), readElsewhere.end());
     Fields(out, [&](const char* key, auto& field) {
         known.emplace_back(key);
         auto it = v.find(key);
@@ -370,6 +391,7 @@ void ReadTable(const Json& doc, const char* key, std::map<std::string, T, std::l
     auto it = doc.find(key);
     if (it == doc.end()) return;
     if (!it->is_object()) throw ContentError(path, "must be an object of named entries");
+    CheckLength(it->size(), path);
     for (const auto& item : it->items()) {
         T entry;
         entry.name = item.key();
@@ -382,9 +404,7 @@ void ReadTable(const Json& doc, const char* key, std::map<std::string, T, std::l
 
 void ContentReader::Read(const Json& document, GameContent& out) {
     if (!document.is_object()) throw ContentError("$", "must be an object");
-    Json lists = document;
-    for (const char* table : {"models", "textures", "pictures"}) lists.erase(table);
-    ::Read(lists, "$", out);
+    ::Read(document, "$", out, {"models", "textures", "pictures"});
     ReadTable(document, "models", out.models);
     ReadTable(document, "textures", out.textures);
     ReadTable(document, "pictures", out.pictures);

@@ -20,6 +20,9 @@ constexpr int Zombie_Color = 5;       // the colour index of every zombie
 constexpr int Max_SaveAbility = 11;   // the save's default start abilities are 6 and 11
 constexpr int Min_RewardByTop = 100;  // placements reach 99 (a lost Zombie City day)
 constexpr int ArenaMaps = 3;          // one map per arena scene
+constexpr int Max_FrameRate = 240;    // a frame of the main loop, per second
+constexpr int Max_DaysPerCity = 365;
+constexpr int Max_FightersAlive = 100;  // fighters of one match alive at once
 
 void TimeRange(float min, float max, const std::string& path, const char* name) {
     const std::string p = path + "." + name;
@@ -58,9 +61,9 @@ void Settings(const GameContent& c) {
     R::Positive(s.moveSpeed, p + ".moveSpeed");
     R::Positive(s.hugeBase, p + ".hugeBase");
     R::Require(s.hugeLevelUp >= 0, p + ".hugeLevelUp", "must not be negative");
-    R::AtLeast(s.MAX_DAY, 1, p + ".MAX_DAY");
-    R::AtLeast(s.frameRate, 1, p + ".frameRate");
-    R::AtLeast(s.leaderCount, 1, p + ".leaderCount");
+    R::InRange(s.MAX_DAY, 1, Max_DaysPerCity, p + ".MAX_DAY");
+    R::InRange(s.frameRate, 1, Max_FrameRate, p + ".frameRate");
+    R::InRange(s.leaderCount, 1, Max_FightersAlive, p + ".leaderCount");
 
     size_t maxAI = static_cast<size_t>(s.leaderCount), amountAI = maxAI;
     for (const auto& map : c.listMap) {
@@ -122,7 +125,7 @@ void Maps(const GameContent& c) {
         R::Require(map.id == static_cast<int32_t>(i), m + ".id", "must be its list position");
         R::Require(map.formUI == forms[i], m + ".formUI",
                    "must be " + std::string(FormUINames[static_cast<size_t>(forms[i])]));
-        R::AtLeast(map.maxAI, 2, m + ".maxAI");
+        R::InRange(map.maxAI, 2, Max_FightersAlive, m + ".maxAI");
         R::AtLeast(map.amountAI, map.maxAI, m + ".amountAI");
         R::Picture(c, map.icon, m + ".icon");
         // Opponents take dataAIStart .. +2, capped at the list length minus 2.
@@ -170,7 +173,7 @@ void Cities(const GameContent& c) {
             const auto& day = city[d];
             const std::string e = R::At(l, d);
             R::AtLeast(day.amountEnemy, 1, e + ".amountEnemy");
-            R::AtLeast(day.maxEnemyExist, 2, e + ".maxEnemyExist");
+            R::InRange(day.maxEnemyExist, 2, Max_FightersAlive, e + ".maxEnemyExist");
             R::Require(day.maxEnemyExist <= day.amountEnemy + 1, e + ".maxEnemyExist",
                        "must not exceed amountEnemy + 1 (the fighter array is filled from it)");
             R::Require(day.multi_Speed > 0, e + ".multi_Speed", "must be above 0");

@@ -8,7 +8,11 @@
 #include <vector>
 
 #include "persistence/GameContent.h"
+#include "persistence/JsonNesting.h"
+#include "persistence/Property.h"
+#include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
+#include "persistence/SaveRepairs.h"
 #include "platform/engine/Debug.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -17,12 +21,15 @@ int64_t DataLoader::dayOpen_DayZ = 2;
 int32_t DataLoader::idWeaponBest = 0;
 std::shared_ptr<GameSave> DataLoader::gameSave;
 std::shared_ptr<GameSave> DataLoader::gameSave_BackUp;
+std::optional<std::string> DataLoader::storedText_;
 
 namespace {
 
 constexpr const char* kSaveKey = "GameSave";
 
 SessionAnalytics* g_analytics = nullptr;
+// What the load in progress changed in the stored record.
+SaveRepairs g_repairs;
 
 // The calendar day itself: a number built as year x 366 + month x 31 + day
 // would put 31 December after the next 1 January (12 x 31 + 31 > 366).
@@ -30,22 +37,46 @@ std::chrono::local_days Day(LocalDateTime time) {
     return std::chrono::floor<std::chrono::days>(time);
 }
 
-// yyyyMMddHHmmss, for the key that keeps an unreadable record.
+// yyyyMMddHHmmss, for the key that keeps a stored record aside.
 std::string Stamp(LocalDateTime time) {
     std::string text = SaveDate::Format(time);  // dd/MM/yyyy HH:mm:ss
     return text.substr(6, 4) + text.substr(3, 2) + text.substr(0, 2) + text.substr(11, 2) +
            text.substr(14, 2) + text.substr(17, 2);
 }
 
+// A key no earlier copy holds, so that no copy is ever written over.
+std::string AsideKey() {
+    const std::string base = std::string(kSaveKey) + "_unreadable_" + Stamp(SaveDate::Now());
+    std::string key = base;
+    for (int n = 2; StoredSettings::HasKey(key); ++n) key = base + "_" + std::to_string(n);
+    return key;
+}
+
 // Sets `index` to `fallback` (or 0 when that is out of range too) unless it
 // is below `count`; does nothing for an empty list, which has no valid index.
-void KeepInRange(int32_t& index, size_t count, int32_t fallback, const char* field) {
+void KeepInRange(int32_t& index, size_t count, int32_t fallback, const std::string& field) {
     if (count == 0 || (index >= 0 && size_t(index) < count)) return;
     int32_t fixed = fallback >= 0 && size_t(fallback) < count ? fallback : 0;
-    Debug::LogWarning(std::string("save ") + field + " " + std::to_string(index) +
-                      " is outside its list of " + std::to_string(count) + "; set to " +
-                      std::to_string(fixed));
+    g_repairs.Note(field, std::to_string(index) + " is outside its list of " +
+                              std::to_string(count) + "; set to " + std::to_string(fixed));
     index = fixed;
+}
+
+// Brings a level into [0, max] at the nearest end, keeping what was reached.
+void KeepLevel(int32_t& level, int32_t max, const std::string& field) {
+    if (max < 0 || (level >= 0 && level <= max)) return;
+    int32_t fixed = std::clamp(level, 0, max);
+    g_repairs.Note(field, std::to_string(level) + " is outside 0.." + std::to_string(max) +
+                              "; set to " + std::to_string(fixed));
+    level = fixed;
+}
+
+// The stored text as JSON; discarded when it is not JSON or nests far deeper
+// than a record does (record, list, entry, colour).
+Json ParseRecord(const std::string& text) {
+    constexpr int kMaxDepth = 16;
+    if (!JsonNesting::Within(text, kMaxDepth)) return Json(Json::value_t::discarded);
+    return Json::parse(text, nullptr, false);
 }
 
 size_t PaletteSize() {
@@ -53,6 +84,31 @@ size_t PaletteSize() {
     size_t a = settings.listColors.size(), b = settings.listColorsChar.size();
     if (a == 0 || b == 0) return std::max(a, b);
     return std::min(a, b);
+}
+
+// One stored colour per colour slot: extra ones are cut, missing ones black.
+std::vector<Vector3> FitColours(std::vector<Vector3> colours, size_t slots,
+                                const std::string& field) {
+    if (colours.size() == slots) return colours;
+    g_repairs.Note(
+        field, std::to_string(colours.size()) + " colours for its " + std::to_string(slots) +
+                   " colour slots; " +
+                   (colours.size() > slots ? "the extra ones dropped" : "the missing ones black"));
+    colours.resize(slots);
+    return colours;
+}
+
+// The stored skin indexes that the weapon has; the others are dropped.
+std::vector<int32_t> FitUnlocks(const std::vector<int32_t>& stored, size_t skins,
+                                const std::string& field) {
+    std::vector<int32_t> kept;
+    for (int32_t skin : stored)
+        if (skin >= 0 && size_t(skin) < skins)
+            kept.push_back(skin);
+        else
+            g_repairs.Note(field, "skin " + std::to_string(skin) + " is outside its " +
+                                      std::to_string(skins) + " skins; dropped");
+    return kept;
 }
 
 }  // namespace
@@ -67,6 +123,7 @@ SessionAnalytics* DataLoader::analytics() {
 
 void DataLoader::LoadData() {
     if (isLoaded || gameSave) return;
+    g_repairs = SaveRepairs();
     gameSave = std::make_shared<GameSave>(ReadStored());
     RepairDates(*gameSave);
     CountSession(*gameSave);
@@ -76,22 +133,48 @@ void DataLoader::LoadData() {
     LoadListWeapon();
     ApplyPlayerColours();
     LoadListCharSkin();
+    KeepRepairedTextAside();
     SaveGame();
     isLoaded = true;
 }
 
 GameSave DataLoader::ReadStored() {
+    storedText_.reset();
     if (!StoredSettings::HasKey(kSaveKey)) return GameSave();
+    if (!StoredSettings::IsText(kSaveKey)) {
+        // Kept as the number it is, beside the record.
+        std::string aside = AsideKey();
+        StoredSettings::SetInt(aside, StoredSettings::GetInt(kSaveKey));
+        Debug::LogError("the stored save is a number, not a record; kept as \"" + aside +
+                        "\", play goes on with a fresh record");
+        return GameSave();
+    }
     std::string text = StoredSettings::GetString(kSaveKey);
-    Json stored = Json::parse(text, nullptr, false);
+    Json stored = ParseRecord(text);
     if (stored.is_null()) return GameSave();
-    if (stored.is_object()) return GameSave::FromJson(stored);
+    if (stored.is_object()) {
+        storedText_ = text;
+        return GameSave::FromJson(stored, g_repairs);
+    }
     // Kept beside the record, so that the next save cannot destroy it.
-    std::string aside = std::string(kSaveKey) + "_unreadable_" + Stamp(SaveDate::Now());
+    std::string aside = AsideKey();
     StoredSettings::SetString(aside, text);
     Debug::LogError("the stored save is not a JSON record; kept as \"" + aside +
                     "\", play goes on with a fresh record");
     return GameSave();
+}
+
+void DataLoader::KeepRepairedTextAside() {
+    if (g_repairs.empty() || !storedText_) return;
+    std::string aside = AsideKey();
+    StoredSettings::SetString(aside, *storedText_);
+    for (const std::string& note : g_repairs.notes) Debug::LogWarning("save " + note);
+    if (g_repairs.count > g_repairs.notes.size())
+        Debug::LogWarning("save: and " + std::to_string(g_repairs.count - g_repairs.notes.size()) +
+                          " more changes of the same kinds");
+    Debug::LogError("the stored save took " + std::to_string(g_repairs.count) +
+                    " changes to load (above); the text as stored is kept as \"" + aside + "\"");
+    storedText_.reset();
 }
 
 void DataLoader::RepairDates(GameSave& save) {
@@ -104,8 +187,7 @@ void DataLoader::RepairDates(GameSave& save) {
         {"timeShowInter", &save.timeShowInter}};
     for (auto [name, field] : dates) {
         if (SaveDate::Parse(*field)) continue;
-        Debug::LogWarning(std::string("save date ") + name + " \"" + *field +
-                          "\" does not parse; taken as now");
+        g_repairs.Note(name, "\"" + *field + "\" is not a date dd/MM/yyyy HH:mm:ss; taken as now");
         *field = SaveDate::NowText();
     }
 }
@@ -115,20 +197,53 @@ void DataLoader::CountSession(GameSave& save) {
         StoredSettings::SetInt("Vibrate", 1);
         return;
     }
-    save.sessionCount += 1;
+    SaturatingInt::Increment(save.sessionCount);
     LocalDateTime now = SaveDate::Now();
     if (Day(now) > Day(*SaveDate::Parse(save.time))) {
         save.time = SaveDate::Format(now);
-        save.daysPlayed += 1;
+        SaturatingInt::Increment(save.daysPlayed);
     }
 }
 
 void DataLoader::BringIndexesIntoRange(GameSave& save) {
-    const auto& weapons = GameContent::instance().listWeapon;
+    const GameContent& content = GameContent::instance();
+    const auto& weapons = content.listWeapon;
     KeepInRange(save.idWeapon, weapons.size(), 0, "idWeapon");
     if (save.idWeapon >= 0 && size_t(save.idWeapon) < weapons.size())
         KeepInRange(save.idSkin, weapons[size_t(save.idWeapon)].listSkin.size(), 1, "idSkin");
     KeepInRange(save.idMaterial, PaletteSize(), 3, "idMaterial");
+    // Modes -1 (the tutorial) to 2 index the mode records.
+    for (auto [field, name] : {std::pair{&save.idMode, "idMode"}, {&save.idMode_old, "idMode_old"}})
+        if (*field < -1 || *field > 2) {
+            g_repairs.Note(name, std::to_string(*field) + " is not a mode -1..2; set to 1");
+            *field = 1;
+        }
+    KeepLevel(save.rank, int32_t(content.gameManager.amountExp_NextRank.size()) - 1, "rank");
+    // The highest regular level; Day Z's 364 lies below it in valid content.
+    const int64_t levels =
+        int64_t(content.gameManager.MAX_DAY) * int64_t(content.listDataLevel.size());
+    const int32_t lastLevel = int32_t(std::min<int64_t>(levels, INT32_MAX) - 1);
+    KeepLevel(save.zombie_level, lastLevel, "zombie_level");
+    KeepLevel(save.zombie_level_old, lastLevel, "zombie_level_old");
+    const size_t abilities = content.listAbility.size();
+    KeepInRange(save.idAbility_Cur, abilities, 6, "idAbility_Cur");
+    KeepInRange(save.idAbility_Cur_1, abilities, 6, "idAbility_Cur_1");
+    KeepInRange(save.idAbility_Cur_2, abilities, 11, "idAbility_Cur_2");
+    BringLevelsIntoRange(save.updateProperty);
+}
+
+void DataLoader::BringLevelsIntoRange(std::vector<int32_t>& levels) {
+    if (levels.size() != PropertyNames.size()) {
+        g_repairs.Note("updateProperty",
+                       std::to_string(levels.size()) + " levels for the 4 properties; " +
+                           (levels.size() > PropertyNames.size() ? "the extra ones dropped"
+                                                                 : "the missing ones at level 0"));
+        levels.resize(PropertyNames.size(), 0);
+    }
+    const auto& properties = GameContent::instance().listProperty;
+    for (size_t i = 0; i < levels.size() && i < properties.size(); ++i)
+        KeepLevel(levels[i], int32_t(properties[i].costUpgrade.size()),
+                  "updateProperty[" + std::to_string(i) + "]");
 }
 
 void DataLoader::ReportSession(const GameSave& save) {
@@ -148,8 +263,7 @@ void DataLoader::ReportSession(const GameSave& save) {
 
 void DataLoader::LoadMode() {
     if (!gameSave) return;
-    std::vector<GameMode_Save> modes = {
-        {0, "Videra RE", 0, 9, 2}, {1, "Survival", 0, 49, 0}, {2, "Zombie City", 0, 999, 0}};
+    std::vector<GameMode_Save> modes = GameMode_Save::Defaults();
     if (gameSave->gameMode) {
         const auto& stored = *gameSave->gameMode;
         for (size_t i = 0; i < modes.size() && i < stored.size(); ++i) {
@@ -158,8 +272,10 @@ void DataLoader::LoadMode() {
             modes[i].idMap = stored[i].idMap;
         }
     }
-    for (auto& mode : modes)
-        KeepInRange(mode.idMap, GameContent::instance().listMap.size(), 0, "idMap");
+    // "Videra RE" always plays map 2, whatever was stored.
+    for (size_t i = 1; i < modes.size(); ++i)
+        KeepInRange(modes[i].idMap, GameContent::instance().listMap.size(), 0,
+                    "gameMode[" + std::to_string(i) + "].idMap");
     modes[0].idMap = 2;
     gameSave->gameMode = std::move(modes);
 }
@@ -172,14 +288,20 @@ void DataLoader::LoadListWeapon() {
         const auto& skins = weapons[i].listSkin;
         Weapon_Save entry(int32_t(i), weapons[i].keyID,
                           skins.empty() ? nullptr : &skins[0].listColor);
-        if (gameSave->listWeapon) {
-            for (const Weapon_Save& stored : *gameSave->listWeapon) {
-                if (stored.keyID != entry.keyID) continue;
-                entry.isUnlock = stored.isUnlock;
-                entry.amountVideAds = stored.amountVideAds;
-                entry.listColor = stored.listColor;
-                if (!stored.listUnlock.empty()) entry.listUnlock = stored.listUnlock;
-            }
+        const size_t slots = skins.empty() ? 0 : skins[0].listColor.size();
+        const auto* stored = gameSave->listWeapon ? &*gameSave->listWeapon : nullptr;
+        for (size_t j = 0; stored && j < stored->size(); ++j) {
+            const Weapon_Save& old = (*stored)[j];
+            if (old.keyID != entry.keyID) continue;
+            const std::string at = "listWeapon[" + std::to_string(j) + "].";
+            entry.isUnlock = old.isUnlock;
+            entry.amountVideAds = old.amountVideAds;
+            // An entry without its own lists keeps the new entry's.
+            if (old.listColor)
+                entry.listColor = FitColours(*old.listColor, slots, at + "listColor");
+            std::vector<int32_t> unlocked =
+                FitUnlocks(old.listUnlock, skins.size(), at + "listUnlock");
+            if (!unlocked.empty()) entry.listUnlock = std::move(unlocked);
         }
         entries.push_back(std::move(entry));
     }
@@ -191,17 +313,17 @@ void DataLoader::LoadListWeapon() {
 }
 
 void DataLoader::ApplyPlayerColours() {
-    try {
-        auto& weapons = GameContent::instance().listWeapon;
-        const auto& entries = gameSave->listWeapon.value();
-        for (size_t i = 0; i < weapons.size(); ++i) {
+    auto& weapons = GameContent::instance().listWeapon;
+    // Each weapon on its own: one that cannot take its colours stops no other.
+    for (size_t i = 0; i < weapons.size(); ++i) {
+        try {
             auto& colours = weapons[i].listSkin.at(0).listColor;
-            const auto& own = entries.at(i).listColor.value();
+            const auto& own = gameSave->listWeapon.value().at(i).listColor.value();
             for (size_t j = 0; j < colours.size(); ++j)
                 colours[j] = Color(own.at(j).x, own.at(j).y, own.at(j).z, 1);
+        } catch (const std::exception&) {
+            Debug::LogError("?");
         }
-    } catch (const std::exception&) {
-        Debug::LogError("?");
     }
 }
 
@@ -226,9 +348,9 @@ void DataLoader::LoadListCharSkin() {
     gameSave->listCharSkin = std::move(entries);
     if (gameSave->idCharSkin < 0 || size_t(gameSave->idCharSkin) >= skins.size()) {
         if (gameSave->idCharSkin != 0)
-            Debug::LogWarning("save idCharSkin " + std::to_string(gameSave->idCharSkin) +
-                              " is outside its list of " + std::to_string(skins.size()) +
-                              "; set to 0");
+            g_repairs.Note("idCharSkin", std::to_string(gameSave->idCharSkin) +
+                                             " is outside its list of " +
+                                             std::to_string(skins.size()) + "; set to 0");
         gameSave->idCharSkin = 0;
     }
 }

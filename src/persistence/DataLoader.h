@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "persistence/GameSave.h"
 #include "persistence/SessionAnalytics.h"
@@ -12,11 +15,18 @@
 // and writes it back whenever a caller asks. Every "now" comes from
 // SaveDate's clock. Main thread only.
 //
-// Loading never throws and never destroys what the player had: a stored
+// Loading never throws and never destroys what the player had. A stored
 // text that is not a JSON record is kept under "GameSave_unreadable_<time>"
-// and play goes on with a fresh record; a date that does not parse is taken
-// as now; an index past its design list (weapon, weapon skin, colour, map,
-// character skin) is brought back into range. Each of these is logged.
+// and play goes on with a fresh record. A record read whole but changed on
+// the way (a field of the wrong kind, a bad list element, a date that does
+// not parse, taken as now, or a value brought into range) keeps what can be
+// kept, and its text as stored is kept under the same kind of key before
+// the record is written back; each change is logged with its field. Every
+// stored index and level is within its design list before anything reads
+// it: idWeapon, idSkin, idMaterial, idMode, idMode_old, rank, zombie_level,
+// zombie_level_old, idAbility_Cur(_1, _2), updateProperty (four levels,
+// each within its price list), each mode's idMap, idCharSkin, and each
+// weapon's listColor (one per colour slot) and listUnlock (its skins).
 class DataLoader {
   public:
     static bool isLoaded;
@@ -44,9 +54,14 @@ class DataLoader {
 
   private:
     static GameSave ReadStored();
+    static void KeepRepairedTextAside();
+    static void BringLevelsIntoRange(std::vector<int32_t>& levels);
     static void RepairDates(GameSave& save);
     static void CountSession(GameSave& save);
     static void BringIndexesIntoRange(GameSave& save);
     static void ReportSession(const GameSave& save);
     static void ApplyPlayerColours();
+
+    // The text the record was read from, until it is kept aside or written over.
+    static std::optional<std::string> storedText_;
 };

@@ -1,9 +1,10 @@
 #include "persistence/GameContent.h"
 
-#include <fstream>
+#include <exception>
 #include <utility>
 
 #include "persistence/ContentError.h"
+#include "persistence/ContentFile.h"
 #include "persistence/ContentReader.h"
 #include "persistence/ContentValidator.h"
 #include "platform/json/Json.h"
@@ -25,24 +26,18 @@ GameContent& GameContent::instance() {
 
 bool GameContent::Load(const std::string& contentDir, std::string& error) {
     const std::string file = contentDir + "/game.json";
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        error = file + ": cannot be opened";
-        return false;
-    }
     Json document;
-    try {
-        document = Json::parse(in);
-    } catch (const Json::exception& e) {
-        error = file + ": is not valid JSON (" + e.what() + ")";
-        return false;
-    }
+    if (!ContentFile::Read(file, document, error)) return false;
     GameContent loaded;
     try {
         ContentReader::Read(document, loaded);
         ContentValidator::Validate(loaded);
     } catch (const ContentError& e) {
         error = file + ": " + e.what();
+        return false;
+    } catch (const std::exception& e) {
+        // Whatever else goes wrong still names the file and stops the start.
+        error = file + ": $: cannot be read (" + e.what() + ")";
         return false;
     }
     instance() = std::move(loaded);

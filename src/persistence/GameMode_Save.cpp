@@ -15,8 +15,15 @@ Json GameMode_Save::ToJson() const {
     return out;
 }
 
-GameMode_Save GameMode_Save::FromJson(const Json& object) {
+GameMode_Save GameMode_Save::FromJson(const Json& object, SaveRepairs& repairs,
+                                      const std::string& path) {
     GameMode_Save mode(0, "", 0, 0, 0);
-    VisitFields(mode, [&](const char* key, auto& value) { SaveField::Read(object, key, value); });
+    VisitFields(mode, [&](const char* key, auto& value) {
+        SaveField::Read(object, key, value, repairs, path + key);
+    });
     return mode;
+}
+
+std::vector<GameMode_Save> GameMode_Save::Defaults() {
+    return {{0, "Videra RE", 0, 9, 2}, {1, "Survival", 0, 49, 0}, {2, "Zombie City", 0, 999, 0}};
 }

@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "persistence/SaveRepairs.h"
 #include "platform/json/Json.h"
 
 // The save's record of one game mode; the index in `GameSave::gameMode` is
@@ -19,7 +21,11 @@ class GameMode_Save {
 
     Json ToJson() const;
     // The five stored values go to the constructor; missing ones read as 0 or "".
-    static GameMode_Save FromJson(const Json& object);
+    // `path` prefixes the notes ("gameMode[1].").
+    static GameMode_Save FromJson(const Json& object, SaveRepairs& repairs,
+                                  const std::string& path);
+    // The three entries of a fresh record, index = mode number.
+    static std::vector<GameMode_Save> Defaults();
 
     template <class Self, class F>
     static void VisitFields(Self& self, F&& field) {

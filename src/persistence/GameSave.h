@@ -7,6 +7,7 @@
 
 #include "persistence/CharSkin_Save.h"
 #include "persistence/GameMode_Save.h"
+#include "persistence/SaveRepairs.h"
 #include "persistence/Weapon_Save.h"
 #include "platform/json/Json.h"
 
@@ -71,13 +72,18 @@ class GameSave {
     GameSave();
 
     Json ToJson() const;
-    // Starts from a fresh record; every stored property of the right kind
-    // replaces its field, a stored list replaces the default whole, unknown
-    // properties are ignored, wrong kinds keep the default (logged).
-    static GameSave FromJson(const Json& object);
+    // Starts from a fresh record; every stored property replaces its field as
+    // SaveField reads it (keeping what can be kept), a stored list replaces
+    // the default whole, unknown properties are ignored. Each change to what
+    // was stored is noted in `repairs`. `gameMode` is read by position: an
+    // element that is not an entry takes the fresh entry of its mode.
+    static GameSave FromJson(const Json& object, SaveRepairs& repairs);
 
     template <class Self, class F>
     static void VisitFields(Self& self, F&& field);
+
+  private:
+    static void ReadModes(const Json& object, GameSave& save, SaveRepairs& repairs);
 };
 
 template <class Self, class F>

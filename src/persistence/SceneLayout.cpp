@@ -1,156 +1,195 @@
 #include "persistence/SceneLayout.h"
 
-#include <fstream>
-#include <sstream>
+#include <cmath>
 #include <stdexcept>
 
+#include "persistence/ContentError.h"
+#include "persistence/ContentFile.h"
 #include "platform/json/Json.h"
 
 namespace {
 
-// Thrown inside the reader with the JSON path of the bad field.
-struct LayoutError : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
+using Error = ContentError;
 
-const Json& Field(const Json& obj, const char* key, const std::string& path) {
-    if (!obj.is_object() || !obj.contains(key)) throw LayoutError(path + "." + key + ": missing");
-    return obj[key];
+std::string Range(double min, double max) {
+    auto text = [](double v) {
+        std::string t = std::to_string(v);
+        t.erase(t.find_last_not_of('0') + 1);
+        if (t.back() == '.') t.pop_back();
+        return t;
+    };
+    return "must be a finite number from " + text(min) + " to " + text(max);
 }
 
-float Number(const Json& v, const std::string& path) {
-    if (!v.is_number()) throw LayoutError(path + ": must be a number");
-    return v.get<float>();
+const Json& Field(const Json& obj, const char* key, const std::string& path) {
+    if (!obj.is_object()) throw Error(path, "must be an object");
+    auto it = obj.find(key);
+    if (it == obj.end()) throw Error(path + "." + key, "missing");
+    return *it;
+}
+
+float Number(const Json& v, const std::string& path, double min, double max) {
+    const double d = v.is_number() ? v.get<double>() : NAN;
+    if (!std::isfinite(d) || d < min || d > max) throw Error(path, Range(min, max));
+    return static_cast<float>(d);
+}
+
+float Coordinate(const Json& v, const std::string& path) {
+    return Number(v, path, -SceneLayout::MaxExtent, SceneLayout::MaxExtent);
+}
+
+float Extent(const Json& v, const std::string& path) {
+    return Number(v, path, SceneLayout::MinExtent, SceneLayout::MaxExtent);
+}
+
+float Yaw(const Json& v, const std::string& path) {
+    return Number(v, path, -360, 360);
 }
 
 Vector3 Ground(const Json& v, const std::string& path) {
-    if (!v.is_array() || v.size() != 2) throw LayoutError(path + ": must be [x, z]");
-    return {Number(v[0], path + "[0]"), 0, Number(v[1], path + "[1]")};
+    if (!v.is_array() || v.size() != 2) throw Error(path, "must be [x, z]");
+    return {Coordinate(v[0], path + "[0]"), 0, Coordinate(v[1], path + "[1]")};
 }
 
-Vector3 Triple(const Json& v, const std::string& path) {
-    if (!v.is_array() || v.size() != 3) throw LayoutError(path + ": must be three numbers");
-    return {Number(v[0], path + "[0]"), Number(v[1], path + "[1]"), Number(v[2], path + "[2]")};
+Vector3 Size(const Json& v, const std::string& path) {
+    if (!v.is_array() || v.size() != 3) throw Error(path, "must be [width, height, depth]");
+    return {Extent(v[0], path + "[0]"), Extent(v[1], path + "[1]"), Extent(v[2], path + "[2]")};
 }
 
 Color Rgb(const Json& v, const std::string& path) {
-    Vector3 c = Triple(v, path);
-    return {c.x, c.y, c.z, 1};
+    if (!v.is_array() || v.size() != 3) throw Error(path, "must be [red, green, blue]");
+    return {Number(v[0], path + "[0]", 0, 1), Number(v[1], path + "[1]", 0, 1),
+            Number(v[2], path + "[2]", 0, 1), 1};
 }
 
 std::string Text(const Json& v, const std::string& path) {
-    if (!v.is_string()) throw LayoutError(path + ": must be a text");
+    if (!v.is_string()) throw Error(path, "must be a text");
     return v.get<std::string>();
 }
 
-const Json& Array(const Json& obj, const char* key, const std::string& path) {
-    const Json& v = Field(obj, key, path);
-    if (!v.is_array()) throw LayoutError(path + "." + key + ": must be an array");
-    return v;
+bool Flag(const Json& v, const std::string& path) {
+    if (!v.is_boolean()) throw Error(path, "must be true or false");
+    return v.get<bool>();
+}
+
+int Whole(const Json& v, const std::string& path, int min, int max) {
+    if (!v.is_number_integer() || v.get<int64_t>() < min || v.get<int64_t>() > max)
+        throw Error(path, "must be a whole number from " + std::to_string(min) + " to " +
+                              std::to_string(max));
+    return static_cast<int>(v.get<int64_t>());
+}
+
+const Json* Optional(const Json& obj, const char* key) {
+    auto it = obj.find(key);
+    return it == obj.end() ? nullptr : &*it;
 }
 
 SceneLayout::Point ReadPoint(const Json& v, const std::string& path) {
     SceneLayout::Point p;
     p.name = Text(Field(v, "name", path), path + ".name");
     p.position = Ground(Field(v, "position", path), path + ".position");
-    if (v.contains("yaw")) p.yaw = Number(v["yaw"], path + ".yaw");
+    if (const Json* yaw = Optional(v, "yaw")) p.yaw = Yaw(*yaw, path + ".yaw");
     return p;
 }
 
 template <class T, class F>
 std::vector<T> ReadList(const Json& obj, const char* key, const std::string& path, F read) {
+    const std::string at = path + "." + key;
+    const Json& list = Field(obj, key, path);
+    if (!list.is_array()) throw Error(at, "must be an array");
+    if (list.size() > SceneLayout::MaxEntries)
+        throw Error(at,
+                    "must hold at most " + std::to_string(SceneLayout::MaxEntries) + " entries");
     std::vector<T> out;
-    const Json& list = Array(obj, key, path);
+    out.reserve(list.size());
     for (size_t i = 0; i < list.size(); ++i)
-        out.push_back(read(list[i], path + "." + key + "[" + std::to_string(i) + "]"));
+        out.push_back(read(list[i], at + "[" + std::to_string(i) + "]"));
     return out;
+}
+
+SceneLayout::Building ReadBuilding(const Json& v, const std::string& p) {
+    SceneLayout::Building b;
+    b.name = Text(Field(v, "name", p), p + ".name");
+    b.center = Ground(Field(v, "center", p), p + ".center");
+    b.size = Size(Field(v, "size", p), p + ".size");
+    b.color = Rgb(Field(v, "color", p), p + ".color");
+    b.roofColor = Rgb(Field(v, "roofColor", p), p + ".roofColor");
+    if (const Json* flag = Optional(v, "seeThrough")) b.seeThrough = Flag(*flag, p + ".seeThrough");
+    return b;
+}
+
+SceneLayout::Prop ReadProp(const Json& v, const std::string& p) {
+    SceneLayout::Prop prop;
+    prop.kind = Text(Field(v, "kind", p), p + ".kind");
+    prop.center = Ground(Field(v, "center", p), p + ".center");
+    if (const Json* yaw = Optional(v, "yaw")) prop.yaw = Yaw(*yaw, p + ".yaw");
+    return prop;
+}
+
+SceneLayout::StartGroup ReadStartGroup(const Json& v, const std::string& p) {
+    SceneLayout::StartGroup g;
+    g.player = ReadPoint(Field(v, "player", p), p + ".player");
+    g.zombies = ReadList<SceneLayout::Point>(v, "zombies", p, ReadPoint);
+    return g;
+}
+
+SceneLayout::Zone ReadZone(const Json& v, const std::string& p) {
+    SceneLayout::Zone z;
+    z.id = Whole(Field(v, "id", p), p + ".id", 0, SceneLayout::MaxZoneId);
+    z.center = Ground(Field(v, "center", p), p + ".center");
+    z.size = Size(Field(v, "size", p), p + ".size");
+    return z;
+}
+
+// A square: centre x, z and its side, kept as (x, side, z).
+Vector3 ReadSquare(const Json& v, const std::string& p) {
+    if (!v.is_array() || v.size() != 3) throw Error(p, "must be [x, z, side]");
+    return {Coordinate(v[0], p + "[0]"), Extent(v[2], p + "[2]"), Coordinate(v[1], p + "[1]")};
 }
 
 void Read(const Json& doc, SceneLayout& s) {
     const std::string root = "$";
+    if (!doc.is_object()) throw Error(root, "must be an object");
     s.name = Text(Field(doc, "name", root), "$.name");
-    Vector3 size = Ground(Field(doc, "size", root), "$.size");
-    s.width = size.x;
-    s.depth = size.z;
+    const Json& size = Field(doc, "size", root);
+    if (!size.is_array() || size.size() != 2) throw Error("$.size", "must be [width, depth]");
+    s.width = Extent(size[0], "$.size[0]");
+    s.depth = Extent(size[1], "$.size[1]");
     s.groundColor = Rgb(Field(doc, "groundColor", root), "$.groundColor");
     s.streetColor = Rgb(Field(doc, "streetColor", root), "$.streetColor");
     s.pavementColor = Rgb(Field(doc, "pavementColor", root), "$.pavementColor");
-    s.streetLines = ReadList<float>(doc, "streetLines", root, Number);
-    s.streetWidth = Number(Field(doc, "streetWidth", root), "$.streetWidth");
-    s.squares = ReadList<Vector3>(doc, "squares", root, [](const Json& v, const std::string& p) {
-        Vector3 t = Triple(v, p);
-        return Vector3{t.x, t.z, t.y};
-    });
-    s.buildings = ReadList<SceneLayout::Building>(
-        doc, "buildings", root, [](const Json& v, const std::string& p) {
-            SceneLayout::Building b;
-            b.name = Text(Field(v, "name", p), p + ".name");
-            b.center = Ground(Field(v, "center", p), p + ".center");
-            b.size = Triple(Field(v, "size", p), p + ".size");
-            if (b.size.x <= 0 || b.size.y <= 0 || b.size.z <= 0)
-                throw LayoutError(p + ".size: must be positive");
-            b.color = Rgb(Field(v, "color", p), p + ".color");
-            b.roofColor = Rgb(Field(v, "roofColor", p), p + ".roofColor");
-            if (v.contains("seeThrough")) b.seeThrough = v["seeThrough"].get<bool>();
-            return b;
-        });
-    s.props =
-        ReadList<SceneLayout::Prop>(doc, "props", root, [](const Json& v, const std::string& p) {
-            SceneLayout::Prop prop;
-            prop.kind = Text(Field(v, "kind", p), p + ".kind");
-            prop.center = Ground(Field(v, "center", p), p + ".center");
-            if (v.contains("yaw")) prop.yaw = Number(v["yaw"], p + ".yaw");
-            return prop;
-        });
+    s.streetLines = ReadList<float>(doc, "streetLines", root, Coordinate);
+    s.streetWidth =
+        Number(Field(doc, "streetWidth", root), "$.streetWidth", 0, SceneLayout::MaxExtent);
+    s.squares = ReadList<Vector3>(doc, "squares", root, ReadSquare);
+    s.buildings = ReadList<SceneLayout::Building>(doc, "buildings", root, ReadBuilding);
+    s.props = ReadList<SceneLayout::Prop>(doc, "props", root, ReadProp);
     s.nodesMoveAI = ReadList<Vector3>(doc, "nodesMoveAI", root, Ground);
     s.nodesStartGame = ReadList<SceneLayout::Point>(doc, "nodesStartGame", root, ReadPoint);
-    s.startGroups = ReadList<SceneLayout::StartGroup>(
-        doc, "startGroups", root, [](const Json& v, const std::string& p) {
-            SceneLayout::StartGroup g;
-            g.player = ReadPoint(Field(v, "player", p), p + ".player");
-            g.zombies = ReadList<SceneLayout::Point>(v, "zombies", p, ReadPoint);
-            return g;
-        });
+    s.startGroups = ReadList<SceneLayout::StartGroup>(doc, "startGroups", root, ReadStartGroup);
     s.energy = ReadList<Vector3>(doc, "energy", root, Ground);
     s.player = ReadPoint(Field(doc, "player", root), "$.player");
-    if (doc.contains("tutorial")) {
-        const Json& t = doc["tutorial"];
+    if (const Json* t = Optional(doc, "tutorial")) {
         const std::string tp = "$.tutorial";
-        s.tutorial.arrows = ReadList<SceneLayout::Point>(t, "arrows", tp, ReadPoint);
-        s.tutorial.texts = ReadList<SceneLayout::Point>(t, "texts", tp, ReadPoint);
-        s.tutorial.zones =
-            ReadList<SceneLayout::Zone>(t, "zones", tp, [](const Json& v, const std::string& p) {
-                SceneLayout::Zone z;
-                z.id = Field(v, "id", p).get<int>();
-                z.center = Ground(Field(v, "center", p), p + ".center");
-                z.size = Triple(Field(v, "size", p), p + ".size");
-                return z;
-            });
+        s.tutorial.arrows = ReadList<SceneLayout::Point>(*t, "arrows", tp, ReadPoint);
+        s.tutorial.texts = ReadList<SceneLayout::Point>(*t, "texts", tp, ReadPoint);
+        s.tutorial.zones = ReadList<SceneLayout::Zone>(*t, "zones", tp, ReadZone);
     }
-    if (s.nodesMoveAI.empty()) throw LayoutError("$.nodesMoveAI: needs at least one node");
-    if (s.nodesStartGame.empty()) throw LayoutError("$.nodesStartGame: needs at least one node");
-    if (s.startGroups.empty()) throw LayoutError("$.startGroups: needs at least one group");
+    if (s.nodesMoveAI.empty()) throw Error("$.nodesMoveAI", "needs at least one node");
+    if (s.nodesStartGame.empty()) throw Error("$.nodesStartGame", "needs at least one node");
+    if (s.startGroups.empty()) throw Error("$.startGroups", "needs at least one group");
 }
 
 }  // namespace
 
 bool SceneLayout::Load(const std::string& contentDir, const std::string& sceneName,
                        SceneLayout& out, std::string& error) {
-    std::string file = contentDir + "/scenes/" + sceneName + ".json";
-    std::ifstream in(file);
-    if (!in) {
-        error = file + ": cannot be read";
-        return false;
-    }
-    std::stringstream text;
-    text << in.rdbuf();
-    Json doc = Json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded()) {
-        error = file + ": not valid JSON";
-        return false;
-    }
+    const std::string file = contentDir + "/scenes/" + sceneName + ".json";
+    Json doc;
+    if (!ContentFile::Read(file, doc, error)) return false;
     try {
         out = SceneLayout{};
+        out.file = file;
         Read(doc, out);
     } catch (const std::exception& e) {
         error = file + ": " + e.what();

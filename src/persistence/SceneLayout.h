@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -7,8 +8,19 @@
 #include "platform/engine/Vector3.h"
 
 // The layout of one scene, read from content/scenes/<name>.json. Positions
-// are on the ground plane (x, z) in world units; yaw in degrees.
+// are on the ground plane (x, z) in world units; yaw in degrees. Every
+// number is finite:
+// [Limit: coordinates and street lines within +-MaxExtent]
+// [Limit: MinExtent <= ground size, building, zone and square sizes <= MaxExtent]
+// [Limit: 0 <= streetWidth <= MaxExtent; -360 <= yaw <= 360; colours 0..1]
+// [Limit: 0 <= tutorial zone id <= MaxZoneId]
+// [Limit: every list holds at most MaxEntries entries]
 struct SceneLayout {
+    static constexpr double MaxExtent = 400;  // four times the largest city
+    static constexpr double MinExtent = 0.01;
+    static constexpr size_t MaxEntries = 4096;
+    static constexpr int MaxZoneId = 99;
+
     struct Point {
         std::string name;
         Vector3 position;
@@ -42,6 +54,7 @@ struct SceneLayout {
         std::vector<Zone> zones;
     };
 
+    std::string file;  // the path it was read from, for messages
     std::string name;
     float width = 0, depth = 0;
     Color groundColor, streetColor, pavementColor;
@@ -58,7 +71,7 @@ struct SceneLayout {
     Tutorial tutorial;
 
     // Reads `<contentDir>/scenes/<sceneName>.json`. On failure returns false
-    // and says which file and field was wrong in `error`.
+    // and `error` is "<file>: $.<field>: <rule>".
     static bool Load(const std::string& contentDir, const std::string& sceneName, SceneLayout& out,
                      std::string& error);
 };

@@ -20,13 +20,15 @@ Json Weapon_Save::ToJson() const {
     return out;
 }
 
-Weapon_Save Weapon_Save::FromJson(const Json& object) {
-    auto unlock = object.find("listUnlock");
-    bool noUnlockList = unlock != object.end() && unlock->is_null();
+Weapon_Save Weapon_Save::FromJson(const Json& object, SaveRepairs& repairs,
+                                  const std::string& path) {
     Weapon_Save weapon;
+    weapon.listColor.reset();
+    weapon.listUnlock.clear();
     VisitFields(weapon, [&](std::string_view key, auto& value) {
-        if (key != "listUnlock" || !noUnlockList) SaveField::Read(object, key.data(), value);
+        auto it = object.find(key);
+        if (key == "listUnlock" && it != object.end() && it->is_null()) return;
+        SaveField::Read(object, key.data(), value, repairs, path + std::string(key));
     });
-    if (noUnlockList) weapon.listUnlock.clear();
     return weapon;
 }

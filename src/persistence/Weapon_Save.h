@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/SaveRepairs.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector3.h"
 #include "platform/json/Json.h"
@@ -30,9 +31,10 @@ class Weapon_Save {
     Weapon_Save(int32_t id, std::string keyID, const std::vector<Color>* firstSkinColors);
 
     Json ToJson() const;
-    // A stored null `listUnlock` reads as empty: "no list", which
-    // reconciliation treats like an empty one.
-    static Weapon_Save FromJson(const Json& object);
+    // A stored entry without its own list reads as having none: a missing or
+    // null `listColor` as not set, a missing or null `listUnlock` as empty,
+    // so that reconciliation gives it the design's list for that weapon.
+    static Weapon_Save FromJson(const Json& object, SaveRepairs& repairs, const std::string& path);
 
     template <class Self, class F>
     static void VisitFields(Self& self, F&& field) {

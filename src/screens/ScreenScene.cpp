@@ -196,6 +196,6 @@ void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     BuildLoading(gui);
     BuildBlockInput(gui);
     BuildSounds(gui);
-    if (Transform* indicators = gui.transform()->Find("Indicators"))
+    if (Transform* indicators = gui.transform()->Find("indicatorCanvas"))
         gui.indicatorCanvas = indicators->gameObject();
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -26,7 +27,19 @@ TEST(CommandLine, ReadsTheWindowOptions) {
     EXPECT_EQ(cl->screenshot, "/tmp/a.png");
 }
 
-TEST(CommandLine, RejectsBadWindowOptions) {
+TEST(CommandLine, ReadsPlainDecimalNumbers) {
+    std::string error;
+    auto cl = Parse({"--seconds", "2.5", "--frames", "0", "--seed", "18446744073709551615",
+                     "--headless", "--dump-match", "2"},
+                    error);
+    ASSERT_TRUE(cl) << error;
+    EXPECT_EQ(cl->seconds, 2.5);
+    EXPECT_EQ(cl->frames, 0);
+    EXPECT_EQ(cl->seed, UINT64_MAX);
+    EXPECT_EQ(cl->dumpMatch, 2);
+}
+
+TEST(CommandLine, RejectsBadOptions) {
     struct Case {
         std::vector<std::string> args;
         const char* message;
@@ -37,10 +50,37 @@ TEST(CommandLine, RejectsBadWindowOptions) {
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--screenshot", "a.png", "--frames", "3", "--headless"}, "--screenshot needs the window"},
         {{"--font"}, "--font needs a value"},
+        {{"--seconds", "inf"}, "--seconds takes a finite decimal number"},
+        {{"--seconds", "nan"}, "--seconds takes a finite decimal number"},
+        {{"--seconds", "1e999"}, "--seconds takes a finite decimal number"},
+        {{"--seconds", "0x10"}, "--seconds takes a finite decimal number"},
+        {{"--seconds", " 5"}, "--seconds takes a finite decimal number"},
+        {{"--seconds", "-1"}, "--seconds takes a finite decimal number"},
+        {{"--frames", "2.5"}, "--frames takes a whole number, not '2.5'"},
+        {{"--frames", "0x10"}, "--frames takes a whole number"},
+        {{"--frames", "+5"}, "--frames takes a whole number"},
+        {{"--seed", "-1"}, "--seed takes a whole number"},
+        {{"--seed", "18446744073709551616"}, "--seed takes a whole number"},
+        {{"--headless", "--dump-match", "3"}, "--dump-match takes a map number"},
+        {{"--scene", ""}, "--scene takes a non-empty value"},
+        {{"--content", ""}, "--content takes a non-empty value"},
+        {{"--data-dir", ""}, "--data-dir takes a non-empty value"},
+        {{"--platform", ""}, "--platform takes android"},
+        {{"--bogus"}, "unknown option '--bogus'"},
     };
     for (const auto& c : cases) {
         std::string error;
-        EXPECT_FALSE(Parse(c.args, error));
-        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+        EXPECT_FALSE(Parse(c.args, error)) << c.message;
+        EXPECT_EQ(error.rfind(c.message, 0), 0u) << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     }
+}
+
+TEST(CommandLine, TheUsageListsEveryOptionOnceWithItsHelp) {
+    const std::string usage = CommandLine::Usage();
+    for (const char* line : {"\n  --seconds S        stop after S seconds of simulated time\n",
+                             "\n  --fast             simulate time",
+                             "\n                     (default $XDG_DATA_HOME/arena",
+                             "\n  --dump-match MAP   (with --headless)"})
+        EXPECT_NE(usage.find(line), std::string::npos) << line << "\n" << usage;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "TestWorld.h"
+#include "DataLoaderFixture.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/SaveDate.h"
@@ -13,78 +13,6 @@
 #include "platform/storage/StoredSettings.h"
 
 namespace {
-
-struct AnalyticsProbe : SessionAnalytics {
-    std::vector<std::string> calls;
-    bool failUserProperties = false;
-    void post_event_start_session(int32_t play_time, int32_t material, const std::string& weapon,
-                                  int32_t skin) override {
-        calls.push_back("start_session " + std::to_string(play_time) + " " +
-                        std::to_string(material) + " " + weapon + " " + std::to_string(skin));
-    }
-    void OnSetUserProperty() override {
-        if (failUserProperties) throw std::runtime_error("service down");
-        calls.push_back("user properties");
-    }
-};
-
-WeaponData Weapon(const std::string& key, const std::string& name, int colours) {
-    WeaponData w;
-    w.keyID = key;
-    w.nameWeapon = name;
-    for (int i = 0; i < 3; ++i)
-        w.listSkin.push_back({std::vector<Color>(colours, Color::white()), ""});
-    return w;
-}
-
-// Design lists small enough to read: three weapons, three skins, three maps
-// and a palette of five colours.
-class DataLoaderTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        SaveDate::SetClock([this] { return now; });
-        GameContent content;
-        content.listWeapon = {Weapon("knife", "Knife", 3), Weapon("axe", "Axe", 2),
-                              Weapon("bow", "Bow", 2)};
-        for (const char* key : {"plain", "ninja", "chef"}) {
-            Data_CharSkin skin;
-            skin.keyID = key;
-            content.listCharSkin.push_back(skin);
-        }
-        content.listMap.resize(3);
-        content.gameManager.listColors.assign(5, Color::red());
-        content.gameManager.listColorsChar.assign(5, Color::blue());
-        GameContent::instance() = content;
-        Forget();
-        DataLoader::SetAnalytics(&probe);
-    }
-    void TearDown() override {
-        Forget();
-        DataLoader::SetAnalytics(nullptr);
-        GameContent::instance() = GameContent();
-        SaveDate::SetClock(nullptr);
-    }
-    static void Forget() {
-        DataLoader::isLoaded = false;
-        DataLoader::gameSave.reset();
-        DataLoader::gameSave_BackUp.reset();
-        DataLoader::idWeaponBest = 0;
-    }
-    // A record as an earlier run left it, then a new start.
-    void StartWith(const Json& stored) {
-        StoredSettings::SetString("GameSave", stored.dump());
-        DataLoader::LoadData();
-    }
-    Json StoredOnDisk() {
-        StoredSettings::Open(world.dataFolder());
-        return Json::parse(StoredSettings::GetString("GameSave"));
-    }
-    GameSave& save() { return *DataLoader::gameSave; }
-
-    TestWorld world;
-    LocalDateTime now = SaveDate::Make(2024, 5, 10, 8, 0, 0);
-    AnalyticsProbe probe;
-};
 
 TEST_F(DataLoaderTest, AFirstStartBuildsAFreshRecordAndWritesIt) {
     LogCapture log;
@@ -167,7 +95,7 @@ TEST_F(DataLoaderTest, WeaponProgressFollowsTheKeysOfTheCurrentList) {
          "listColor": [{"x": 0.1, "y": 0.2, "z": 0.3}, {"x": 1, "y": 1, "z": 1}, {"x": 0, "y": 0, "z": 1}]},
         {"id": 2, "keyID": "axe", "isUnlock": false, "amountVideAds": 1},
         {"id": 3, "keyID": "axe", "isUnlock": true, "isBuy": true, "amountVideAds": 2,
-         "listUnlock": [0, 1, 2, 5], "listColor": [{"x": 0.5, "y": 0.25, "z": 0}, {"x": 0, "y": 1, "z": 0}]}
+         "listUnlock": [0, 2], "listColor": [{"x": 0.5, "y": 0.25, "z": 0}, {"x": 0, "y": 1, "z": 0}]}
     ])");
     StartWith(old);
 
@@ -180,7 +108,7 @@ TEST_F(DataLoaderTest, WeaponProgressFollowsTheKeysOfTheCurrentList) {
     EXPECT_TRUE(list[1].isUnlock);
     EXPECT_FALSE(list[1].isBuy);  // only unlock, videos, colours and skins carry over
     EXPECT_EQ(list[1].amountVideAds, 2);
-    EXPECT_EQ(list[1].listUnlock, (std::vector<int32_t>{0, 1, 2, 5}));
+    EXPECT_EQ(list[1].listUnlock, (std::vector<int32_t>{0, 2}));
     EXPECT_EQ(list[2].keyID, "bow");
     EXPECT_FALSE(list[2].isUnlock || list[2].isBuy);
     EXPECT_EQ(list[2].amountVideAds, 0);
@@ -193,7 +121,7 @@ TEST_F(DataLoaderTest, WeaponProgressFollowsTheKeysOfTheCurrentList) {
     EXPECT_EQ(design[1].listSkin[1].listColor[0], Color::white());  // other skins untouched
 }
 
-TEST_F(DataLoaderTest, AShortColourListStopsTheColourStepButNotTheLoad) {
+TEST_F(DataLoaderTest, AShortColourListIsPaddedAndEveryLaterWeaponKeepsItsColours) {
     Json old = GameSave().ToJson();
     old["listWeapon"] = Json::parse(R"([
         {"keyID": "knife", "listColor": [{"x": 1, "y": 0, "z": 0}]},
@@ -201,11 +129,13 @@ TEST_F(DataLoaderTest, AShortColourListStopsTheColourStepButNotTheLoad) {
     ])");
     LogCapture log;
     StartWith(old);
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "?"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "?"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "listWeapon[0].listColor: 1 colours for its 3"));
     const auto& design = GameContent::instance().listWeapon;
     EXPECT_EQ(design[0].listSkin[0].listColor[0], Color::red());
-    EXPECT_EQ(design[1].listSkin[0].listColor[0], Color::white());  // not reached
-    EXPECT_EQ(save().listCharSkin->size(), 3u);
+    EXPECT_EQ(design[0].listSkin[0].listColor[2], Color::black());
+    EXPECT_EQ(design[1].listSkin[0].listColor[0], Color::green());
+    EXPECT_EQ(save().listWeapon->at(0).listColor->size(), 3u);
     EXPECT_TRUE(DataLoader::isLoaded);
 }
 
@@ -233,7 +163,7 @@ TEST_F(DataLoaderTest, IndexesPastTheirListsComeBackIntoRange) {
     EXPECT_EQ(save().idMaterial, 3);
     EXPECT_EQ(save().idCharSkin, 0);
     for (const char* field :
-         {"idWeapon 9", "idSkin 7", "idMaterial 42", "idCharSkin 30", "idMap 5"})
+         {"idWeapon: 9", "idSkin: 7", "idMaterial: 42", "idCharSkin: 30", "gameMode[1].idMap: 5"})
         EXPECT_TRUE(log.Contains(LogLevel::Warning, field)) << field;
 
     const auto& modes = *save().gameMode;
@@ -264,8 +194,11 @@ TEST_F(DataLoaderTest, TheFirstSkinIndexPastTheListIsTheListLength) {
 }
 
 TEST_F(DataLoaderTest, AnUnreadableRecordIsKeptAndPlayGoesOnFresh) {
-    for (const char* text : {"{\"gold\": 5000, \"listWeapon\": [", "[1, 2]", "\"GameSave\""}) {
-        SCOPED_TRACE(text);
+    const std::string deep =
+        "{\"gold\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+    for (const std::string& text : {std::string("{\"gold\": 5000, \"listWeapon\": ["),
+                                    std::string("[1, 2]"), std::string("\"GameSave\""), deep}) {
+        SCOPED_TRACE(text.substr(0, 40));
         Forget();
         StoredSettings::DeleteAll();
         StoredSettings::SetString("GameSave", text);
@@ -300,7 +233,7 @@ TEST_F(DataLoaderTest, DatesThatDoNotParseAreTakenAsNow) {
     EXPECT_EQ(save().time, "10/05/2024 08:00:00");
     EXPECT_EQ(save().timeOfflineEarning, "10/05/2024 08:00:00");
     EXPECT_EQ(save().daysPlayed, 3);  // today is not after "now"
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "save date time \"2024-05-01 10:00\""));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "save time: \"2024-05-01 10:00\""));
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "timeOfflineEarning"));
 }
 

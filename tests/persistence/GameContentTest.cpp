@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "persistence/GameContent.h"
@@ -116,9 +117,11 @@ TEST(GameContent, AMissingOrMalformedFileIsAClearErrorAndKeepsTheLoadedContent) 
         const char* text;  // null: no file at all
         const char* expected;
     } cases[] = {
-        {nullptr, ": cannot be opened"},
-        {"{\"listMap\": [", ": is not valid JSON"},
-        {"", ": is not valid JSON"},
+        {nullptr, ": $: cannot be opened"},
+        {"{\"listMap\": [", ": $: is not valid JSON"},
+        {"", ": $: is not valid JSON"},
+        {"{\"listName\": [[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]}",
+         ": $: must not nest deeper than 32 levels"},
         {"[1, 2]", ": $: must be an object"},
         {"{\"listMap\": {}}", ": $.listMap: must be an array"},
         {"{\"models\": []}", ": $.models: must be an object of named entries"},
@@ -129,6 +132,45 @@ TEST(GameContent, AMissingOrMalformedFileIsAClearErrorAndKeepsTheLoadedContent) 
         EXPECT_FALSE(GameContent::Load(dir, error));
         EXPECT_EQ(error.rfind(dir + "/game.json" + c.expected, 0), 0u) << error;
         EXPECT_EQ(GameContent::instance().listWeapon.size(), weapons);
+    }
+    // A folder where the file belongs.
+    const std::string dir = folder.Write("");
+    fs::remove(folder.file());
+    fs::create_directories(folder.file());
+    std::string error;
+    EXPECT_FALSE(GameContent::Load(dir, error));
+    EXPECT_EQ(error.rfind(folder.file() + ": $: cannot be opened (not a regular file)", 0), 0u)
+        << error;
+}
+
+TEST(GameContent, BracketsInsideTextsAreNotNesting) {
+    Json doc = ShippedDocument();
+    doc["gameManager"]["listName"][0] = std::string(40, '[') + "\"{" + std::string(40, '{');
+    ContentFolder folder;
+    std::string error;
+    EXPECT_TRUE(GameContent::Load(folder.Write(doc.dump()), error)) << error;
+}
+
+TEST(GameContent, TheFirstSetSkinMayStandAnywhereOrBeAbsent) {
+    const Json shipped = ShippedDocument();
+    const struct {
+        const char* name;
+        std::function<void(Json&)> change;
+    } cases[] = {
+        {"SetAt5", [](Json& d) { d["listCharSkin"][5]["type"] = "Set"; }},
+        {"NoSet",
+         [](Json& d) {
+             for (auto& skin : d["listCharSkin"])
+                 if (skin["type"] == "Set") skin["type"] = "Hat";
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json doc = shipped;
+        c.change(doc);
+        ContentFolder folder;
+        std::string error;
+        EXPECT_TRUE(GameContent::Load(folder.Write(doc.dump()), error)) << error;
     }
 }
 
@@ -168,6 +210,43 @@ INSTANTIATE_TEST_SUITE_P(
     Rules, BrokenContent,
     testing::Values(
         // Reading.
+        BrokenCase{"FloatPastItsFloat",
+                   [](Json& d) { d["listWeapon"][0]["damageTemplate"]["speed"] = 1e39; },
+                   "$.listWeapon[0].damageTemplate.speed",
+                   "must be a finite number from -1000000 to 1000000"},
+        BrokenCase{"HugeId", [](Json& d) { d["listMap"][1]["id"] = 1e12; }, "$.listMap[1].id",
+                   "must be a whole number from -1000000000 to 1000000000"},
+        BrokenCase{"FractionalId", [](Json& d) { d["listMap"][1]["id"] = 1.5; }, "$.listMap[1].id",
+                   "must be a whole number"},
+        BrokenCase{"MostNegative",
+                   [](Json& d) {
+                       GM(d)["maxHP"] = std::numeric_limits<int64_t>::min();
+                   },
+                   "$.gameManager.maxHP", "must be a whole number"},
+        BrokenCase{"HugeUnsigned",
+                   [](Json& d) {
+                       GM(d)["maxHP"] = 18446744073709551615ull;
+                   },
+                   "$.gameManager.maxHP", "must be a whole number"},
+        BrokenCase{"OverLongList",
+                   [](Json& d) {
+                       GM(d)["listName"] = std::vector<std::string>(10001, "A");
+                   },
+                   "$.gameManager.listName", "must hold at most 10000 entries"},
+        BrokenCase{"BusyFrameRate",
+                   [](Json& d) {
+                       GM(d)["frameRate"] = 1000000;
+                   },
+                   "$.gameManager.frameRate", "must be from 1 to 240"},
+        BrokenCase{"CrowdedMap", [](Json& d) { d["listMap"][0]["maxAI"] = 500; },
+                   "$.listMap[0].maxAI", "must be from 2 to 100"},
+        BrokenCase{"NoSetAndTheRedrawPastTheList",
+                   [](Json& d) {
+                       for (auto& skin : d["listCharSkin"])
+                           if (skin["type"] == "Set") skin["type"] = "Hat";
+                       GM(d)["idMaxCharSkin_NoSet"] = 500;
+                   },
+                   "$.gameManager.idMaxCharSkin_NoSet", "must be from 1 to"},
         BrokenCase{"WrongKind",
                    [](Json& d) {
                        GM(d)["maxHP"] = "one";
@@ -245,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
                    [](Json& d) {
                        GM(d)["MAX_DAY"] = 0;
                    },
-                   "$.gameManager.MAX_DAY", "must be at least 1"},
+                   "$.gameManager.MAX_DAY", "must be from 1 to 365"},
         // Maps.
         BrokenCase{"TwoMaps", [](Json& d) { Shrink(d["listMap"], 2); }, "$.listMap",
                    "must hold three maps"},
@@ -344,10 +423,6 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "$.listWeapon[0].rightHandObject", "must have at most five material slots"},
         // Character skins.
-        BrokenCase{"NoSetAt27", [](Json& d) { d["listCharSkin"][27]["type"] = "Hat"; },
-                   "$.listCharSkin[27].type", "must be Set"},
-        BrokenCase{"SetBefore27", [](Json& d) { d["listCharSkin"][5]["type"] = "Set"; },
-                   "$.listCharSkin[5].type", "must not be Set before index 27"},
         BrokenCase{"PlainSkinWithParts",
                    [](Json& d) {
                        d["listCharSkin"][0]["listComponent"] =

@@ -7,7 +7,6 @@
 #include "persistence/GameSave.h"
 #include "persistence/SaveDate.h"
 #include "platform/device/Device.h"
-#include "platform/engine/LogCapture.h"
 
 namespace {
 
@@ -128,43 +127,65 @@ TEST_F(GameSaveTest, AStoredRecordRoundTripsAndAStoredListReplacesTheDefaultWhol
 
     std::string text = save.ToJson().dump();
     EXPECT_NE(text.find(R"("listColor":[{"x":0.1,"y":0.5,"z":1.0}])"), std::string::npos) << text;
-    GameSave back = GameSave::FromJson(Json::parse(text));
+    SaveRepairs repairs;
+    GameSave back = GameSave::FromJson(Json::parse(text), repairs);
     EXPECT_EQ(back.ToJson(), save.ToJson());
+    EXPECT_TRUE(repairs.empty());
     EXPECT_EQ((*back.listWeapon)[0].listUnlock, (std::vector<int32_t>{0, 1, 2, 5}));
 }
 
-TEST_F(GameSaveTest, MissingUnknownAndWrongKindPropertiesKeepTheDefaults) {
+TEST_F(GameSaveTest, ReadingKeepsWhatCanBeKeptAndNotesEveryChange) {
     // An older record: no updateProperty, a field this version does not know,
-    // and a few values of the wrong kind.
+    // and values of the wrong kind, as texts, past 32 bits or in bad lists.
     Json stored = Json::parse(R"({
-        "user_name": "Lan", "gold": 50, "retired_field": 7,
-        "rank": "3", "isSound": 1, "exp": 4000000000, "idSkin": 2.5,
-        "listSkinOffer": [1, "two"],
-        "listWeapon": [{"id": 1, "keyID": "axe", "isUnlock": true, "listUnlock": null}],
+        "user_name": "Lan", "gold": "50", "retired_field": 7,
+        "rank": "3 ", "isSound": 1, "exp": 4000000000, "idSkin": 2.5, "playTime": 4.0,
+        "listSkinOffer": [1, "two", 3],
+        "gameMode": [{"id": 0, "bestCore": 8}, 7, {"id": 2, "top": 3}],
+        "listWeapon": [{"id": 1, "keyID": "axe", "isUnlock": true, "listUnlock": null,
+                        "listColor": [{"x": 2, "y": "0.5", "z": "red"}, 5]}, "stray"],
         "listCharSkin": [{"id": 3, "keyID": "ninja", "amountVideAds": 1}]
     })");
-    LogCapture log;
-    GameSave save = GameSave::FromJson(stored);
+    SaveRepairs repairs;
+    GameSave save = GameSave::FromJson(stored, repairs);
     EXPECT_EQ(save.user_name, "Lan");
-    EXPECT_EQ(save.gold, 50);
+    EXPECT_EQ(save.gold, 50);         // a text that reads wholly as a number
+    EXPECT_EQ(save.rank, 0);          // " " is not part of a number
+    EXPECT_TRUE(save.isSound);        // 1 is not a boolean
+    EXPECT_EQ(save.exp, 2147483647);  // stops at the limit
+    EXPECT_EQ(save.idSkin, 1);        // not whole
+    EXPECT_EQ(save.playTime, 4);
     EXPECT_EQ(save.updateProperty, (std::vector<int32_t>{0, 0, 0, 0}));
-    EXPECT_EQ(save.rank, 0);
-    EXPECT_TRUE(save.isSound);
-    EXPECT_EQ(save.exp, 0);
-    EXPECT_EQ(save.idSkin, 1);
-    EXPECT_FALSE(save.listSkinOffer);
-    for (const char* key : {"rank", "isSound", "exp", "idSkin", "listSkinOffer"})
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, std::string("\"") + key + "\"")) << key;
-    EXPECT_EQ(log.entries().size(), 5u);
+    EXPECT_EQ(save.listSkinOffer, (std::vector<int32_t>{1, 3}));
 
+    ASSERT_EQ(save.gameMode->size(), 3u);
+    EXPECT_EQ((*save.gameMode)[0].bestCore, 8);
+    EXPECT_EQ((*save.gameMode)[1].top, 49);  // the stray takes the fresh Survival entry
+    EXPECT_EQ((*save.gameMode)[2].top, 3);
+
+    ASSERT_EQ(save.listWeapon->size(), 1u);
     const Weapon_Save& weapon = save.listWeapon->at(0);
     EXPECT_TRUE(weapon.isUnlock);
-    EXPECT_TRUE(weapon.listUnlock.empty());  // "no list", not the reading default
+    EXPECT_TRUE(weapon.listUnlock.empty());   // "no list", not the reading default
+    ASSERT_EQ(weapon.listColor->size(), 2u);  // by position: the bad one is black
+    EXPECT_EQ(weapon.listColor->at(0), Vector3(1, 0.5f, 0));
+    EXPECT_EQ(weapon.listColor->at(1), Vector3(0, 0, 0));
     // A stored skin other than 0 is not opened by its constructor.
     const CharSkin_Save& skin = save.listCharSkin->at(0);
     EXPECT_EQ(skin.id, 3);
     EXPECT_FALSE(skin.isUnlock || skin.isBuy);
     EXPECT_EQ(skin.amountVideAds, 1);
+
+    std::string notes;
+    for (const auto& note : repairs.notes) notes += note + "\n";
+    for (const char* field :
+         {"gold: a number stored as the text", "rank: stored \"3 \"", "isSound:", "exp: past",
+          "idSkin:", "playTime: a whole number", "listSkinOffer[1]: stored \"two\"",
+          "gameMode[1]:", "listWeapon[0].listColor[0].x: outside 0..1",
+          "listWeapon[0].listColor[0].y: a number stored as a text",
+          "listWeapon[0].listColor[0].z:", "listWeapon[0].listColor[1]:", "listWeapon[1]:"})
+        EXPECT_NE(notes.find(field), std::string::npos) << field << "\n" << notes;
+    EXPECT_EQ(repairs.notes.size(), 13u) << notes;
 }
 
 TEST(SaveDate, ParsesOnlyThePatternAndRealDates) {

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "persistence/SceneLayout.h"
+#include "platform/json/Json.h"
 
 namespace {
 
@@ -28,30 +31,74 @@ TEST(SceneLayout, ShippedScenesLoadAndSpreadTheirStartGroups) {
     }
 }
 
-TEST(SceneLayout, ABrokenFileNamesTheFileAndTheField) {
-    std::string dir = (std::filesystem::temp_directory_path() / "arena-layout-test").string();
-    std::filesystem::create_directories(dir + "/scenes");
-    struct Case {
-        const char* text;
-        const char* expected;
-    } cases[] = {
-        {"{", "not valid JSON"},
-        {"{\"name\": \"X\"}", "$.size: missing"},
-        {"{\"name\": \"X\", \"size\": [1]}", "$.size: must be [x, z]"},
+// A layout spoilt on purpose: `raw` is written in place of the text "@@",
+// so that numbers JSON cannot hold as values (1e999) reach the reader.
+struct LayoutCase {
+    const char* name;
+    std::function<void(Json&)> spoil;
+    const char* raw;
+    const char* expected;  // "<field>: <rule>" after the file name
+};
+
+TEST(SceneLayout, ABrokenFileNamesTheFileTheFieldAndTheRule) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("arena-layout-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "scenes");
+    std::ifstream in(std::string(ARENA_CONTENT_DIR) + "/scenes/FormGamePlay_0.json");
+    const Json shipped = Json::parse(in);
+    const LayoutCase cases[] = {
+        {"HugeSize", [](Json& d) { d["size"][0] = 1e308; }, "",
+         "$.size[0]: must be a finite number from 0.01 to 400"},
+        // Past the largest float: infinite once read as one.
+        {"InfiniteNode", [](Json& d) { d["nodesMoveAI"][3][1] = 1e39; }, "",
+         "$.nodesMoveAI[3][1]: must be a finite number from -400 to 400"},
+        {"InfinitePlayer", [](Json& d) { d["player"]["position"][0] = -1e39; }, "",
+         "$.player.position[0]: must be a finite number"},
+        {"PastTheDouble", [](Json& d) { d["energy"][0][0] = "@@"; }, "1e999",
+         "$: is not valid JSON"},
+        {"YawPastATurn", [](Json& d) { d["nodesStartGame"][0]["yaw"] = 1e9; }, "",
+         "$.nodesStartGame[0].yaw: must be a finite number from -360 to 360"},
+        {"ColourPastOne", [](Json& d) { d["buildings"][2]["color"][1] = 3; }, "",
+         "$.buildings[2].color[1]: must be a finite number from 0 to 1"},
+        {"FlagOfTheWrongKind", [](Json& d) { d["buildings"][1]["seeThrough"] = "no"; }, "",
+         "$.buildings[1].seeThrough: must be true or false"},
+        {"FractionalZoneId",
+         [](Json& d) {
+             d["tutorial"]["arrows"] = d["tutorial"]["texts"] = Json::array();
+             d["tutorial"]["zones"] = Json::parse(R"([{"id": 1.5, "center": [0, 0],
+                                                      "size": [1, 1, 1]}])");
+         },
+         "", "$.tutorial.zones[0].id: must be a whole number from 0 to 99"},
+        {"TooManyStreetLines", [](Json& d) { d["streetLines"] = std::vector<float>(5000, 1.0f); },
+         "", "$.streetLines: must hold at most 4096 entries"},
+        {"DeepNesting", [](Json& d) { d["extra"] = "@@"; },
+         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[1]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]]",
+         "$: must not nest deeper than 32 levels"},
+        {"NotJson", [](Json& d) { d["name"] = "@@"; }, "{", "$: is not valid JSON"},
+        {"NoSize", [](Json& d) { d.erase("size"); }, "", "$.size: missing"},
     };
-    for (const Case& c : cases) {
-        std::ofstream(dir + "/scenes/Broken.json") << c.text;
+    for (const LayoutCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        Json doc = shipped;
+        c.spoil(doc);
+        std::string text = doc.dump();
+        if (auto at = text.find("\"@@\""); at != std::string::npos) text.replace(at, 4, c.raw);
+        std::ofstream(dir / "scenes/Broken.json") << text;
         SceneLayout layout;
         std::string error;
-        EXPECT_FALSE(SceneLayout::Load(dir, "Broken", layout, error));
-        EXPECT_NE(error.find("Broken.json"), std::string::npos) << error;
-        EXPECT_NE(error.find(c.expected), std::string::npos) << error;
+        EXPECT_FALSE(SceneLayout::Load(dir.string(), "Broken", layout, error));
+        const std::string expected = (dir / "scenes/Broken.json").string() + ": " + c.expected;
+        EXPECT_EQ(error.substr(0, expected.size()), expected) << error;
     }
-    SceneLayout layout;
-    std::string error;
-    EXPECT_FALSE(SceneLayout::Load(dir, "Missing", layout, error));
-    EXPECT_NE(error.find("cannot be read"), std::string::npos);
-    std::filesystem::remove_all(dir);
+    fs::create_directories(dir / "scenes/Folder.json");
+    for (const char* name : {"Missing", "Folder"}) {
+        SceneLayout layout;
+        std::string error;
+        EXPECT_FALSE(SceneLayout::Load(dir.string(), name, layout, error));
+        EXPECT_NE(error.find(std::string(name) + ".json: $: cannot be opened"), std::string::npos)
+            << error;
+    }
+    fs::remove_all(dir);
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "TestWorld.h"
 #include "platform/engine/LogCapture.h"
@@ -68,6 +71,59 @@ TEST(StoredSettings, ACorruptFileIsMovedAsideAndTheBackupRead) {
         }
     }
     EXPECT_EQ(asideCount, 1);
+}
+
+std::string Slurp(const fs::path& path) {
+    std::ifstream in(path);
+    return std::string((std::istreambuf_iterator<char>(in)), {});
+}
+
+// The texts of the files named `<prefix>*` in the folder.
+std::vector<std::string> KeptAside(const std::string& folder, const std::string& prefix) {
+    std::vector<std::string> texts;
+    for (auto& entry : fs::directory_iterator(folder))
+        if (entry.path().filename().string().rfind(prefix, 0) == 0)
+            texts.push_back(Slurp(entry.path()));
+    return texts;
+}
+
+TEST(StoredSettings, ACorruptBackupIsKeptAsideBeforeASaveWouldReplaceIt) {
+    const struct {
+        const char* name;
+        bool withFile;  // a good settings.json beside the bad backup
+    } cases[] = {{"BesideAGoodFile", true}, {"Alone", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        const std::string file = (fs::path(world.dataFolder()) / "settings.json").string();
+        if (c.withFile) WriteFile(file, R"({"gold": 7})");
+        WriteFile(file + ".bak", "{\"gold\": 5");
+        LogCapture log;
+        StoredSettings::Open(world.dataFolder());
+        EXPECT_EQ(StoredSettings::GetInt("gold", -1), c.withFile ? 7 : -1);
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "settings.json.bak could not be read"));
+        ASSERT_TRUE(StoredSettings::Save());
+        EXPECT_EQ(KeptAside(world.dataFolder(), "settings.json.bak.unreadable-"),
+                  std::vector<std::string>{"{\"gold\": 5"});
+    }
+}
+
+TEST(StoredSettings, IntegersPast32BitsStopAtTheLimitAndTheFileIsCopiedFirst) {
+    TestWorld world;
+    const std::string file = (fs::path(world.dataFolder()) / "settings.json").string();
+    const std::string text =
+        R"({"big": 5000000000, "small": -5000000000, "huge": 18446744073709551615, "ok": 3})";
+    WriteFile(file, text);
+    LogCapture log;
+    StoredSettings::Open(world.dataFolder());
+    EXPECT_EQ(StoredSettings::GetInt("big"), INT_MAX);
+    EXPECT_EQ(StoredSettings::GetInt("small"), INT_MIN);
+    EXPECT_EQ(StoredSettings::GetInt("huge"), INT_MAX);
+    EXPECT_EQ(StoredSettings::GetInt("ok"), 3);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "for big small huge"));
+    ASSERT_TRUE(StoredSettings::Save());
+    EXPECT_EQ(KeptAside(world.dataFolder(), "settings.json.before-repair-"),
+              std::vector<std::string>{text});
 }
 
 }  // namespace

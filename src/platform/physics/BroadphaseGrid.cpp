@@ -7,15 +7,37 @@ namespace {
 
 // Keeps far-away or unbounded boxes from overflowing the cell index.
 constexpr float kCellLimit = 1 << 20;
-
-void Erase(std::vector<int>& list, int id) {
-    auto it = std::find(list.begin(), list.end(), id);
-    if (it == list.end()) return;
-    *it = list.back();
-    list.pop_back();
-}
+// Up to this many entries a cell is searched; past it, indexed.
+constexpr size_t kSearched = 32;
 
 }  // namespace
+
+void BroadphaseGrid::Bucket::Add(int id) {
+    ids.push_back(id);
+    if (!where.empty()) {
+        where[id] = uint32_t(ids.size() - 1);
+    } else if (ids.size() > kSearched) {
+        for (size_t i = 0; i < ids.size(); ++i) where[ids[i]] = uint32_t(i);
+    }
+}
+
+void BroadphaseGrid::Bucket::Erase(int id) {
+    size_t at;
+    if (where.empty()) {
+        auto it = std::find(ids.begin(), ids.end(), id);
+        if (it == ids.end()) return;
+        at = size_t(it - ids.begin());
+    } else {
+        auto it = where.find(id);
+        if (it == where.end()) return;
+        at = it->second;
+        where.erase(it);
+        if (at + 1 != ids.size()) where[ids.back()] = uint32_t(at);
+    }
+    ids[at] = ids.back();
+    ids.pop_back();
+    if (ids.size() <= kSearched / 2) where.clear();
+}
 
 BroadphaseGrid::BroadphaseGrid(float cellSize, int maxCells)
     : inverseCell_(1.0f / cellSize), maxCells_(maxCells) {}
@@ -36,27 +58,27 @@ BroadphaseGrid::Range BroadphaseGrid::RangeOf(const Aabb& box) const {
 
 void BroadphaseGrid::Insert(int id, const Range& r) {
     if (r.oversized) {
-        oversized_.push_back(id);
+        oversized_.Add(id);
         return;
     }
     for (int z = r.z0; z <= r.z1; ++z)
-        for (int x = r.x0; x <= r.x1; ++x) cells_[Key(x, z)].push_back(id);
+        for (int x = r.x0; x <= r.x1; ++x) cells_[Key(x, z)].Add(id);
 }
 
 void BroadphaseGrid::Remove(int id, const Range& r) {
     if (r.oversized) {
-        Erase(oversized_, id);
+        oversized_.Erase(id);
         return;
     }
     for (int z = r.z0; z <= r.z1; ++z)
         for (int x = r.x0; x <= r.x1; ++x) {
             auto it = cells_.find(Key(x, z));
             if (it == cells_.end()) continue;
-            Erase(it->second, id);
+            it->second.Erase(id);
         }
 }
 
 void BroadphaseGrid::Clear() {
     cells_.clear();
-    oversized_.clear();
+    oversized_ = {};
 }

@@ -9,7 +9,8 @@
 // A uniform grid over the ground plane (x and z; height is ignored): each
 // entry is listed in every cell its bounds touch, so a query visits only the
 // entries near it. Entries that would cover more than `maxCells` cells (a
-// ground plate) are kept in one list that every query visits.
+// ground plate) are kept in one list that every query visits. Insert and
+// Remove cost O(1) per cell, however many entries share it.
 class BroadphaseGrid {
   public:
     struct Range {
@@ -30,26 +31,35 @@ class BroadphaseGrid {
     // visited once per cell.
     template <class F>
     void ForEach(const Range& r, F&& visit) const {
-        for (int id : oversized_) visit(id);
+        for (int id : oversized_.ids) visit(id);
         if (r.oversized) {
             for (auto& cell : cells_)
-                for (int id : cell.second) visit(id);
+                for (int id : cell.second.ids) visit(id);
             return;
         }
         for (int z = r.z0; z <= r.z1; ++z)
             for (int x = r.x0; x <= r.x1; ++x) {
                 auto it = cells_.find(Key(x, z));
                 if (it == cells_.end()) continue;
-                for (int id : it->second) visit(id);
+                for (int id : it->second.ids) visit(id);
             }
     }
 
   private:
+    // The entries of one cell; past a few of them, where each one sits, so
+    // that removing one from a crowded cell does not search it.
+    struct Bucket {
+        std::vector<int> ids;
+        std::unordered_map<int, uint32_t> where;
+        void Add(int id);
+        void Erase(int id);
+    };
+
     static uint64_t Key(int x, int z) { return (uint64_t(uint32_t(x)) << 32) | uint32_t(z); }
     int Cell(float v) const;
 
     float inverseCell_;
     int maxCells_;
-    std::unordered_map<uint64_t, std::vector<int>> cells_;
-    std::vector<int> oversized_;
+    std::unordered_map<uint64_t, Bucket> cells_;
+    Bucket oversized_;
 };

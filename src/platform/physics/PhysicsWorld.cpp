@@ -64,7 +64,7 @@ void PhysicsWorld::Unregister(Collider& c) {
     int32_t slot = c.proxy_;
     if (slot < 0) return;
     Proxy& p = proxies_[slot];
-    grid_.Remove(slot, p.range);
+    GridOf(p.isTrigger).Remove(slot, p.range);
     p.collider = nullptr;
     p.ref = nullptr;
     c.proxy_ = -1;
@@ -89,6 +89,7 @@ void PhysicsWorld::Unregister(Rigidbody& body) {
 
 void PhysicsWorld::SyncShape(Proxy& p, uint64_t transformVersion) {
     Collider& c = *p.collider;
+    const bool wasTrigger = p.isTrigger;
     if (transformVersion != p.shapeTransformVersion || c.shapeVersion_ != p.shapeVersion) {
         c.BuildWorldShape(p.shape);
         p.isTrigger = c.isTrigger_;
@@ -97,12 +98,16 @@ void PhysicsWorld::SyncShape(Proxy& p, uint64_t transformVersion) {
     }
     Aabb box = p.shape.bounds();
     p.bounds = IsZero(p.sweep) ? box : box.Union(box.Translated(-p.sweep));
-    BroadphaseGrid::Range range = grid_.RangeOf(p.bounds);
-    if (range == p.range) return;
+    BroadphaseGrid::Range range = triggers_.RangeOf(p.bounds);
+    if (range == p.range && wasTrigger == p.isTrigger) return;
     int32_t slot = p.collider->proxy_;
-    grid_.Remove(slot, p.range);
-    grid_.Insert(slot, range);
+    GridOf(wasTrigger).Remove(slot, p.range);
+    GridOf(p.isTrigger).Insert(slot, range);
     p.range = range;
+}
+
+BroadphaseGrid& PhysicsWorld::GridOf(bool isTrigger) {
+    return isTrigger ? triggers_ : solids_;
 }
 
 void PhysicsWorld::AfterFixedUpdate() {
@@ -165,14 +170,18 @@ void PhysicsWorld::FindPairs(int32_t index) {
     ++queryStamp_;
     p.queryStamp = queryStamp_;
     scratch_.clear();
-    grid_.ForEach(p.range, [&](int32_t j) {
+    auto consider = [&](int32_t j) {
         Proxy& q = proxies_[j];
         if (q.queryStamp == queryStamp_) return;
         q.queryStamp = queryStamp_;
-        if (!q.collider || (!p.isTrigger && !q.isTrigger)) return;
+        if (!q.collider) return;
         if (q.movedStamp == stamp_ && j < index) return;  // tested from j's side
         if (p.bounds.Overlaps(q.bounds)) scratch_.push_back(j);
-    });
+    };
+    // Two solids make no pair: a solid looks at the triggers only, so solids
+    // stacked on one cell cost nothing to each other.
+    triggers_.ForEach(p.range, consider);
+    if (p.isTrigger) solids_.ForEach(p.range, consider);
     for (int32_t j : scratch_) {
         Proxy& q = proxies_[j];
         if (p.collider->gameObject() == q.collider->gameObject()) continue;
@@ -283,12 +292,16 @@ void PhysicsWorld::CollectSolids(const Aabb& area, const Transform& ignore,
     ++queryStamp_;
     std::vector<int32_t>& candidates = candidates_;
     candidates.clear();
-    grid_.ForEach(grid_.RangeOf(area), [&](int32_t j) {
+    auto consider = [&](int32_t j) {
         Proxy& q = proxies_[j];
         if (q.queryStamp == queryStamp_ || !q.collider) return;
         q.queryStamp = queryStamp_;
         candidates.push_back(j);
-    });
+    };
+    // Triggers too: one made solid since the last step is still listed there.
+    const BroadphaseGrid::Range range = solids_.RangeOf(area);
+    solids_.ForEach(range, consider);
+    triggers_.ForEach(range, consider);
     for (int32_t j : candidates) {
         Proxy& q = proxies_[j];
         const Transform* t = q.collider->transform();

@@ -88,6 +88,7 @@ class PhysicsWorld : public EngineSystem {
     void Integrate(float dt);
     bool Refresh(int32_t index);
     void SyncShape(Proxy& p, uint64_t transformVersion);
+    BroadphaseGrid& GridOf(bool isTrigger);
     void FindPairs(int32_t index);
     void Touch(int32_t a, int32_t b);
     void UpdateContacts();
@@ -102,7 +103,9 @@ class PhysicsWorld : public EngineSystem {
     std::vector<int32_t> candidates_;
     std::vector<Rigidbody*> bodies_;
     uint32_t bodyEpoch_ = 1;
-    BroadphaseGrid grid_;
+    // Triggers and solid colliders are listed apart: solids pair with
+    // triggers only.
+    BroadphaseGrid triggers_, solids_;
     std::unordered_map<uint64_t, Contact> contacts_;
     std::vector<Event> events_;
     uint64_t stamp_ = 0;

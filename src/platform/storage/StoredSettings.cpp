@@ -3,7 +3,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cstdio>
 #include <ctime>
 #include <filesystem>
@@ -32,21 +34,31 @@ Store& S() {
     return store;
 }
 
-std::optional<std::map<std::string, Value>> Parse(const std::string& path) {
+// An integer past the 32 bits of the store stops at the nearest limit;
+// `changed` names each such key.
+std::optional<std::map<std::string, Value>> Parse(const std::string& path, std::string& changed) {
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::stringstream text;
     text << in.rdbuf();
+    if (in.bad()) return std::nullopt;
     Json doc = Json::parse(text.str(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
     std::map<std::string, Value> values;
     for (auto& [key, v] : doc.items()) {
-        if (v.is_number_integer())
-            values[key] = v.get<int>();
-        else if (v.is_string())
+        if (v.is_number_unsigned()) {
+            uint64_t n = v.get<uint64_t>();
+            values[key] = n > uint64_t(INT_MAX) ? INT_MAX : int(n);
+            if (n > uint64_t(INT_MAX)) changed += " " + key;
+        } else if (v.is_number_integer()) {
+            int64_t n = v.get<int64_t>();
+            values[key] = int(std::clamp<int64_t>(n, INT_MIN, INT_MAX));
+            if (n < INT_MIN || n > INT_MAX) changed += " " + key;
+        } else if (v.is_string()) {
             values[key] = v.get<std::string>();
-        else
+        } else {
             return std::nullopt;
+        }
     }
     return values;
 }
@@ -58,6 +70,24 @@ std::string Timestamp() {
     char buf[32];
     std::strftime(buf, sizeof buf, "%Y%m%d-%H%M%S", &tm);
     return buf;
+}
+
+// A name beside `path` that no earlier copy holds.
+std::string AsideName(const std::string& path, const std::string& why) {
+    std::string base = path + "." + why + "-" + Timestamp(), name = base;
+    std::error_code ec;
+    for (int n = 2; fs::exists(name, ec); ++n) name = base + "-" + std::to_string(n);
+    return name;
+}
+
+// Moves a file that cannot be read out of the way of the next save.
+std::string MoveAside(const std::string& path) {
+    std::string aside = AsideName(path, "unreadable");
+    std::error_code ec;
+    fs::rename(path, aside, ec);
+    Debug::LogError("stored settings " + path + " could not be read; kept as " + aside +
+                    (ec ? " (move failed: " + ec.message() + ")" : ""));
+    return aside;
 }
 
 bool WriteSynced(const std::string& path, const std::string& text) {
@@ -92,24 +122,38 @@ void StoredSettings::Open(const std::string& folder) {
     s.file = (fs::path(folder) / "settings.json").string();
     s.values.clear();
     s.dirty = false;
+    const std::string bak = s.file + ".bak";
     std::error_code ec;
-    if (!fs::exists(s.file, ec)) {
+    const bool hasFile = fs::exists(s.file, ec), hasBak = fs::exists(bak, ec);
+    std::string changed;
+    std::optional<std::map<std::string, Value>> values;
+    if (hasFile) {
+        values = Parse(s.file, changed);
+        if (!values) MoveAside(s.file);
+    }
+    // A backup that cannot be read would be written over by the next save.
+    std::optional<std::map<std::string, Value>> backup;
+    std::string bakChanged;
+    if (hasBak) {
+        backup = Parse(bak, bakChanged);
+        if (!backup) MoveAside(bak);
+    }
+    std::string source = s.file;
+    if (!values && backup) {
         // A crash between the two renames of Save leaves only the backup.
-        if (auto bak = Parse(s.file + ".bak")) s.values = std::move(*bak);
-        return;
+        values = std::move(backup);
+        changed = bakChanged;
+        source = bak;
+        if (hasFile) Debug::LogWarning("stored settings restored from " + bak);
     }
-    if (auto values = Parse(s.file)) {
-        s.values = std::move(*values);
-        return;
-    }
-    std::string aside = s.file + ".unreadable-" + Timestamp();
-    fs::rename(s.file, aside, ec);
-    Debug::LogError("stored settings " + s.file + " could not be read; kept as " + aside +
-                    (ec ? " (move failed: " + ec.message() + ")" : ""));
-    if (auto bak = Parse(s.file + ".bak")) {
-        s.values = std::move(*bak);
-        Debug::LogWarning("stored settings restored from " + s.file + ".bak");
-    }
+    if (!values) return;
+    s.values = std::move(*values);
+    if (changed.empty()) return;
+    // The numbers as they were stay in a copy, for the next save writes the limits.
+    std::string copy = AsideName(s.file, "before-repair");
+    fs::copy_file(source, copy, ec);
+    Debug::LogError("stored settings: integers past 32 bits stopped at the limit for" + changed +
+                    "; the file as it was is kept as " + copy);
 }
 
 void StoredSettings::Close() {
@@ -144,6 +188,11 @@ std::string StoredSettings::GetString(const std::string& key, const std::string&
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
     S().values[key] = value;
     S().dirty = true;
+}
+
+bool StoredSettings::IsText(const std::string& key) {
+    auto it = S().values.find(key);
+    return it != S().values.end() && std::holds_alternative<std::string>(it->second);
 }
 
 bool StoredSettings::HasKey(const std::string& key) {

@@ -7,8 +7,11 @@
 
 // The key/value store of texts and integers, kept as one JSON file in the
 // data folder. `Save` writes a temp file, fsyncs it and renames it over the
-// old one, which is kept as `.bak`. A file that cannot be read is moved aside
-// with a timestamp (never overwritten) and the `.bak` is read instead.
+// old one, which is kept as `.bak`. A file that cannot be read, the `.bak`
+// included, is moved aside as `<name>.unreadable-<time>` (never overwritten)
+// and logged; the `.bak` is read when the file cannot be. An integer past
+// 32 bits stops at the nearest limit, and the file as it was is copied to
+// `settings.json.before-repair-<time>` first.
 struct StoredSettings {
     // Reads `<folder>/settings.json`; forgets whatever was loaded before.
     static void Open(const std::string& folder);
@@ -20,6 +23,8 @@ struct StoredSettings {
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
     static void SetString(const std::string& key, const std::string& value);
     static bool HasKey(const std::string& key);
+    // The key holds a text (not an integer).
+    static bool IsText(const std::string& key);
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes now; returns false (logged) when the file could not be written.
