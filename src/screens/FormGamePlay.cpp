@@ -139,6 +139,8 @@ void FormGamePlay::LayOutMainMenu() {
     gm.isGameEnded = gm.isGameRunning = false;
     isMainMenu = true;
     TakeLayout(true);
+    // The indicators come up with play; over the menu they would crowd its buttons.
+    if (gui.indicatorCanvas) gui.indicatorCanvas->SetActive(false);
     if (PlayerController* p = gui.playerInstance.get(); p && p->twn_Scale_RangeAttack_Fake)
         p->twn_Scale_RangeAttack_Fake->gameObject()->SetActive(false);
     Reload_Gold();
