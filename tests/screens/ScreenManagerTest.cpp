@@ -8,6 +8,7 @@
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAlpha.h"
 #include "screens/FormGamePlay.h"
@@ -185,4 +186,31 @@ TEST(ScreenManager, RevivePriceFollowsTheRankAndTheCountdownEndsTheMatch) {
     EXPECT_FALSE(w.gm().isGameEnded);
     w.Step(0.4);
     EXPECT_TRUE(w.gm().isGameEnded);
+}
+
+TEST(ScreenManager, PopupsAreCreatedOnceAndTheLastShownIsOnTop) {
+    ScreenWorld w;
+    w.OpenArenaMenu();
+    GUIManager& gui = w.gui();
+    gui.ShowPopup_Weapon();
+    PopupBase* weapon = gui.popup_Weapon.get();
+    gui.ShowPopup_CharacterSkin();
+    weapon->Close(true);
+    gui.ShowPopup_Weapon();
+    EXPECT_EQ(gui.popup_Weapon.get(), weapon) << "created again";
+    EXPECT_EQ(gui.popupCanvas->transform()->childCount(), 2);
+    EXPECT_EQ(weapon->transform()->GetSiblingIndex(), 1) << "the last shown is drawn on top";
+}
+
+TEST(ScreenManager, LeavingTheTutorialWaitsAFewTenthsBehindTheCover) {
+    ScreenWorld w;
+    w.LoadScene(ScreenScene::kStartUpScene);
+    ASSERT_TRUE(w.StepUntil([] { return SceneManager::activeSceneName() == "FormTutorial"; }));
+    // The tutorial's stand-in hands over half a second after it is shown.
+    ASSERT_TRUE(w.StepUntil([&] { return w.gui().isChangeForm; }));
+    EXPECT_TRUE(CoverUp(w.gui()));
+    EXPECT_TRUE(Blocked(w.gui()));
+    EXPECT_EQ(w.gui().async, nullptr);
+    w.Step(0.35);
+    EXPECT_EQ(SceneManager::activeSceneName(), "FormGamePlay_0");
 }
