@@ -2,7 +2,8 @@
 // frame as a PNG, so that they can be judged by eye:
 //   xvfb-run -a -s "-screen 0 1200x2400x24" screens_look 540x960 menu /tmp/menu.png
 // Views: menu, hud (a match under way), loading (the loading screen),
-// popup (the weapon popup over the menu), revive (the revive popup).
+// popup (the weapon popup over the menu), revive (the revive popup), city
+// (Zombie City's scene, reached through the menu's entry once unlocked).
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -10,6 +11,7 @@
 
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
+#include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -24,12 +26,14 @@
 int main(int argc, char** argv) {
     int width = 0, height = 0;
     if (argc != 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr,
-                     "usage: screens_look WIDTHxHEIGHT menu|hud|loading|popup|revive OUT.png\n");
+        std::fprintf(
+            stderr,
+            "usage: screens_look WIDTHxHEIGHT menu|hud|loading|popup|revive|city OUT.png\n");
         return 2;
     }
     std::string view = argv[2];
-    constexpr int kMenuUp = 360, kFrame = kMenuUp + 40;
+    constexpr int kMenuUp = 360;
+    const int kFrame = kMenuUp + (view == "city" ? 240 : 40);
     std::string pattern = (std::filesystem::temp_directory_path() / "screens-look-XXXXXX").string();
     std::string data = mkdtemp(pattern.data());
     Application::SetContentPath(ARENA_CONTENT_DIR);
@@ -66,6 +70,10 @@ int main(int argc, char** argv) {
                 if (view == "loading") gui.OpenLoading();
                 if (view == "popup") gui.ShowPopup_Weapon();
                 if (view == "revive") gui.ShowPopup_Revive();
+                if (view == "city") {
+                    DataLoader::gameSave->unlockZombieCity = true;
+                    gui.formGamePlay->BtnZombieCity(false);
+                }
             }
             engine.Frame(1.0 / 60);
         }
