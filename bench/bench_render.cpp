@@ -1,5 +1,6 @@
 // Frames of the first arena in a real window under software GL at 540 x 960:
-// its city, the opponents standing behind the main menu, and the menu.
+// a new player's first match (the tutorial hands straight over to it), with
+// its city, fighters, indicators and HUD.
 // Without DISPLAY it starts its own Xvfb; with no X server at all it says
 // so and skips.
 #include <benchmark/benchmark.h>
@@ -42,7 +43,7 @@ struct OwnDisplay {
     }
 };
 
-void BM_ArenaMenuFrame(benchmark::State& state) {
+void BM_FirstArenaFrame(benchmark::State& state) {
     static OwnDisplay display;
     Debug::SetEchoToStderr(false);
     Application::SetContentPath(ARENA_CONTENT_DIR);
@@ -68,7 +69,7 @@ void BM_ArenaMenuFrame(benchmark::State& state) {
     MatchScene::Register();
     ScreenScene::Register();
     SceneManager::LoadScene(ScreenScene::kStartUpScene);
-    // The start-up scene routes on to the arena, whose menu is up within 5 s.
+    // The start-up scene routes on through the tutorial to the arena's match.
     for (int i = 0; i < 300; ++i) engine.Frame(1.0 / 60);
 
     std::vector<double> ms;
@@ -88,7 +89,7 @@ void BM_ArenaMenuFrame(benchmark::State& state) {
     StoredSettings::Close();
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_ArenaMenuFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstArenaFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
