@@ -476,7 +476,7 @@ Sequence GameManager::OpenIndicator(int32_t idChar) {
     GUIManager* gui = GUIManager::instance.get();
     if (!gui || idChar < 0 || static_cast<size_t>(idChar) >= gui->listAllChar.size()) co_return;
     CharacterBase* fighter = gui->listAllChar[static_cast<size_t>(idChar)].get();
-    if (fighter && fighter->indicator) fighter->indicator->setUpIndicator(fighter);
+    if (fighter && fighter->indicator) fighter->indicator->OnReborn(fighter);
 }
 
 Sequence GameManager::RandomAnimator() {

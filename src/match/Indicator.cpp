@@ -59,7 +59,7 @@ void Indicator::OnDeath() {
     if (twn_Alpha) twn_Alpha->PlayReverse();
 }
 
-void Indicator::OnReborn() {
+void Indicator::OnReborn(CharacterBase* Char) {
     if (twn_Alpha) twn_Alpha->PlayForward();
-    setUpIndicator(data.get());
+    setUpIndicator(Char);
 }

@@ -37,7 +37,8 @@ class Indicator : public Component {
     void setUpIndicator(CharacterBase* Char);
     void UpdateText();
     void OnDeath();
-    void OnReborn();
+    // Fades in again and binds to `Char` (the respawned fighter).
+    void OnReborn(CharacterBase* Char);
 
     static float PlateWidth(int32_t point_gold);
 };

@@ -234,7 +234,7 @@ TEST_F(IndicatorTest, DeathFadesOutAndRebirthFadesBackIn) {
     Of(1).OnDeath();
     world.Step(0.5);
     EXPECT_FLOAT_EQ(group->alpha, 0);
-    Of(1).OnReborn();
+    Of(1).OnReborn(&Fighter(1));
     world.Step(0.5);
     EXPECT_FLOAT_EQ(group->alpha, 1);
     EXPECT_EQ(Of(1).data.get(), &Fighter(1));
