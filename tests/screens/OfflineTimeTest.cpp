@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "LocalHttpServer.h"
+#include "ScreenWorld.h"
+#include "match/GameManager.h"
+#include "persistence/DataLoader.h"
+#include "persistence/GameContent.h"
+#include "persistence/SaveDate.h"
+#include "platform/engine/Application.h"
+#include "platform/json/Json.h"
+#include "platform/services/HttpClient.h"
+#include "screens/FormGamePlay.h"
+#include "screens/ScreenScene.h"
+#include "services/NetworkTime.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+const int64_t kNetworkNow = 1727776800;  // 2024-10-01 10:00:00 UTC
+
+// The shipped content, but the services are a local server.
+void UseLocalServices(const std::string& folder, LocalHttpServer& server) {
+    fs::create_directories(folder);
+    fs::create_symlink(fs::absolute(ARENA_CONTENT_DIR "/scenes"), folder + "/scenes");
+    std::ofstream(folder + "/services.json")
+        << Json{{"remoteConfig", {{"url", server.url("/config")}}},
+                {"networkTime", {{"url", server.url("/")}, {"worldTimeHost", server.url("")}}}}
+               .dump();
+    Application::SetContentPath(folder);
+}
+
+struct VideoReady {
+    VideoReady() {
+        FormGamePlay::isRewardedVideoAvailable = [] { return true; };
+    }
+    ~VideoReady() { FormGamePlay::isRewardedVideoAvailable = nullptr; }
+};
+}  // namespace
+
+// With a video to offer, the main menu measures the time since the saved
+// offline date against the network's clock, once per run.
+TEST(MainMenu, OfflineTimeIsMeasuredAgainstTheNetworkClock) {
+    HttpClient::SetLoopbackOnly(true);
+    LocalHttpServer server;
+    server.Reply("/config", 200, "{}");
+    server.Reply("/", 200, "", {{"Date", "Tue, 01 Oct 2024 10:00:00 GMT"}});
+    VideoReady video;
+    ScreenWorld w([] { GameContent::instance().gameManager.isSkipTut = true; });
+    UseLocalServices(w.dataFolder() + "/content", server);
+    w.LoadScene(ScreenScene::kStartUpScene);
+    ASSERT_TRUE(w.StepUntil([] { return DataLoader::isLoaded; }));
+    w.save().timeOfflineEarning = SaveDate::Format(NetworkTime::ToLocal(kNetworkNow - 5400));
+    ASSERT_TRUE(FrameUntil(
+        w, [&] { return w.gm().isCheckedEarning; }, 20));
+    EXPECT_EQ(w.gm().timeEarning_Base, 5400);
+    EXPECT_EQ(w.gm().timeEarning_Playing, 0);
+    EXPECT_TRUE(w.form().obj_Video->activeSelf()) << "the start-bigger offer is up";
+    EXPECT_EQ(server.hits("/"), 1);
+}
