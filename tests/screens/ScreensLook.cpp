@@ -1,9 +1,9 @@
 // Shows the real screens of the first arena in a window and writes one
 // frame as a PNG, so that they can be judged by eye:
 //   xvfb-run -a -s "-screen 0 1200x2400x24" screens_look 540x960 menu /tmp/menu.png
-// Views: menu, hud (a match under way), loading (the loading screen),
-// popup (the weapon popup over the menu), revive (the revive popup), city
-// (Zombie City's scene, reached through the menu's entry once unlocked).
+// Views: menu, hud (a match under way), texts (a kill and size-up text), loading (the loading
+// screen), popup (the weapon popup over the menu), revive (the revive popup), city (Zombie City's
+// scene, reached through the menu's entry once unlocked).
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -28,12 +28,12 @@ int main(int argc, char** argv) {
     if (argc != 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
         std::fprintf(
             stderr,
-            "usage: screens_look WIDTHxHEIGHT menu|hud|loading|popup|revive|city OUT.png\n");
+            "usage: screens_look WIDTHxHEIGHT menu|hud|texts|loading|popup|revive|city OUT.png\n");
         return 2;
     }
     std::string view = argv[2];
     constexpr int kMenuUp = 360;
-    const int kFrame = kMenuUp + (view == "city" ? 240 : 40);
+    const int kFrame = kMenuUp + (view == "city" ? 240 : view == "texts" ? 20 : 40);
     std::string pattern = (std::filesystem::temp_directory_path() / "screens-look-XXXXXX").string();
     std::string data = mkdtemp(pattern.data());
     Application::SetContentPath(ARENA_CONTENT_DIR);
@@ -66,7 +66,11 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame <= kFrame; ++frame) {
             if (frame == kMenuUp) {
                 GUIManager& gui = *GUIManager::instance;
-                if (view == "hud") gui.formGamePlay->BtnStart();
+                if (view == "hud" || view == "texts") gui.formGamePlay->BtnStart();
+                if (view == "texts") {
+                    gui.ShowTextWhenKill(2);
+                    gui.ShowTextWhenSizeUp();
+                }
                 if (view == "loading") gui.OpenLoading();
                 if (view == "popup") gui.ShowPopup_Weapon();
                 if (view == "revive") gui.ShowPopup_Revive();
