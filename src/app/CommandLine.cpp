@@ -136,6 +136,13 @@ const std::vector<Option>& Options() {
          "(with --headless) set up a match on map 0, 1 or 2,\n"
          "print its fighters and exit",
          Whole<int>(&CommandLine::dumpMatch, "--dump-match", 0, 2, "a map number 0, 1 or 2")},
+        {"--autoplay", "N",
+         "the bot plays N Survival matches (on --scene, else the\n"
+         "save's map), prints a line each and a summary, and exits;\n"
+         "without --data-dir it plays on a fresh save that is thrown\n"
+         "away, so that the same --seed gives the same lines",
+         Whole<int>(&CommandLine::autoplay, "--autoplay", 1, 1000000,
+                    "a number of matches (1 or more)")},
         {"--help", nullptr, "show this help", Flag(&CommandLine::help)},
     };
     return options;
@@ -184,6 +191,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (cl.dumpMatch && !cl.headless) {
         error = "--dump-match runs without a window; add --headless";
+        return std::nullopt;
+    }
+    if (cl.autoplay && !cl.headless) {
+        error = "--autoplay plays without a window; add --headless";
+        return std::nullopt;
+    }
+    if (cl.autoplay && !cl.scene.empty() && cl.scene.rfind("FormGamePlay_", 0) != 0) {
+        error = "--autoplay plays Survival: --scene must be FormGamePlay_0, _1 or _2";
         return std::nullopt;
     }
     if (!cl.screenshot.empty() && cl.headless) {

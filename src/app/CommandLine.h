@@ -24,6 +24,7 @@ struct CommandLine {
     std::string content;           // design data and scene layouts; empty: the built-in folder
     std::string scene;             // start in this registered scene instead of the start-up one
     std::optional<int> dumpMatch;  // map whose match set-up is printed (headless)
+    std::optional<int> autoplay;   // Survival matches the bot plays, then exit
 
     // Parses argv; on a bad option returns nullopt and fills `error` with
     // one line. Numbers are plain decimals ("12", "0.5"): no sign, space,

@@ -1,6 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 
+#include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
@@ -23,6 +26,23 @@
 #define ARENA_CONTENT_DIR "content"
 #endif
 
+namespace {
+
+std::string AutoplayDataFolder() {
+    std::error_code ec;
+    std::string pattern =
+        (std::filesystem::temp_directory_path(ec) / "arena-autoplay-XXXXXX").string();
+    if (ec || !mkdtemp(pattern.data())) return {};
+    return pattern;
+}
+
+void RemoveAutoplayDataFolder(const std::string& path) {
+    std::error_code ec;
+    std::filesystem::remove_all(path, ec);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string error;
     auto cl = CommandLine::Parse(argc, argv, error);
@@ -33,6 +53,18 @@ int main(int argc, char** argv) {
     if (cl->help) {
         std::printf("%s", CommandLine::Usage().c_str());
         return 0;
+    }
+    // The bot plays on a fresh save unless told where one is: the same seed
+    // then gives the same matches, and the player's own save is untouched.
+    std::string throwaway;
+    if (cl->autoplay && cl->dataDir.empty()) {
+        throwaway = AutoplayDataFolder();
+        if (throwaway.empty()) {
+            std::fprintf(stderr, "arena: cannot make a data folder for --autoplay\n");
+            return 1;
+        }
+        cl->dataDir = throwaway;
+        if (!cl->seed) cl->seed = 1;
     }
     std::string data = DataFolder::Resolve("arena", cl->dataDir);
     Application::SetDataPath(data);
@@ -55,8 +87,9 @@ int main(int argc, char** argv) {
     RunStats stats;
     {
         Engine engine;
+        HeadlessBackend* headless = nullptr;
         if (cl->headless) {
-            engine.AddSystem(std::make_unique<HeadlessBackend>());
+            headless = engine.AddSystem(std::make_unique<HeadlessBackend>());
         } else {
             SdlBackend::Options window;
             window.width = cl->windowWidth;
@@ -87,6 +120,15 @@ int main(int argc, char** argv) {
             return code;
         }
         ScreenScene::Register();
+        if (cl->autoplay) {
+            AutoplayRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
+            int code = runner.Run(*cl->autoplay, cl->scene, cl->fast, stdout);
+            engine.NotifyQuit();
+            StoredSettings::Close();
+            Debug::CloseLogFile();
+            if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
+            return code;
+        }
         std::string first = cl->scene.empty() ? ScreenScene::kStartUpScene : cl->scene;
         if (!SceneManager::IsRegistered(first)) {
             std::fprintf(stderr, "arena: no scene named %s\n", first.c_str());

@@ -1,6 +1,7 @@
 #include "match/GameManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "match/AllNodes.h"
@@ -461,7 +462,58 @@ int32_t GameManager::GetidWeaponAI() {
     return std::clamp(Random::Range(id - 3, id + 1), 0, count - 1);
 }
 
-void GameManager::ReloadAll_CharMinDistance() {}
+void GameManager::ReloadAll_CharMinDistance() {
+    GUIManager* gui = GUIManager::instance.get();
+    if (!gui) return;
+    // Resolved once per step into buffers that keep their capacity: the
+    // search runs every physics step over every pair.
+    struct Entry {
+        CharacterBase* fighter;
+        Vector3 at;
+    };
+    struct Pickup {
+        bool shown;
+        Vector3 at;
+    };
+    static std::vector<Entry> fighters;
+    static std::vector<Pickup> pickups;
+    fighters.clear();
+    pickups.clear();
+    for (const auto& ref : gui->listAllChar)
+        if (CharacterBase* f = ref.get()) fighters.push_back({f, f->transform()->position()});
+    for (const auto& ref : gui->listEnergy) {
+        Energy* e = ref.get();
+        bool shown = e && e->IsShown();
+        pickups.push_back({shown, shown ? e->transform()->position() : Vector3()});
+    }
+    for (Entry& i : fighters) {
+        CharacterBase& f = *i.fighter;
+        CharacterBase* best = nullptr;
+        float bestSq = 0;
+        for (const Entry& j : fighters) {
+            if (j.fighter == &f || j.fighter->Hp <= 0) continue;
+            float d = (j.at - i.at).sqrMagnitude();
+            if (!best || d < bestSq) {
+                best = j.fighter;
+                bestSq = d;
+            }
+        }
+        f.charMinDistance = best;
+        f.minDistance = best ? std::sqrt(bestSq) : -1;
+        int32_t pickup = -1;
+        float pickupSq = 0;
+        for (size_t j = 0; j < pickups.size(); ++j) {
+            if (!pickups[j].shown) continue;
+            float d = (pickups[j].at - i.at).sqrMagnitude();
+            if (pickup < 0 || d < pickupSq) {
+                pickup = static_cast<int32_t>(j);
+                pickupSq = d;
+            }
+        }
+        f.idMinDistance_Energy = pickup;
+        f.minDistance_Energy = pickup >= 0 ? std::sqrt(pickupSq) : -1;
+    }
+}
 
 Card_Particle* GameManager::GetEffectGetHit() {
     GUIManager* gui = GUIManager::instance.get();

@@ -11,6 +11,8 @@
 #include "match/Indicator.h"
 #include "match/IndicatorLayer.h"
 #include "match/Leader.h"
+#include "match/OfflineManager.h"
+#include "match/OnlineManager.h"
 #include "match/PlayerController.h"
 #include "persistence/GameContent.h"
 #include "persistence/SceneLayout.h"
@@ -24,6 +26,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/ui/TweenPosition.h"
 #include "screens/GUIManager.h"
 #include "screens/ScreenScene.h"
 #include "services/AppFlyerService.h"
@@ -223,8 +226,23 @@ void MatchScene::Build(const std::string& sceneName) {
         auto* trigger = go->AddComponent<SphereCollider>();
         trigger->SetIsTrigger(true);
         trigger->SetRadius(0.8f);
-        gui->listEnergy.push_back(go->AddComponent<Energy>());
+        auto* energy = go->AddComponent<Energy>();
+        energy->collider = trigger;
+        // The pickup rises out of the ground when it comes back.
+        GameObject* look = GameObject::Create("Energy_3D", go->transform());
+        auto* rise = look->AddComponent<TweenPosition>();
+        rise->from = {0, -1, 0};
+        rise->to = Vector3::zero();
+        rise->duration = 0.3f;
+        energy->obj_3D = look;
+        energy->twn_Pos = rise;
+        gui->listEnergy.push_back(energy);
     }
+    // The match driver: Survival in the arenas, the zombies' in Zombie City.
+    if (sceneName == "FormZombieCity")
+        screens->AddComponent<OfflineManager>();
+    else if (sceneName != "FormTutorial")
+        screens->AddComponent<OnlineManager>();
 
     if (sceneName == "FormTutorial") BuildCourse(layout, *gui);
 

@@ -22,10 +22,11 @@ dtCrowdAgentParams ToDetour(const NavCrowd::Params& p) {
     d.collisionQueryRange = p.radius * 12;
     d.pathOptimizationRange = p.radius * 30;
     d.separationWeight = 2;
+    // No periodic topology re-optimisation: the mesh never changes during a
+    // match, and in the match benchmark it cost more than it gave.
     d.updateFlags = p.pinned ? 0
                              : DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS |
-                                   DT_CROWD_OPTIMIZE_TOPO | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                   DT_CROWD_SEPARATION;
+                                   DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION;
     d.obstacleAvoidanceType = 0;
     d.queryFilterType = 0;
     return d;
@@ -67,7 +68,7 @@ bool NavCrowd::Init(const NavMesh& mesh, int capacity, float maxAgentRadius) {
     // of agents cheap; separation does the rest.
     dtObstacleAvoidanceParams avoid = *crowd_->getObstacleAvoidanceParams(0);
     avoid.velBias = 0.5f;
-    avoid.adaptiveDivs = 7;
+    avoid.adaptiveDivs = 5;
     avoid.adaptiveRings = 2;
     avoid.adaptiveDepth = 2;
     crowd_->setObstacleAvoidanceParams(0, &avoid);

@@ -266,3 +266,34 @@ bool NavMesh::NearestAnywhere(Vector3 p, Vector3& point, uint32_t& polygon) cons
                  reach(p.z, bounds_.min.z, bounds_.max.z)};
     return Nearest(p, half, point, polygon);
 }
+
+bool NavMesh::NextCorner(Vector3 from, Vector3 to, Vector3& corner) const {
+    constexpr int kMaxPolygons = 256;
+    constexpr float kReached = 0.2f;  // a corner this close is passed
+    const Vector3 reach{4, settings_.agentHeight, 4};
+    Vector3 start, end;
+    uint32_t startRef, endRef;
+    if (!Nearest(from, reach, start, startRef) || !NearestAnywhere(to, end, endRef)) return false;
+    dtPolyRef path[kMaxPolygons];
+    int count = 0;
+    const float s[3] = {start.x, start.y, start.z}, e[3] = {end.x, end.y, end.z};
+    if (dtStatusFailed(
+            query_->findPath(startRef, endRef, s, e, filter_.get(), path, &count, kMaxPolygons)) ||
+        count == 0)
+        return false;
+    float corners[3 * 3];
+    int n = 0;
+    if (dtStatusFailed(
+            query_->findStraightPath(s, e, path, count, corners, nullptr, nullptr, &n, 3)))
+        return false;
+    for (int i = 0; i < n; ++i) {
+        Vector3 c{corners[3 * i], corners[3 * i + 1], corners[3 * i + 2]};
+        float dx = c.x - from.x, dz = c.z - from.z;
+        if (dx * dx + dz * dz > kReached * kReached) {
+            corner = c;
+            return true;
+        }
+    }
+    corner = end;
+    return true;
+}

@@ -43,6 +43,11 @@ class NavMesh {
     // The same over the whole mesh.
     bool NearestAnywhere(Vector3 p, Vector3& point, uint32_t& polygon) const;
 
+    // The first corner of the shortest path over the mesh from `from` to the
+    // mesh point nearest `to` (that point itself on a straight run); false
+    // when either end is off the mesh or no path joins them.
+    bool NextCorner(Vector3 from, Vector3 to, Vector3& corner) const;
+
     dtNavMesh* mesh() const { return mesh_; }
     dtNavMeshQuery* query() const { return query_; }
     const dtQueryFilter& filter() const { return *filter_; }

@@ -45,7 +45,7 @@ FighterMotion Animator::ChooseMotion() const {
     return FighterMotion::Run;
 }
 
-void Animator::Tick(float dt) {
+void Animator::Tick(float dt, bool pose) {
     dt *= speed;
     FighterMotion wanted = ChooseMotion();
     if (wanted != motion_) {
@@ -59,7 +59,7 @@ void Animator::Tick(float dt) {
         previousTime_ += dt;
     }
     blend_ = std::min(1.0f, blend_ + dt / kCrossFade);
-    if (pose_.Bind(*gameObject()))
+    if (pose && pose_.Bind(*gameObject()))
         pose_.Apply(previous_, previousTime_, motion_, motionTime_, blend_);
 }
 

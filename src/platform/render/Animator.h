@@ -38,7 +38,9 @@ class Animator : public Component {
     FighterMotion motion() const { return motion_; }
     float motionTime() const { return motionTime_; }
 
-    void Tick(float dt);
+    // Advances the motion; `pose` false keeps the rig as it is (nothing
+    // draws it: headless bot runs and benchmarks).
+    void Tick(float dt, bool pose = true);
 
     void OnEnable() override;
     void OnDisable() override;

@@ -68,7 +68,7 @@ RenderSystem* RenderSystem::Current() {
 
 void RenderSystem::Render() {
     float dt = Time::deltaTime();
-    for (Animator* a : animators_) a->Tick(dt);
+    for (Animator* a : animators_) a->Tick(dt, posesRigs);
     for (ParticleSystem* p : particles_) p->Simulate(dt);
 
     lastDrawCount_ = 0;

@@ -51,6 +51,9 @@ class RenderSystem : public EngineSystem {
     const std::vector<Camera*>& cameras() const { return cameras_; }
     // Mesh slots drawn in the last frame, over all cameras.
     size_t lastDrawCount() const { return lastDrawCount_; }
+    // Fighters' rigs are posed each frame; runs that draw nothing (the bot,
+    // benchmarks) switch it off.
+    bool posesRigs = true;
 
   private:
     template <class T>

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Ref.h"
+
+class Leader;
+class Text;
+
+// The Survival driver of an arena scene. Each physics step, while no scene
+// load has begun: the nearest-enemy search (while the match is live), then
+// for every active opponent its timers, the recount of those left (with
+// the alive text and the win) and its decision.
+class OnlineManager : public Component {
+  public:
+    int32_t idCharTop1 = 0;
+    Ref<Leader> AI;  // the opponent being processed
+    // The HUD's alive counter, "现存: " and the fighters left with the
+    // player; none until the HUD provides it.
+    Ref<Text> txt_alive;
+
+    void FixedUpdate() override;
+
+    // The match is live for the opponents: running, or ended for the player
+    // while two or more opponents still fight.
+    static bool IsLive();
+    // Recounts the opponents in play (alive or about to come back) and those
+    // left with the waiting ones; wins the match when none is left.
+    void Recount();
+
+  private:
+    void ShowAlive(int32_t left);
+
+    int32_t shownAlive_ = -1;
+    std::string aliveText_;
+};

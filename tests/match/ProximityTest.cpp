@@ -1,0 +1,179 @@
+#include <gtest/gtest.h>
+
+#include "MatchWorld.h"
+#include "match/Energy.h"
+#include "match/GameManager.h"
+#include "match/Indicator.h"
+#include "match/Leader.h"
+#include "match/OnlineManager.h"
+#include "match/PlayerController.h"
+#include "persistence/GameContent.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/navigation/NavMeshAgent.h"
+#include "platform/physics/Collider.h"
+#include "platform/ui/Text.h"
+#include "screens/GUIManager.h"
+#include "zombie_city/Corona.h"
+#include "zombie_city/FormZombieCity.h"
+
+namespace {
+
+std::function<void()> Field(int opponents, int waiting) {
+    return [=] {
+        Data_Map& map = GameContent::instance().listMap[0];
+        map.maxAI = opponents + 1;
+        map.amountAI = opponents + 1 + waiting;
+    };
+}
+
+struct Arena : MatchWorld {
+    explicit Arena(int opponents, int waiting = 0)
+        : MatchWorld("FormGamePlay_0", 1, 7, Field(opponents, waiting)) {
+        gm().StartGame();
+        gm().PlayGame();
+        player().isCanMove = true;
+        gm().isGameRunning = true;
+    }
+    CharacterBase& fighter(size_t k) { return *gui().listAllChar.at(k); }
+    void Place(CharacterBase& c, Vector3 at) {
+        if (c.leader && c.leader->thisAgent) c.leader->thisAgent->SetEnabled(false);
+        c.transform()->SetPosition(at);
+    }
+};
+
+TEST(NearestEnemy, EqualDistancesKeepTheEarlierFighterAndTheDeadAreNoTarget) {
+    Arena world(3);
+    world.Place(world.player(), {0, 0, 0});
+    world.Place(world.fighter(1), {5, 0, 0});
+    world.Place(world.fighter(2), {-5, 0, 0});
+    world.Place(world.fighter(3), {0, 0, 3});
+    world.fighter(3).Hp = 0;
+    world.gm().ReloadAll_CharMinDistance();
+    EXPECT_EQ(world.player().charMinDistance.get(), &world.fighter(1));
+    EXPECT_FLOAT_EQ(world.player().minDistance, 5);
+    // Every living fighter is a candidate, the player included; the dead
+    // still get a target.
+    EXPECT_EQ(world.fighter(3).charMinDistance.get(), &world.player());
+    EXPECT_EQ(world.fighter(2).charMinDistance.get(), &world.player());
+}
+
+TEST(NearestEnemy, OnlyShownPickupsCount) {
+    Arena world(1);
+    auto& pickups = world.gui().listEnergy;
+    ASSERT_GE(pickups.size(), 2u);
+    world.Place(world.player(), {0, 0, 0});
+    pickups[0]->transform()->SetPosition({2, 0, 0});
+    pickups[1]->transform()->SetPosition({4, 0, 0});
+    pickups[0]->obj_3D->SetActive(false);
+    world.gm().ReloadAll_CharMinDistance();
+    EXPECT_EQ(world.player().idMinDistance_Energy, 1);
+    EXPECT_FLOAT_EQ(world.player().minDistance_Energy, 4);
+    for (auto& e : pickups) e->obj_3D->SetActive(false);
+    world.gm().ReloadAll_CharMinDistance();
+    EXPECT_EQ(world.player().idMinDistance_Energy, -1);
+    EXPECT_FLOAT_EQ(world.player().minDistance_Energy, -1);
+}
+
+TEST(EnergyPickup, ATouchTakesItChargedOrNotAndItReturnsAtTheNextNode) {
+    for (int charge : {0, 1}) {
+        Arena world(1);
+        Energy& pickup = *world.gui().listEnergy[0];
+        CharacterBase& taker = world.fighter(1);
+        taker.energy = charge;
+        world.Place(taker, pickup.transform()->position());
+        world.Frame(0.02);
+        EXPECT_EQ(taker.energy, 1);
+        EXPECT_FALSE(pickup.IsShown());
+        EXPECT_FALSE(pickup.collider->enabled());
+        int cursor = world.gui().idNode_Energy;
+        world.Place(taker, pickup.transform()->position() + Vector3(20, 0, 0));
+        world.Step(5.0);
+        EXPECT_TRUE(pickup.IsShown());
+        EXPECT_TRUE(pickup.collider->enabled());
+        int next = (cursor + 1) % static_cast<int>(world.gui().listIDNode_Energy.size());
+        EXPECT_EQ(world.gui().idNode_Energy, next);
+    }
+}
+
+TEST(SurvivalStep, TheLastDeathWinsAtTheNextStep) {
+    Arena world(1);
+    world.Frame(0.02);
+    Leader& last = *world.fighter(1).leader;
+    last.ReceiveDamage(&world.player(), 1);
+    ASSERT_EQ(last.Hp, 0);
+    EXPECT_FALSE(world.gm().isGameEnded);
+    world.Frame(0.02);
+    EXPECT_TRUE(world.gm().isGameEnded);
+    EXPECT_EQ(world.gui().amountAILeft, 0);
+    EXPECT_TRUE(last.gameObject()->activeSelf());
+    EXPECT_EQ(world.player().kill_Exp, 1);
+}
+
+TEST(SurvivalStep, TheRecountIncludesTheDeadAboutToComeBackAndTheWaiting) {
+    Arena world(2, 5);
+    auto* alive = GameObject::Create("txt_alive")->AddComponent<Text>();
+    world.gui().GetComponent<OnlineManager>()->txt_alive = alive;
+    world.fighter(1).Hp = 0;
+    world.Frame(0.02);  // it enters its death, taking one of the waiting
+    world.Frame(0.02);
+    EXPECT_EQ(world.gm().amountAIWait, 4);
+    EXPECT_EQ(world.gm().amountAIAlive, 2);
+    EXPECT_EQ(world.gui().amountAILeft, 6);
+    EXPECT_EQ(alive->text, "现存: 7");  // the player counted
+}
+
+struct ZombieCity : MatchWorld {
+    ZombieCity() : MatchWorld("FormZombieCity", 2) {
+        FormZombieCity::is15Enemy = false;
+        gm().StartGame();
+        gm().isGameRunning = true;
+    }
+    std::vector<Corona*> zombies() {
+        std::vector<Corona*> out;
+        for (size_t i = 1; i < gui().listAllChar.size(); ++i)
+            out.push_back(gui().listAllChar[i]->zombie.get());
+        return out;
+    }
+};
+
+TEST(ZombieCityStep, IndicatorsComeAtFifteenLeftNotSixteen) {
+    for (int left : {16, 15}) {
+        ZombieCity world;
+        auto zombies = world.zombies();
+        ASSERT_FALSE(zombies.empty());
+        world.gm().amountAIWait = left - static_cast<int>(zombies.size());
+        for (Corona* z : zombies) z->indicator = nullptr;
+        world.Frame(0.02);
+        EXPECT_EQ(world.gui().amountAILeft, left);
+        EXPECT_EQ(FormZombieCity::is15Enemy, left <= 15);
+        for (size_t i = 0; i < zombies.size(); ++i) {
+            if (left > 15) {
+                EXPECT_FALSE(zombies[i]->indicator);
+            } else if (i < 15) {
+                EXPECT_EQ(zombies[i]->indicator.get(), world.gui().listIndicator[i + 1].get());
+            }
+        }
+    }
+}
+
+TEST(ZombieCityStep, ZombiesWalkFarOffRunNearAndBiteCloseThenAllRunAfterAKill) {
+    ZombieCity world;
+    auto zombies = world.zombies();
+    ASSERT_GE(zombies.size(), 3u);
+    Vector3 at = world.player().transform()->position();
+    const float distances[] = {2, 14, 16};
+    for (size_t i = 0; i < zombies.size(); ++i) {
+        if (zombies[i]->thisAgent) zombies[i]->thisAgent->SetEnabled(false);
+        zombies[i]->transform()->SetPosition(at + Vector3(distances[std::min<size_t>(i, 2)], 0, 0));
+    }
+    world.Frame(0.02);
+    EXPECT_EQ(zombies[0]->ani, Ani_State::Attack_Zombie);
+    EXPECT_EQ(zombies[1]->ani, Ani_State::Run);
+    EXPECT_EQ(zombies[2]->ani, Ani_State::Walk);
+    world.player().kill_Exp = 1;
+    world.Frame(0.02);
+    for (size_t i = 1; i < zombies.size(); ++i) EXPECT_EQ(zombies[i]->ani, Ani_State::Run) << i;
+}
+
+}  // namespace
