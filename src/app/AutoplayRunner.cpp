@@ -69,8 +69,10 @@ bool AutoplayRunner::WaitForMenu(const std::string& scene) {
 // a match its end brings the menu back on its own; otherwise the scene is
 // loaded (again when the menu set the match up for another map).
 bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
+    // A match called off as unfinished is still running: nothing brings the menu back.
+    bool reload = GameManager::instance && GameManager::instance->isGameRunning;
     for (int attempt = 0; attempt < 3; ++attempt) {
-        bool here = SceneManager::activeSceneName() == scene;
+        bool here = !reload && SceneManager::activeSceneName() == scene;
         if (DataLoader::isLoaded) {
             DataLoader::gameSave->idMode = 1;
             if (GameMode_Save* survival = Survival(); survival && survival->idMap != map) {
@@ -79,6 +81,7 @@ bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
             }
         }
         if (!here && !LoadArena(scene)) return false;
+        reload = true;
         if (!WaitForMenu(scene)) continue;
         if (GameMode_Save* survival = Survival(); survival && survival->idMap == map) return true;
     }
