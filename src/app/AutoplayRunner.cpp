@@ -15,6 +15,7 @@
 #include "platform/render/RenderSystem.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
+#include "services/FireBaseManager.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ bool AutoplayRunner::MenuUp(const std::string& scene) const {
 }
 
 bool AutoplayRunner::WaitForMenu(const std::string& scene) {
+    AwaitRemoteConfig();
     for (int i = 0; i < kMenuWaitFrames; ++i) {
         if (MenuUp(scene)) return true;
         if (SceneManager::activeSceneName() != scene && GUIManager::instance &&
@@ -63,6 +65,16 @@ bool AutoplayRunner::WaitForMenu(const std::string& scene) {
         Frame(true);
     }
     return MenuUp(scene);
+}
+
+// The first menu waits for the remote configuration, which completes on
+// another thread: waiting for it in real time, without running frames, keeps
+// the frame it opens on, and so a seeded run, the same every time.
+void AutoplayRunner::AwaitRemoteConfig() {
+    FireBaseManager* fb = FireBaseManager::me.get();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (fb && !fb->is_result_fetch_result && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
 // The main menu of `scene` with the save's Survival record on `map`. After

@@ -50,6 +50,7 @@ class AutoplayRunner {
     bool LoadArena(const std::string& scene);
     bool MenuUp(const std::string& scene) const;
     bool WaitForMenu(const std::string& scene);
+    void AwaitRemoteConfig();
     bool ReachMenu(const std::string& scene, int map);
     void Frame(bool fast);
     void Record(const Result& r, int pointGold);
