@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/device/RuntimePlatform.h"
+#include "platform/services/AdNetwork.h"
 
 namespace {
 
@@ -107,6 +108,20 @@ const std::vector<Option>& Options() {
                  return false;
              }
              cl.platform = v;
+             return true;
+         }},
+        {"--ads", "MODE",
+         "the simulated ad network: fill (ads load), empty (no ad\n"
+         "fills) or fail (every load fails); default fill",
+         [](CommandLine&, const std::string& v, std::string& error) {
+             auto fill = ParseAdFill(v);
+             if (!fill) {
+                 error = "--ads takes fill, empty or fail, not '" + v + "'";
+                 return false;
+             }
+             AdNetworkBehaviour behaviour = AdNetwork::behaviour();
+             behaviour.fill = *fill;
+             AdNetwork::SetBehaviour(behaviour);
              return true;
          }},
         {"--window", "WxH", "window size in pixels (default 540x960)",

@@ -30,6 +30,7 @@
 #include "screens/Card_Particle.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
+#include "services/IronsourceServices.h"
 
 namespace {
 
@@ -145,7 +146,19 @@ Sequence GameManager::CountTime() {
     }
 }
 
-void GameManager::CheckBanner() {}
+void GameManager::CheckBanner() {
+    IronsourceServices* ads = IronsourceServices::me.get();
+    if (!GUIManager::instance || !DataLoader::gameSave || !ads) return;
+    if (Save().isRemoveAds) {
+        if (isShowBanner) ads->OnCallHidenBanner();
+        isShowBanner = false;
+        Debug::LogWarning("Ẩn Banner");
+    } else {
+        if (!isShowBanner) ads->OnCallShowBannerPlaceName("");
+        isShowBanner = true;
+        Debug::LogWarning("Hiển thị Banner");
+    }
+}
 
 void GameManager::StartGame() {
     GUIManager* gui = GUIManager::instance.get();

@@ -31,6 +31,8 @@
 #include "screens/ScreenScene.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
+#include "services/IronsourceServices.h"
+#include "services/MaxManager.h"
 
 namespace {
 
@@ -186,6 +188,8 @@ void MatchScene::Register() {
 void MatchScene::CreateManagers() {
     GameObject::Create("GameManager")->AddComponent<GameManager>();
     GameObject::Create("FireBaseManager")->AddComponent<FireBaseManager>();
+    GameObject::Create("MaxManager")->AddComponent<MaxManager>();
+    GameObject::Create("IronsourceServices")->AddComponent<IronsourceServices>();
     GameObject::Create("AppFlyerService")->AddComponent<AppFlyerService>();
 }
 

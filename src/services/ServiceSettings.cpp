@@ -43,3 +43,16 @@ std::optional<std::string> ServiceSettings::Url(const std::string& section, cons
                     schemes + "; " + withoutIt);
     return std::nullopt;
 }
+
+std::optional<std::string> ServiceSettings::Token(const std::string& section,
+                                                  const std::string& key, size_t length,
+                                                  const std::string& alphabet,
+                                                  const std::string& form,
+                                                  const std::string& withoutIt) {
+    std::optional<std::string> token = Text(section, key, withoutIt);
+    if (!token) return std::nullopt;
+    if (token->size() == length && token->find_first_not_of(alphabet) == std::string::npos)
+        return token;
+    Debug::LogError(path() + ": " + section + "." + key + " must be " + form + "; " + withoutIt);
+    return std::nullopt;
+}

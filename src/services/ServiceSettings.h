@@ -15,4 +15,9 @@ struct ServiceSettings {
     // ("file:// http:// https://").
     static std::optional<std::string> Url(const std::string& section, const std::string& key,
                                           const std::string& schemes, const std::string& withoutIt);
+    // The same, and exactly `length` characters, each one of `alphabet`;
+    // `form` describes them in the message ("16 lowercase hexadecimal digits").
+    static std::optional<std::string> Token(const std::string& section, const std::string& key,
+                                            size_t length, const std::string& alphabet,
+                                            const std::string& form, const std::string& withoutIt);
 };

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "platform/services/AdNetwork.h"
 
 namespace {
 std::optional<CommandLine> Parse(std::vector<std::string> args, std::string& error) {
@@ -39,6 +40,14 @@ TEST(CommandLine, ReadsPlainDecimalNumbers) {
     EXPECT_EQ(cl->dumpMatch, 2);
 }
 
+TEST(CommandLine, TheAdsOptionSetsTheSimulatedNetworkForTheRun) {
+    std::string error;
+    ASSERT_TRUE(Parse({"--ads", "empty"}, error)) << error;
+    EXPECT_EQ(AdNetwork::behaviour().fill, AdFill::Empty);
+    ASSERT_TRUE(Parse({"--ads", "fill"}, error)) << error;
+    EXPECT_EQ(AdNetwork::behaviour().fill, AdFill::Fill);
+}
+
 TEST(CommandLine, RejectsBadOptions) {
     struct Case {
         std::vector<std::string> args;
@@ -66,6 +75,7 @@ TEST(CommandLine, RejectsBadOptions) {
         {{"--content", ""}, "--content takes a non-empty value"},
         {{"--data-dir", ""}, "--data-dir takes a non-empty value"},
         {{"--platform", ""}, "--platform takes android"},
+        {{"--ads", "full"}, "--ads takes fill, empty or fail, not 'full'"},
         {{"--bogus"}, "unknown option '--bogus'"},
     };
     for (const auto& c : cases) {
