@@ -29,6 +29,8 @@
 #include "screens/GUIManager.h"
 #include "screens/KitIcons.h"
 #include "services/FireBaseManager.h"
+#include "services/IronsourceServices.h"
+#include "services/MaxManager.h"
 #include "services/NetworkTime.h"
 
 namespace {
@@ -54,7 +56,11 @@ void PlayClick() {
 }
 
 bool VideoReady() {
-    return FormGamePlay::isRewardedVideoAvailable && FormGamePlay::isRewardedVideoAvailable();
+    return MaxManager::Ins && MaxManager::Ins->isRewardedVideoAvailable();
+}
+
+bool BannerLoaded() {
+    return IronsourceServices::me && IronsourceServices::me->isLoadedBanner;
 }
 
 FireBaseManager* Analytics() {
@@ -135,7 +141,8 @@ void FormGamePlay::LayOutMainMenu() {
     GUIManager& gui = *GUIManager::instance;
     if (obj_Video) obj_Video->SetActive(VideoReady());
     if (obj_AllMainMenu)
-        obj_AllMainMenu->SetActive(gm.amountReloadForm <= 5 && !obj_Video->activeSelf());
+        obj_AllMainMenu->SetActive(!BannerLoaded() && gm.amountReloadForm <= 5 &&
+                                   !obj_Video->activeSelf());
     gm.isGameEnded = gm.isGameRunning = false;
     isMainMenu = true;
     TakeLayout(true);
@@ -301,22 +308,24 @@ void FormGamePlay::BtnPause() {
 
 void FormGamePlay::BtnStartBigger() {
     PlayClick();
-    FireBaseManager* fb = Analytics();
-    if (fb) fb->post_event_ads_reward_click("Start Bigger");
-    if (!showRewardedVideo) {
-        if (fb) fb->post_event_ads_reward_fail("Start Bigger");
-        return;
-    }
-    showRewardedVideo("Start Bigger", [this] {
-        ++Save().amountVideo;
-        if (FireBaseManager* f = Analytics()) f->post_event_ads_reward_complete("Start Bigger");
-        if (obj_Video) obj_Video->SetActive(false);
-        GameManager::instance->isStartBigger = true;
-        if (PlayerController* p = GUIManager::instance->playerInstance.get()) {
-            p->kill_Exp = 3;
-            p->IncreaseKill(static_cast<int32_t>(Ability::StartBigger), nullptr, false);
-        }
-    });
+    if (FireBaseManager* fb = Analytics()) fb->post_event_ads_reward_click("Start Bigger");
+    IronsourceServices* ads = IronsourceServices::me.get();
+    if (!ads) return;
+    ads->OnCallShowVideo(
+        "", "Start Bigger", [] { ++Save().amountVideo; },
+        [this] {
+            if (FireBaseManager* fb = Analytics())
+                fb->post_event_ads_reward_complete("Start Bigger");
+            if (obj_Video) obj_Video->SetActive(false);
+            GameManager::instance->isStartBigger = true;
+            if (PlayerController* p = GUIManager::instance->playerInstance.get()) {
+                p->kill_Exp = 3;
+                p->IncreaseKill(static_cast<int32_t>(Ability::StartBigger), nullptr, false);
+            }
+        },
+        [] {
+            if (FireBaseManager* fb = Analytics()) fb->post_event_ads_reward_fail("Start Bigger");
+        });
 }
 
 void FormGamePlay::Reload_Name() {

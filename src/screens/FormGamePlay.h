@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,11 +22,6 @@ class TweenPosition;
 // switches layouts by swapping the tweens the screen manager slides.
 class FormGamePlay : public FormBase {
   public:
-    // The ads front's answers; empty until the ads service exists, which
-    // reads as "no video ready" and a failed video.
-    static inline std::function<bool()> isRewardedVideoAvailable;
-    static inline std::function<void(const std::string& placement, std::function<void()> onReward)>
-        showRewardedVideo;
     // The player name that switches the debug console on (7 lowercase letters).
     static inline std::string debugPlayerName = "devmode";
     static constexpr float kExpBarWidth = 220;  // canvas units

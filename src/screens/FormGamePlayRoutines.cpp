@@ -14,6 +14,8 @@
 #include "platform/ui/TweenPosition.h"
 #include "screens/FormGamePlay.h"
 #include "services/FireBaseManager.h"
+#include "services/IronsourceServices.h"
+#include "services/MaxManager.h"
 #include "services/NetworkTime.h"
 
 Sequence FormGamePlay::CountTime_ShowStartBigger() {
@@ -21,7 +23,7 @@ Sequence FormGamePlay::CountTime_ShowStartBigger() {
         co_await Wait(1.0f);
         if (!isMainMenu) co_return;
         try {
-            if (!isRewardedVideoAvailable || !isRewardedVideoAvailable()) continue;
+            if (!MaxManager::Ins || !MaxManager::Ins->isRewardedVideoAvailable()) continue;
             if (obj_Video) obj_Video->SetActive(true);
             if (FireBaseManager* fb = FireBaseManager::me.get())
                 fb->post_event_ads_reward_click("Start Bigger");
@@ -49,8 +51,9 @@ Sequence FormGamePlay::ReloadForm() {
         GameManager* gm = GameManager::instance.get();
         if (!gm || !DataLoader::gameSave) co_return;
         bool videoUp = obj_Video && obj_Video->activeSelf();
-        if (obj_AllMainMenu && (gm->amountReloadForm > 5 || videoUp) &&
-            !obj_AllMainMenu->activeSelf()) {
+        bool banner = IronsourceServices::me && IronsourceServices::me->isLoadedBanner;
+        if (obj_AllMainMenu &&
+            ((!obj_AllMainMenu->activeSelf() && banner) || gm->amountReloadForm > 5 || videoUp)) {
             obj_AllMainMenu->SetActive(true);
             for (auto& t : twn_Pos_MainMenu)
                 if (t) t->SetEnabled(false);

@@ -21,23 +21,18 @@ namespace fs = std::filesystem;
 namespace {
 const int64_t kNetworkNow = 1727776800;  // 2024-10-01 10:00:00 UTC
 
-// The shipped content, but the services are a local server.
+// The shipped content, but the remote configuration and the clocks are a
+// local server. The simulated ad network soon has a video to offer.
 void UseLocalServices(const std::string& folder, LocalHttpServer& server) {
     fs::create_directories(folder);
     fs::create_symlink(fs::absolute(ARENA_CONTENT_DIR "/scenes"), folder + "/scenes");
-    std::ofstream(folder + "/services.json")
-        << Json{{"remoteConfig", {{"url", server.url("/config")}}},
-                {"networkTime", {{"url", server.url("/")}, {"worldTimeHost", server.url("")}}}}
-               .dump();
+    Json services = Json::parse(std::ifstream(ARENA_CONTENT_DIR "/services.json"));
+    services["remoteConfig"] = {{"url", server.url("/config")}};
+    services["networkTime"] = {{"url", server.url("/")}, {"worldTimeHost", server.url("")}};
+    std::ofstream(folder + "/services.json") << services.dump();
     Application::SetContentPath(folder);
 }
 
-struct VideoReady {
-    VideoReady() {
-        FormGamePlay::isRewardedVideoAvailable = [] { return true; };
-    }
-    ~VideoReady() { FormGamePlay::isRewardedVideoAvailable = nullptr; }
-};
 }  // namespace
 
 // With a video to offer, the main menu measures the time since the saved
@@ -47,7 +42,6 @@ TEST(MainMenu, OfflineTimeIsMeasuredAgainstTheNetworkClock) {
     LocalHttpServer server;
     server.Reply("/config", 200, "{}");
     server.Reply("/", 200, "", {{"Date", "Tue, 01 Oct 2024 10:00:00 GMT"}});
-    VideoReady video;
     ScreenWorld w([] { GameContent::instance().gameManager.isSkipTut = true; });
     UseLocalServices(w.dataFolder() + "/content", server);
     w.LoadScene(ScreenScene::kStartUpScene);
