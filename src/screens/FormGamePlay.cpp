@@ -80,12 +80,6 @@ void FormGamePlay::Start() {
         if (GUIManager* gui = GUIManager::instance.get()) gui->ChangeForm(FormUI::FormMainMenu);
 }
 
-void FormGamePlay::Update() {
-    if (isMainMenu || !txt_alive) return;
-    if (GUIManager* gui = GUIManager::instance.get())
-        txt_alive->text = "现存: " + std::to_string(gui->amountAILeft + 1);
-}
-
 void FormGamePlay::Show() {
     FormBase::Show();
     GameManager* gm = GameManager::instance.get();

@@ -55,7 +55,6 @@ class FormGamePlay : public FormBase {
     ~FormGamePlay() override;
 
     void Start() override;
-    void Update() override;
     void Show() override;
 
     void BtnStart();

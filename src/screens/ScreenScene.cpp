@@ -4,6 +4,7 @@
 
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
+#include "match/OnlineManager.h"
 #include "persistence/DataLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -198,4 +199,7 @@ void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     BuildSounds(gui);
     if (Transform* indicators = gui.transform()->Find("indicatorCanvas"))
         gui.indicatorCanvas = indicators->gameObject();
+    // The Survival driver writes the HUD's alive counter each physics step.
+    if (auto* driver = gui.GetComponent<OnlineManager>(); driver && gui.formGamePlay)
+        driver->txt_alive = gui.formGamePlay->txt_alive;
 }
