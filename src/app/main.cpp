@@ -4,9 +4,7 @@
 #include <memory>
 
 #include "app/AutoplayRunner.h"
-#include "app/BootScene.h"
 #include "app/CommandLine.h"
-#include "app/InterimMatchStart.h"
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
 #include "match/MatchScene.h"
@@ -22,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
+#include "screens/ScreenScene.h"
 
 #ifndef ARENA_CONTENT_DIR
 #define ARENA_CONTENT_DIR "content"
@@ -120,6 +119,7 @@ int main(int argc, char** argv) {
             Debug::CloseLogFile();
             return code;
         }
+        ScreenScene::Register();
         if (cl->autoplay) {
             AutoplayRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
             int code = runner.Run(*cl->autoplay, cl->scene, cl->fast, stdout);
@@ -129,9 +129,7 @@ int main(int argc, char** argv) {
             if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
             return code;
         }
-        BootScene::Register();
-        InterimMatchStart::Install(cl->scene);
-        std::string first = cl->scene.empty() ? BootScene::name : cl->scene;
+        std::string first = cl->scene.empty() ? ScreenScene::kStartUpScene : cl->scene;
         if (!SceneManager::IsRegistered(first)) {
             std::fprintf(stderr, "arena: no scene named %s\n", first.c_str());
             StoredSettings::Close();

@@ -31,6 +31,7 @@
 #include "platform/render/Light.h"
 #include "platform/ui/TweenPosition.h"
 #include "screens/GUIManager.h"
+#include "screens/ScreenScene.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
@@ -280,4 +281,5 @@ void MatchScene::Build(const std::string& sceneName) {
     if (sceneName == "FormTutorial") BuildCourse(layout, *gui);
 
     gui->listIndicator = IndicatorLayer::Build(screens->transform(), MaxFighters());
+    ScreenScene::Build(sceneName, *gui);
 }

@@ -10,7 +10,6 @@
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
 #include "platform/engine/GameObject.h"
-#include "platform/engine/LogCapture.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
@@ -18,6 +17,7 @@
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
 #include "screens/GUIManager.h"
+#include "screens/PopupBase.h"
 
 namespace {
 
@@ -160,6 +160,8 @@ TEST(PlayerAttack, TheIdlePauseAfterAThrowIsShorterInZombieCity) {
         SCOPED_TRACE(c.what);
         Duel duel;
         duel.EnemyAt(3.0f);
+        // A kill would win the match and end the scene before the pause ends.
+        duel.enemy->isInvincible = true;
         DataLoader::gameSave->idMode = c.mode;
         duel.world.Frame(0.02);
         ASSERT_TRUE(duel.player().isPlayingAttackAnim);
@@ -168,12 +170,11 @@ TEST(PlayerAttack, TheIdlePauseAfterAThrowIsShorterInZombieCity) {
     }
 }
 
-TEST(PlayerDeath, SurvivalRecordsThePlacementAndEndsWithoutARevive) {
+TEST(PlayerDeath, SurvivalRecordsThePlacementAndOffersARevive) {
     Duel duel(2);
     GameManager& gm = duel.world.gm();
     gm.amountAIWait = 3;
     gm.amountAIAlive = 2;
-    LogCapture log;
     duel.player().Hp = 0;
     duel.world.Step(0.1);
     EXPECT_EQ(duel.player().ani, Ani_State::Dead);
@@ -182,18 +183,16 @@ TEST(PlayerDeath, SurvivalRecordsThePlacementAndEndsWithoutARevive) {
     EXPECT_FALSE(duel.player().characterModel->gameObject()->activeSelf());
     duel.world.Step(1.5);
     EXPECT_EQ(duel.player().topPlayerSurrvival, 5);
-    // No popup yet: the offer is declined at once and the match ends.
-    EXPECT_TRUE(log.Contains("revive offered"));
-    EXPECT_TRUE(gm.isGameEnded);
+    EXPECT_TRUE(duel.world.gui().popup_Revive && duel.world.gui().popup_Revive->isOpened);
+    EXPECT_FALSE(gm.isGameEnded);
 }
 
 TEST(PlayerDeath, AfterAVideoReviveTheNextDeathEndsWithoutTheOffer) {
     Duel duel;
     duel.player().isReborn_VideoAds = true;
-    LogCapture log;
     duel.player().Hp = 0;
     duel.world.Step(1.7);
-    EXPECT_FALSE(log.Contains("revive offered"));
+    EXPECT_FALSE(duel.world.gui().popup_Revive);
     EXPECT_TRUE(duel.world.gm().isGameEnded);
 }
 
