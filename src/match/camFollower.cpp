@@ -9,6 +9,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 
 namespace {
@@ -42,9 +43,9 @@ void camFollower::Start() {
     float a =
         static_cast<float>(Screen::height()) / static_cast<float>(Screen::width()) - 1.7888889f;
     if (a > 0) {
-        // The menu layout of the arena form keeps its own framing; that form
-        // comes with the screens, so today every scene takes the stretch.
-        if (_camera)
+        GUIManager* gui = GUIManager::instance.get();
+        bool menuLayout = gui && gui->formGamePlay && gui->formGamePlay->isMainMenu;
+        if (_camera && !menuLayout)
             _camera->transform()->SetLocalPosition(_camera->transform()->localPosition() *
                                                    (a * 0.4f + 1));
         rate21_9 = a * 0.22f / 0.54f + 1;

@@ -7,6 +7,7 @@
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/PlayerController.h"
+#include "match/camFollower.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
 #include "persistence/SaveDate.h"
@@ -124,6 +125,7 @@ void FormGamePlay::StartMatchRunning() {
         if (p->twn_Scale_RangeAttack_Fake)
             p->twn_Scale_RangeAttack_Fake->gameObject()->SetActive(true);
     }
+    if (camFollower* cam = camFollower::Instance.get()) cam->state = 2;
     gm.isGameRunning = true;
     gm.lastTimeCheckAllDead = 0;
     isMainMenu = false;
@@ -316,6 +318,7 @@ void FormGamePlay::BtnStartBigger() {
                 p->kill_Exp = 3;
                 p->IncreaseKill(static_cast<int32_t>(Ability::StartBigger), nullptr, false);
             }
+            if (camFollower* cam = camFollower::Instance.get()) cam->state = 4;
         },
         [] {
             if (FireBaseManager* fb = Analytics()) fb->post_event_ads_reward_fail("Start Bigger");

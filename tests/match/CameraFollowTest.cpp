@@ -12,6 +12,7 @@ namespace {
 
 struct ScreenCase {
     const char* what;
+    const char* scene;
     int width, height;
     float cameraStretch;  // of the camera's local position
     float rate21_9;
@@ -25,7 +26,7 @@ class CameraScreens : public testing::TestWithParam<ScreenCase> {};
 
 TEST_P(CameraScreens, TallScreensStretchTheMatchFraming) {
     const ScreenCase& c = GetParam();
-    MatchWorld world("FormGamePlay_0", 1, 7, [&] { Screen::SetSize(c.width, c.height); });
+    MatchWorld world(c.scene, 1, 7, [&] { Screen::SetSize(c.width, c.height); });
     camFollower& rig = *camFollower::Instance;
     SceneLayout::CameraFraming framing;  // the shipped scenes keep these
     Vector3 camera = rig._camera->transform()->localPosition();
@@ -40,9 +41,13 @@ TEST_P(CameraScreens, TallScreensStretchTheMatchFraming) {
     EXPECT_EQ(rig.state, c.rate21_9 > 1 ? 2 : 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, CameraScreens,
-                         testing::Values(ScreenCase{"16:9 unchanged", 540, 960, 1.0f, 1.0f},
-                                         ScreenCase{"19.5:9", 540, 1170, 1.1511f, 1.1539f}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CameraScreens,
+    testing::Values(ScreenCase{"16:9 unchanged", "FormGamePlay_0", 540, 960, 1.0f, 1.0f},
+                    // The arena's main menu keeps the camera's own place.
+                    ScreenCase{"19.5:9 under the menu", "FormGamePlay_0", 540, 1170, 1.0f, 1.1539f},
+                    ScreenCase{"19.5:9 in Zombie City", "FormZombieCity", 540, 1170, 1.1511f,
+                               1.1539f}));
 
 TEST(CameraFollow, StateFourTakesTheMenuFramingInOneFrame) {
     MatchWorld world;
