@@ -105,6 +105,8 @@ void BM_FixedStep(benchmark::State& state) {
     game.Frame();
     DataLoader::gameSave->idMode = 1;
     (*DataLoader::gameSave->gameMode)[1].idMap = 2;
+    // The arena's menu comes up (and sets a match up behind itself) first.
+    game.Step(5.0);
     GameManager& gm = *GameManager::instance;
     gm.StartGame();
     AddOpponents(total);
