@@ -33,8 +33,9 @@ struct Game : TestWorld {
         DataLoader::gameSave_BackUp = nullptr;
         FireBaseManager::isDebugBuild = false;
         MatchScene::Register();
-        // Headless: nobody sees the poses.
+        // Headless: nobody sees the poses or the labels.
         engine().GetSystem<RenderSystem>()->posesRigs = false;
+        engine().GetSystem<RenderSystem>()->placesLabels = false;
     }
 };
 

@@ -37,8 +37,11 @@ GameMode_Save* Survival() {
 
 AutoplayRunner::AutoplayRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed)
     : engine_(engine), pointer_(pointer), seed_(seed) {
-    // Nobody sees the fighters' poses.
-    if (auto* render = engine.GetSystem<RenderSystem>()) render->posesRigs = false;
+    // Nobody sees the fighters' poses or their labels.
+    if (auto* render = engine.GetSystem<RenderSystem>()) {
+        render->posesRigs = false;
+        render->placesLabels = false;
+    }
 }
 
 void AutoplayRunner::Frame(bool fast) {

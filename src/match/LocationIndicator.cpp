@@ -13,6 +13,7 @@
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -117,6 +118,8 @@ void LocationIndicator::FixedUpdate() {
         }
         return;
     }
+    if (const RenderSystem* render = RenderSystem::Current(); render && !render->placesLabels)
+        return;
     if (!mainCam || Screen::width() != screenWidth_ || Screen::height() != screenHeight_)
         TakeScreen();
     Camera* cam = mainCam.get();

@@ -43,9 +43,12 @@ class Component : public Object {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The base versions of the three per-frame hooks mark the behaviour as
+    // not having them, so the engine stops calling them: overrides must not
+    // call these base versions.
+    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
+    virtual void Update() { unusedHooks_ |= kUpdateHook; }
+    virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -68,7 +71,9 @@ class Component : public Object {
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     bool pendingStart_ = false;
     bool destroyQueued_ = false;
-    int32_t liveIndex_ = -1;  // slot in the engine's list of live behaviours
+    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
+    uint8_t unusedHooks_ = 0;  // hooks found not overridden, see FixedUpdate
+    int32_t liveIndex_ = -1;   // slot in the engine's list of live behaviours
     std::vector<uint64_t> sequences_;
 };
 

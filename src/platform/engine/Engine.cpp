@@ -65,7 +65,8 @@ void Engine::Frame(double realDeltaSeconds) {
         ++t.fixedStepCount;
         ++steps;
         t.inFixedStep = true;
-        ForEachLive([](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        ForEachLive(Component::kFixedUpdateHook,
+                    [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         for (auto& s : systems_) s->AfterFixedUpdate();
         t.inFixedStep = false;
         ProcessPendingStarts();
@@ -77,10 +78,12 @@ void Engine::Frame(double realDeltaSeconds) {
     t.deltaTime = static_cast<float>(scaled);
     t.time += scaled;
     ProcessPendingStarts();
-    ForEachLive([](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+    ForEachLive(Component::kUpdateHook,
+                [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
     for (auto& s : systems_) s->AfterUpdate();
     sequences_.ResumeFrame();
-    ForEachLive([](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    ForEachLive(Component::kLateUpdateHook,
+                [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
     for (auto& s : systems_) s->Render();
     sequences_.ResumeEndOfFrame();
     FlushDestroys();
@@ -89,13 +92,13 @@ void Engine::Frame(double realDeltaSeconds) {
 }
 
 template <class F>
-void Engine::ForEachLive(F&& call) {
+void Engine::ForEachLive(uint8_t hook, F&& call) {
     ++iterating_;
     // Behaviours enabled during the pass wait for the next one.
     size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_) call(*c);
+        if (c && c->started_ && !(c->unusedHooks_ & hook)) call(*c);
     }
     --iterating_;
     CompactLive();
@@ -103,7 +106,7 @@ void Engine::ForEachLive(F&& call) {
 
 void Engine::NotifyQuit() {
     ForEachLive(
-        [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+        0, [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void Engine::CompactLive() {

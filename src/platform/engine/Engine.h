@@ -86,7 +86,7 @@ class Engine {
     void Disable(Component& c);
     void ProcessPendingStarts();
     template <class F>
-    void ForEachLive(F&& call);
+    void ForEachLive(uint8_t hook, F&& call);  // skips behaviours without `hook` (0: none)
     void CompactLive();
     void FlushDestroys();
     void DestroyNow(GameObject& object);

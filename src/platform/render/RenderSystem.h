@@ -54,6 +54,9 @@ class RenderSystem : public EngineSystem {
     // Fighters' rigs are posed each frame; runs that draw nothing (the bot,
     // benchmarks) switch it off.
     bool posesRigs = true;
+    // Labels over the fighters follow them on screen each fixed step; runs
+    // that draw nothing switch it off too.
+    bool placesLabels = true;
 
   private:
     template <class T>
