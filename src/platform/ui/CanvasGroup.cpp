@@ -27,10 +27,20 @@ float CanvasGroup::AlphaAt(const GameObject& object) {
 }
 
 bool CanvasGroup::InteractableAt(const GameObject& object) {
+    // The chain of ancestors is walked once; past a depth of kDepth the
+    // rest is walked per group.
+    constexpr int kDepth = 32;
+    const GameObject* chain[kDepth];
+    int depth = 0;
+    const GameObject* rest = &object;
+    for (; rest && depth < kDepth; rest = rest->parentObject()) chain[depth++] = rest;
     for (const CanvasGroup* g : All()) {
         if (g->interactable || !g->enabled()) continue;
-        for (const GameObject* o = &object; o; o = o->parentObject())
-            if (o == g->gameObject()) return false;
+        const GameObject* owner = g->gameObject();
+        for (int i = 0; i < depth; ++i)
+            if (chain[i] == owner) return false;
+        for (const GameObject* o = rest; o; o = o->parentObject())
+            if (o == owner) return false;
     }
     return true;
 }
