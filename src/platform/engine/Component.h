@@ -46,9 +46,9 @@ class Component : public Object {
     // The base versions of the three per-frame hooks mark the behaviour as
     // not having them, so the engine stops calling them: overrides must not
     // call these base versions.
-    virtual void FixedUpdate() { unusedHooks_ |= kFixedUpdateHook; }
-    virtual void Update() { unusedHooks_ |= kUpdateHook; }
-    virtual void LateUpdate() { unusedHooks_ |= kLateUpdateHook; }
+    virtual void FixedUpdate() { unusedHooks_ |= 1 << kFixedUpdateHook; }
+    virtual void Update() { unusedHooks_ |= 1 << kUpdateHook; }
+    virtual void LateUpdate() { unusedHooks_ |= 1 << kLateUpdateHook; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnTriggerEnter(Collider&) {}
@@ -71,9 +71,11 @@ class Component : public Object {
     bool live_ = false;  // OnEnable delivered and OnDisable not yet
     bool pendingStart_ = false;
     bool destroyQueued_ = false;
-    static constexpr uint8_t kFixedUpdateHook = 1, kUpdateHook = 2, kLateUpdateHook = 4;
-    uint8_t unusedHooks_ = 0;  // hooks found not overridden, see FixedUpdate
+    // The per-frame hooks, as indexes of the engine's lists of live behaviours that have them.
+    static constexpr int kFixedUpdateHook = 0, kUpdateHook = 1, kLateUpdateHook = 2, kHooks = 3;
+    uint8_t unusedHooks_ = 0;  // bit per hook found not overridden, see FixedUpdate
     int32_t liveIndex_ = -1;   // slot in the engine's list of live behaviours
+    int32_t hookIndex_[kHooks] = {-1, -1, -1};  // slots in its lists per hook
     std::vector<uint64_t> sequences_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/engine/Engine.h"
 
 #include <algorithm>
+#include <atomic>
 #include <exception>
 
 #include "platform/engine/Component.h"
@@ -12,6 +13,7 @@
 namespace {
 
 Engine* g_current = nullptr;
+std::atomic<uint64_t> g_engines{0};
 
 // A failing callback is logged and the frame goes on, as on the phone.
 template <class F>
@@ -27,7 +29,7 @@ void Guarded(Component& c, const char* what, F&& call) {
 
 }  // namespace
 
-Engine::Engine() : sequences_(time_), previous_(g_current) {
+Engine::Engine() : sequences_(time_), previous_(g_current), serial_(++g_engines) {
     g_current = this;
 }
 
@@ -65,8 +67,8 @@ void Engine::Frame(double realDeltaSeconds) {
         ++t.fixedStepCount;
         ++steps;
         t.inFixedStep = true;
-        ForEachLive(Component::kFixedUpdateHook,
-                    [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
+        RunHook(Component::kFixedUpdateHook,
+                [](Component& c) { Guarded(c, "FixedUpdate", [&] { c.FixedUpdate(); }); });
         for (auto& s : systems_) s->AfterFixedUpdate();
         t.inFixedStep = false;
         ProcessPendingStarts();
@@ -78,12 +80,12 @@ void Engine::Frame(double realDeltaSeconds) {
     t.deltaTime = static_cast<float>(scaled);
     t.time += scaled;
     ProcessPendingStarts();
-    ForEachLive(Component::kUpdateHook,
-                [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
+    RunHook(Component::kUpdateHook,
+            [](Component& c) { Guarded(c, "Update", [&] { c.Update(); }); });
     for (auto& s : systems_) s->AfterUpdate();
     sequences_.ResumeFrame();
-    ForEachLive(Component::kLateUpdateHook,
-                [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
+    RunHook(Component::kLateUpdateHook,
+            [](Component& c) { Guarded(c, "LateUpdate", [&] { c.LateUpdate(); }); });
     for (auto& s : systems_) s->Render();
     sequences_.ResumeEndOfFrame();
     FlushDestroys();
@@ -92,13 +94,33 @@ void Engine::Frame(double realDeltaSeconds) {
 }
 
 template <class F>
-void Engine::ForEachLive(uint8_t hook, F&& call) {
+void Engine::ForEachLive(F&& call) {
     ++iterating_;
     // Behaviours enabled during the pass wait for the next one.
     size_t n = live_.size();
     for (size_t i = 0; i < n; ++i) {
         Component* c = live_[i];
-        if (c && c->started_ && !(c->unusedHooks_ & hook)) call(*c);
+        if (c && c->started_) call(*c);
+    }
+    --iterating_;
+    CompactLive();
+}
+
+template <class F>
+void Engine::RunHook(int hook, F&& call) {
+    ++iterating_;
+    std::vector<Component*>& list = hooked_[hook];
+    size_t n = list.size();
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list[i];
+        if (!c || !c->started_) continue;
+        call(*c);
+        // The base version ran: the behaviour leaves this hook's list.
+        if (list[i] == c && (c->unusedHooks_ & (1 << hook))) {
+            list[i] = nullptr;
+            c->hookIndex_[hook] = -1;
+            ++hookHoles_[hook];
+        }
     }
     --iterating_;
     CompactLive();
@@ -106,21 +128,29 @@ void Engine::ForEachLive(uint8_t hook, F&& call) {
 
 void Engine::NotifyQuit() {
     ForEachLive(
-        0, [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
+        [](Component& c) { Guarded(c, "OnApplicationQuit", [&] { c.OnApplicationQuit(); }); });
 }
 
 void Engine::CompactLive() {
+    static_assert(kHooks == Component::kHooks);
     // Passes skip holes, so squeezing waits until they are an eighth of the
     // list: switching pooled objects off then costs O(1) each, amortised.
-    if (iterating_ > 0 || liveHoles_ == 0 || liveHoles_ * 8 < live_.size()) return;
-    size_t w = 0;
-    for (Component* c : live_) {
-        if (!c) continue;
-        c->liveIndex_ = static_cast<int32_t>(w);
-        live_[w++] = c;
-    }
-    live_.resize(w);
-    liveHoles_ = 0;
+    if (iterating_ > 0) return;
+    auto squeeze = [](std::vector<Component*>& list, size_t& holes, auto index) {
+        if (holes == 0 || holes * 8 < list.size()) return;
+        size_t w = 0;
+        for (Component* c : list) {
+            if (!c) continue;
+            index(*c) = static_cast<int32_t>(w);
+            list[w++] = c;
+        }
+        list.resize(w);
+        holes = 0;
+    };
+    squeeze(live_, liveHoles_, [](Component& c) -> int32_t& { return c.liveIndex_; });
+    for (int h = 0; h < Component::kHooks; ++h)
+        squeeze(hooked_[h], hookHoles_[h],
+                [h](Component& c) -> int32_t& { return c.hookIndex_[h]; });
 }
 
 void Engine::ProcessPendingStarts() {
@@ -270,6 +300,11 @@ void Engine::Enable(Component& c) {
     c.live_ = true;
     c.liveIndex_ = static_cast<int32_t>(live_.size());
     live_.push_back(&c);
+    for (int h = 0; h < Component::kHooks; ++h) {
+        if (c.unusedHooks_ & (1 << h)) continue;
+        c.hookIndex_[h] = static_cast<int32_t>(hooked_[h].size());
+        hooked_[h].push_back(&c);
+    }
     if (!c.started_ && !c.pendingStart_) {
         c.pendingStart_ = true;
         pendingStart_.push_back(&c);
@@ -283,6 +318,12 @@ void Engine::Disable(Component& c) {
         live_[c.liveIndex_] = nullptr;
         ++liveHoles_;
         c.liveIndex_ = -1;
+    }
+    for (int h = 0; h < Component::kHooks; ++h) {
+        if (c.hookIndex_[h] < 0) continue;
+        hooked_[h][c.hookIndex_[h]] = nullptr;
+        ++hookHoles_[h];
+        c.hookIndex_[h] = -1;
     }
     Guarded(c, "OnDisable", [&] { c.OnDisable(); });
     CompactLive();

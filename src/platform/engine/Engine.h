@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -51,9 +52,20 @@ class Engine {
     }
     template <class T>
     T* GetSystem() const {
+        // Systems are looked up on hot paths and a cast per system is dear:
+        // the last answer per type is kept for this engine and its systems.
+        struct Memo {
+            uint64_t engine = 0;
+            size_t systems = 0;
+            T* system = nullptr;
+        };
+        static thread_local Memo memo;
+        if (memo.engine == serial_ && memo.systems == systems_.size()) return memo.system;
+        T* found = nullptr;
         for (auto& s : systems_)
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
-        return nullptr;
+            if ((found = dynamic_cast<T*>(s.get()))) break;
+        memo = {serial_, systems_.size(), found};
+        return found;
     }
 
     // Objects.
@@ -86,7 +98,10 @@ class Engine {
     void Disable(Component& c);
     void ProcessPendingStarts();
     template <class F>
-    void ForEachLive(uint8_t hook, F&& call);  // skips behaviours without `hook` (0: none)
+    void ForEachLive(F&& call);
+    // Calls one per-frame hook of the live behaviours that have it.
+    template <class F>
+    void RunHook(int hook, F&& call);
     void CompactLive();
     void FlushDestroys();
     void DestroyNow(GameObject& object);
@@ -102,6 +117,11 @@ class Engine {
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> live_;
+    // The live behaviours per hook, less those found not to override it:
+    // most behaviours have none of the per-frame hooks.
+    static constexpr int kHooks = 3;  // Component::kHooks
+    std::vector<Component*> hooked_[kHooks];
+    size_t hookHoles_[kHooks] = {};
     // Children being switched, a stretch per level of SetHierarchyActive;
     // kept so that switching a pooled object on or off allocates nothing.
     std::vector<Ref<GameObject>> activating_;
@@ -117,6 +137,7 @@ class Engine {
     int nextSceneId_ = 2;
     bool shuttingDown_ = false;
     Engine* previous_ = nullptr;
+    const uint64_t serial_;  // unique to this engine in the process, from 1
 };
 
 // Free helpers in the style the game is written in.
