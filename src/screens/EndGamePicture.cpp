@@ -22,7 +22,10 @@ void EndGamePicture::Show(Image* image, const std::string& picture) {
     const PictureData* data = GameContent::instance().FindPicture(picture);
     image->color = data ? data->background : KitStyle::kGrey;
     if (Text* glyph = image->gameObject()->GetComponentInChildren<Text>(true)) {
-        glyph->text = data ? data->glyph : "";
+        // A portrait drawn from a model (the bosses) gets its title as the glyph.
+        glyph->text = !data                                         ? ""
+                      : data->glyph.empty() && !data->model.empty() ? "首领"
+                                                                    : data->glyph;
         glyph->color = data ? data->color : Color::white();
     }
 }

@@ -155,7 +155,9 @@ void Popup_EndGame::ShowMaps(Image* cur, Text* zoneCur, Image* next, Text* zoneN
     if (zoneCur) zoneCur->text = "区域 " + std::to_string(idMap + 1);
     const Data_Map* following = Map(idMap + 1);
     const GameManager* gm = GM();
-    EndGamePicture::Show(next, following ? following->icon : gm ? gm->iconMapComingSoon : "");
+    const std::string& comingSoon =
+        gm ? gm->iconMapComingSoon : GameContent::instance().gameManager.iconMapComingSoon;
+    EndGamePicture::Show(next, following ? following->icon : comingSoon);
     if (zoneNext) zoneNext->text = "区域 " + std::to_string(idMap + 2);
 }
 

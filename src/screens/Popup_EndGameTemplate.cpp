@@ -210,7 +210,7 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
     const int days = gm && gm->MAX_DAY > 0 ? gm->MAX_DAY : 5;
     for (bool lost : {true, false}) {
         K::Panel v =
-            View(zombie, lost ? "Lose" : "Win", lost ? "你失败了" : "你存活了天数  1!", 1260);
+            View(zombie, lost ? "Lose" : "Win", lost ? "你失败了" : "你存活了天数  1!", 1160);
         GameObject* view = v.root->transform()->parent()->gameObject();
         Image* boss = EndGamePicture::Create(v.body, "Boss", 200, 0, -20);
         auto strip = DayStrip(v.body, -250, days);

@@ -16,7 +16,7 @@
 void Popup_Revive::BuildTemplate(GameObject& root) {
     using K = ScreenKit;
     MatchPopupTemplates::FillParent(root);
-    K::Popup shell = K::MakePopup(&root, "Shell", "复活", {900, 1080});
+    K::Popup shell = K::MakePopup(&root, "Shell", "复活", {900, 1000});
     auto* popup = root.AddComponent<Popup_Revive>();
     popup->idPopup = PopupUI::PopupRevive;
     popup->isCloseByEscape = true;  // the back key declines, as the close mark does
