@@ -57,7 +57,7 @@ GoldRow Gold(GameObject* body, float y) {
     Text* gold = K::Label(row, "0", KitStyle::kNumber * 1.3f, {0.5f, 0.5f}, {40, 2}, {320, 100},
                           KitStyle::kGold);
     KitButton* x3 =
-        K::Button(body, "BtnX3Gold", K::Look::Video, "000000", {620, 150}, {0.5f, 1}, {0, y - 140});
+        K::Button(body, "BtnX3Gold", K::Look::Video, "0000", {620, 150}, {0.5f, 1}, {0, y - 140});
     GameObject* badge = K::Widget(x3->gameObject(), "Badge", {0, 1}, {-18, 26}, {130, 76});
     Plate(badge, "Plate", {0.5f, 0.5f}, {0, 0}, {130, 76}, KitStyle::kOrange, 38);
     K::Label(badge, "x3", KitStyle::kButton, {0.5f, 0.5f}, {0, 2}, {120, 70});

@@ -45,7 +45,7 @@ void Popup_Revive::BuildTemplate(GameObject& root) {
     popup->sprite_BtnOff = MatchPopupTemplates::VideoOff();
 
     KitButton* gold =
-        K::Button(body, "BtnGold", K::Look::Price, "00000", {660, 150}, {0.5f, 1}, {0, -670});
+        K::Button(body, "BtnGold", K::Look::Price, "0000", {660, 150}, {0.5f, 1}, {0, -670});
     popup->obj_BtnGold = gold->gameObject();
     popup->txt_Gold = gold->label.get();
     popup->txt_Gold->text = std::to_string(popup->goldRevive);
