@@ -9,7 +9,8 @@ class Transform;
 // What the end-of-match and revive popups need from parts of the scene that
 // they do not own: the screen manager's form change and rating popup, the
 // player's respawn, the indicator layer, the camera follower, the tutorial
-// hint and the ability draw. The scene wires them once; an unset hook is
+// hint and the ability draw. WireToScene points them at the current scene's
+// objects (looked up at each call); tests put their own in. An unset hook is
 // skipped (the rating popup then counts as closed at once, so the player
 // still leaves the popup). Main thread only.
 struct MatchPopupHooks {
@@ -29,6 +30,9 @@ struct MatchPopupHooks {
     static inline std::function<void()> HideTouchHint;
     // Draws the abilities of the next Zombie City day.
     static inline std::function<void()> RandomAbility_StartGame;
+
+    // Every hook but RandomAbility_StartGame, which waits for the ability popup.
+    static void WireToScene();
 
     static void Reset() {
         ChangeForm = nullptr;

@@ -8,12 +8,14 @@
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
 #include "screens/KitIcons.h"
+#include "screens/MatchPopupHooks.h"
 #include "screens/Popup_EndGame.h"
 #include "screens/Popup_Revive.h"
 
 void MatchPopupTemplates::RegisterMatchPopups() {
     Resources::Register("Popup/Popup_EndGame", Popup_EndGame::BuildTemplate);
     Resources::Register("Popup/Popup_Revive", Popup_Revive::BuildTemplate);
+    MatchPopupHooks::WireToScene();
 }
 
 std::shared_ptr<Sprite> MatchPopupTemplates::VideoOn() {

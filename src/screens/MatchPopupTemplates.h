@@ -10,8 +10,9 @@ struct Sprite;
 // The templates of the end-of-match and revive popups, and what their
 // layouts share. Sizes are canvas units of the 1080 x 1920 reference.
 struct MatchPopupTemplates {
-    // Registers "Popup/Popup_EndGame" and "Popup/Popup_Revive"; a later
-    // registration of either path replaces the earlier one.
+    // Registers "Popup/Popup_EndGame" and "Popup/Popup_Revive" (a later
+    // registration of either path replaces the earlier one) and wires their
+    // hooks to the scene.
     static void RegisterMatchPopups();
 
     // The video mark of a button that has a video ready, and its grey twin.

@@ -51,6 +51,8 @@ void MatchPopupWorld::SetUp() {
     gui->listAllChar = {player, killer};
     player->Hp = 1;
 
+    MatchPopupTemplates::RegisterMatchPopups();
+    MatchPopupHooks::Reset();
     MatchPopupHooks::ChangeForm = [this](FormUI f) { forms.push_back(f); };
     MatchPopupHooks::Reborn = [this](int point) {
         reborns.push_back(point);
@@ -60,7 +62,6 @@ void MatchPopupWorld::SetUp() {
         ++rateOpened;
         rateClose = std::move(closed);
     };
-    MatchPopupTemplates::RegisterMatchPopups();
 }
 
 void MatchPopupWorld::TearDown() {
