@@ -10,11 +10,14 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenScale.h"
 #include "screens/Card_ProcessionDay.h"
 #include "screens/EndGamePicture.h"
 #include "screens/KitButton.h"
 #include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
+#include "screens/PopupOpenMotion.h"
 #include "screens/PopupUI.h"
 #include "screens/Popup_EndGame.h"
 #include "screens/ScreenKit.h"
@@ -33,10 +36,18 @@ Image* Plate(GameObject* parent, const std::string& name, Vector2 anchor, Vector
     return image;
 }
 
-// A view: its panel, switched off until Show picks it.
+// A view: its panel, switched off until Show picks it, popping in like
+// every popup when it is switched on.
 K::Panel View(GameObject* parent, const std::string& name, const std::string& title, float height) {
     GameObject* holder = K::Fill(parent, name);
     K::Panel panel = K::MakePanel(holder, title, {kPanelWidth, height});
+    auto* zoom = panel.root->AddComponent<TweenScale>();
+    zoom->from = {0.8f, 0.8f, 1};
+    zoom->to = {1, 1, 1};
+    zoom->duration = 0.28f;
+    zoom->ease = Ease::OutBack;
+    zoom->ignoreTimeScale = true;
+    holder->AddComponent<PopupOpenMotion>()->zoom = zoom;
     holder->SetActive(false);
     return panel;
 }
@@ -142,7 +153,14 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
     auto* p = root.AddComponent<Popup_EndGame>();
     p->idPopup = PopupUI::PopupEndGame;
     p->isViewGold = true;
-    K::Fill(&root, "Dim")->AddComponent<Image>()->color = KitStyle::kDim;
+    auto* dim = K::Fill(&root, "Dim")->AddComponent<Image>();
+    dim->color = KitStyle::kDim;
+    auto* fade = dim->gameObject()->AddComponent<TweenAlpha>();
+    fade->from = 0;
+    fade->to = KitStyle::kDim.a;
+    fade->duration = 0.2f;
+    fade->ignoreTimeScale = true;
+    root.AddComponent<PopupOpenMotion>()->dim = fade;
     p->sprite_BtnOn = MatchPopupTemplates::VideoOn();
     p->sprite_BtnOff = MatchPopupTemplates::VideoOff();
     Ref<Popup_EndGame> self = p;
@@ -257,6 +275,7 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
                                    {320, 100}, KitStyle::kGold);
         KitButton* next = LeaveButton(v.body, "TouchToContinue", K::Look::Primary, "继续", 0, 40);
         p->obj_TouchToContinue_Tut = next->gameObject();
+        next->gameObject()->SetActive(false);
         bind(next, &Popup_EndGame::BtnContinue);
     }
 
