@@ -259,3 +259,21 @@ TEST_F(PopupEndGame, AZombieDayGoesOnToTheNextDayOrHome) {
     p->BtnHome();
     EXPECT_EQ(forms, (std::vector<FormUI>{FormUI::FormZombieCity, FormUI::FormGamePlay_0}));
 }
+
+TEST_F(PopupEndGame, TheTutorialsEndIsBookedWithItsGold) {
+    save().idMode = -1;
+    player->point_gold = 6;
+    Popup_EndGame* p = EndGame();
+    p->Show();
+    EXPECT_TRUE(Active(p->obj_TutMode));
+    EXPECT_EQ(p->txt_Gold_Tut->text, "6");
+    GameSave stored = Stored();
+    EXPECT_EQ(stored.idMode, 1) << "in the same write as the gold";
+    EXPECT_EQ(stored.goldIcrease, 6);
+    EXPECT_EQ(Count("play_survival_end"), 0);
+    EXPECT_FALSE(Active(p->obj_TouchToContinue_Tut));
+    world.Step(1.9);
+    EXPECT_TRUE(Active(p->obj_TouchToContinue_Tut));
+    p->BtnContinue();
+    EXPECT_EQ(forms, std::vector<FormUI>{FormUI::FormGamePlay_0});
+}
