@@ -129,10 +129,13 @@ TEST_F(PopupEndGame, WinsUnlockTheNextMapUntilTheLast) {
                   GameContent::instance().FindPicture(c.picture)->background);
         EXPECT_EQ(Mode(1).idMap, c.idMapAfter);
         EXPECT_EQ(Mode(1).top, c.topAfter) << "the unlock's place 9999 lowers nothing";
-        if (c.event) EXPECT_EQ(Count(c.event), 1);
-        if (c.idMapAfter != c.idMap)
+        if (c.event) {
+            EXPECT_EQ(Count(c.event), 1);
+        }
+        if (c.idMapAfter != c.idMap) {
             EXPECT_EQ(p->text_TouchToContinue_LastMan->text,
                       "开始区域 " + std::to_string(c.idMapAfter + 1));
+        }
         EXPECT_EQ(player->ani, Ani_State::Win);
         EXPECT_TRUE(Active(p->obj_EffectFirework_1));
     }
