@@ -12,6 +12,7 @@
 namespace {
 
 const Color kSkin = Color::FromBytes(158, 196, 120);  // undead, greener than the clothes
+const Color kEyes = Color::FromBytes(200, 30, 30);
 const Color kEar = Color::FromBytes(134, 170, 100);
 const Color kHat = Color::FromBytes(245, 190, 30);
 const Color kHatBrim = Color::FromBytes(200, 140, 20);
@@ -22,12 +23,19 @@ void Rest(Transform* bone, Vector3 euler) {
                                Quaternion::Euler(euler.x, euler.y, euler.z));
 }
 
+SkinnedMeshRenderer* RendererAt(Transform& model, const char* path) {
+    Transform* t = model.Find(path);
+    return t ? t->gameObject()->GetComponent<SkinnedMeshRenderer>() : nullptr;
+}
+
+// Green skin (the face and the hands share its material) and red eyes.
 void PaintSkin(Transform& model) {
-    Transform* face = model.Find("Hips/Body/Head/Face");
-    auto* r = face ? face->gameObject()->GetComponent<SkinnedMeshRenderer>() : nullptr;
-    // The face and the hands share the skin material.
-    if (r && !r->sharedMaterials().empty() && r->sharedMaterials()[0])
-        r->sharedMaterials()[0]->SetColor(kSkin);
+    auto* face = RendererAt(model, "Hips/Body/Head/Face");
+    if (face && !face->sharedMaterials().empty() && face->sharedMaterials()[0])
+        face->sharedMaterials()[0]->SetColor(kSkin);
+    auto eyes = std::make_shared<Material>(kEyes);
+    for (const char* eye : {"Hips/Body/Head/EyeL", "Hips/Body/Head/EyeR"})
+        if (auto* r = RendererAt(model, eye)) r->SetMaterial(eyes);
 }
 
 GameObject* Piece(const char* name, Transform* parent, const std::shared_ptr<Mesh>& mesh,
