@@ -96,9 +96,19 @@ void Corona::SetSpeed(float speed, float acceleration) {
     thisAgent->SetAcceleration(acceleration);
 }
 
-void Corona::ChasePlayer(bool setDestination) {
+void Corona::RecordPlayer() {
     if (::PlayerController* player = Player()) pos_TargetMove = player->transform()->position();
-    if (setDestination) HeadFor(pos_TargetMove);
+}
+
+void Corona::HeadForPlayer(bool always) {
+    // A new path only once the player has moved off the last one's end by a
+    // tenth of the way between them: a path to a moving player every step
+    // was most of a day's cost, and a far zombie needs no precise aim.
+    float slack =
+        std::max(kReplanSlack, 0.1f * Vector3::Distance(transform()->position(), pos_TargetMove));
+    if (!always && Vector3::Distance(chased_, pos_TargetMove) <= slack) return;
+    HeadFor(pos_TargetMove);
+    chased_ = pos_TargetMove;
 }
 
 void Corona::ReloadAnimation() {
@@ -113,13 +123,13 @@ void Corona::ReloadAnimation() {
             KeepWalking();
             return;
         case Ani_State::Run:
-            ChasePlayer(false);
+            RecordPlayer();
             SetSpeed(RunSpeed(), RunAcceleration());
-            HeadFor(pos_TargetMove);
+            HeadForPlayer(false);
             return;
         case Ani_State::Attack_Zombie:
             // The agent keeps its target until the bite ends.
-            ChasePlayer(false);
+            RecordPlayer();
             SetSpeed(BiteSpeed(), BiteAcceleration());
             return;
         default:
@@ -168,9 +178,9 @@ void Corona::EnterRun() {
     SetAgent(true);
     SetParam(Ani_Parameter::IsWalk, false);
     SetParam(Ani_Parameter::IsWin, false);
-    ChasePlayer(false);
+    RecordPlayer();
     SetSpeed(RunSpeed(), RunAcceleration());
-    HeadFor(pos_TargetMove);
+    HeadForPlayer(true);
 }
 
 void Corona::EnterBite() {
@@ -180,14 +190,14 @@ void Corona::EnterBite() {
     SetAgent(true);
     SetParam(Ani_Parameter::IsWalk, false);
     SetParam(Ani_Parameter::IsWin, false);
-    ChasePlayer(false);
+    RecordPlayer();
     SetSpeed(BiteSpeed(), BiteAcceleration());
 }
 
 Sequence Corona::CountTimeBite() {
     co_await WaitRealtime(kBiteTime);
     SetParam(Ani_Parameter::IsBite, false);
-    HeadFor(pos_TargetMove);
+    HeadForPlayer(true);
 }
 
 void Corona::EnterDead() {

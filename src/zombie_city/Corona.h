@@ -25,7 +25,8 @@ class Corona : public Leader {
     static constexpr float kBiteBonus = 0.2f;  // added to the bite's speed and acceleration
     static constexpr float kRunRush = 1.25f, kBiteRush = 1.45f;  // with 15 or fewer left
     static constexpr float kBiteTime = 1, kRespawnTime = 2;      // real time
-    static constexpr int32_t kBossDay = 4;  // day index in a city (zombie_level % MAX_DAY)
+    static constexpr float kReplanSlack = 0.5f;  // a chase re-plans once the player moved this far
+    static constexpr int32_t kBossDay = 4;       // day index in a city (zombie_level % MAX_DAY)
     static constexpr int32_t kBossMargin =
         10;  // the boss comes once fewer than maxEnemyExist + this remain
     static constexpr int32_t kBossLevel = 6;
@@ -61,11 +62,15 @@ class Corona : public Leader {
     void EnterDead();
     void KeepWalking();
     void SetSpeed(float speed, float acceleration);
-    void ChasePlayer(bool setDestination);
+    // pos_TargetMove = the player's position.
+    void RecordPlayer();
+    // Heads for pos_TargetMove, re-planning a chase only when it has moved.
+    void HeadForPlayer(bool always);
     // The boss rule of a respawn.
     void TryBecomeBoss();
     Sequence CountTimeBite();
     Sequence CountTimeReborn();
 
     SequenceHandle bite_;
+    Vector3 chased_;  // the end of the last path asked for in a chase
 };
