@@ -1,5 +1,6 @@
-// Frames of the placeholder city in a real window under software GL: 150
-// buildings, 60 animated fighters and about 100 widgets at 540 x 960.
+// Frames of the first arena in a real window under software GL at 540 x 960:
+// a new player's first match (the tutorial hands straight over to it), with
+// its city, fighters, indicators and HUD.
 // Without DISPLAY it starts its own Xvfb; with no X server at all it says
 // so and skips.
 #include <benchmark/benchmark.h>
@@ -7,12 +8,14 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "ChildProcess.h"
-#include "app/PlaceholderScene.h"
+#include "match/MatchScene.h"
+#include "persistence/GameContent.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/engine/Application.h"
@@ -20,7 +23,9 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/ui/UISystem.h"
+#include "screens/ScreenScene.h"
 
 #ifndef ARENA_CONTENT_DIR
 #define ARENA_CONTENT_DIR "content"
@@ -38,14 +43,22 @@ struct OwnDisplay {
     }
 };
 
-void BM_PlaceholderCityFrame(benchmark::State& state) {
+void BM_FirstArenaFrame(benchmark::State& state) {
     static OwnDisplay display;
     Debug::SetEchoToStderr(false);
     Application::SetContentPath(ARENA_CONTENT_DIR);
+    std::string pattern = (std::filesystem::temp_directory_path() / "arena-bench-XXXXXX").string();
+    std::string data = mkdtemp(pattern.data());
+    Application::SetDataPath(data);
+    StoredSettings::Open(data);
+    std::string error;
+    if (!GameContent::Load(ARENA_CONTENT_DIR, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
     Engine engine;
     SdlBackend::Options options;
     options.contentPath = ARENA_CONTENT_DIR;
-    std::string error;
     auto backend = SdlBackend::Create(options, error);
     if (!backend) {
         state.SkipWithError(("no window, benchmark skipped: " + error).c_str());
@@ -53,9 +66,11 @@ void BM_PlaceholderCityFrame(benchmark::State& state) {
     }
     engine.AddSystem(std::move(backend));
     InstallPlatformSystems(engine);
-    SceneManager::Register("RenderBench", [] { PlaceholderScene::Build({150, 60, 50, 7}); });
-    SceneManager::LoadScene("RenderBench");
-    for (int i = 0; i < 30; ++i) engine.Frame(1.0 / 60);  // uploads and the first poses
+    MatchScene::Register();
+    ScreenScene::Register();
+    SceneManager::LoadScene(ScreenScene::kStartUpScene);
+    // The start-up scene routes on through the tutorial to the arena's match.
+    for (int i = 0; i < 300; ++i) engine.Frame(1.0 / 60);
 
     std::vector<double> ms;
     for (auto _ : state) {
@@ -70,8 +85,11 @@ void BM_PlaceholderCityFrame(benchmark::State& state) {
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
     state.counters["slots_drawn"] = double(RenderSystem::Current()->lastDrawCount());
     state.counters["widgets"] = double(UISystem::Current()->Collect().size());
+    engine.NotifyQuit();
+    StoredSettings::Close();
+    std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_PlaceholderCityFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstArenaFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

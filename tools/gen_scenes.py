@@ -228,6 +228,18 @@ def tutorial():
     }
 
 
+def camera():
+    """The camera rig's framings. The match view looks down at 50 degrees from
+    about 27 units, so the 7-unit start reach fills most of a portrait screen's
+    width and the fighter stands about a tenth of its height."""
+    return {
+        "angle_1": 35, "rateXY_1": 1.48, "height_1": 8.6,
+        "angle_CharSkin": 25, "rateXY_CharSkin": 2.19, "height_CharSkin": 4.23,
+        "angle_2": 50, "localPosition_2": [0, 19.15, -16.07],
+        "cameraLocalPosition": [0, 0, -2], "fieldOfView": 60,
+    }
+
+
 def main():
     OUT.mkdir(parents=True, exist_ok=True)
     scenes = [
@@ -238,6 +250,7 @@ def main():
         tutorial(),
     ]
     for s in scenes:
+        s["camera"] = camera()
         (OUT / f"{s['name']}.json").write_text(json.dumps(s, ensure_ascii=False, indent=1) + "\n")
         print(s["name"], len(s["buildings"]), "buildings,", len(s["nodesMoveAI"]), "roaming nodes,",
               len(s["nodesStartGame"]), "start points,", len(s["startGroups"]), "groups")

@@ -10,9 +10,12 @@
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
+#include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
+#include "services/FireBaseManager.h"
 
 namespace {
 
@@ -44,6 +47,59 @@ void AutoplayRunner::Frame(bool fast) {
     simulated_ += kFrame;
 }
 
+bool AutoplayRunner::MenuUp(const std::string& scene) const {
+    GUIManager* gui = GUIManager::instance.get();
+    return gui && gui->formGamePlay && gui->formGamePlay->isOpened &&
+           gui->formGamePlay->isMainMenu && !gui->async && gui->obj_BlockInput &&
+           !gui->obj_BlockInput->activeSelf() && SceneManager::activeSceneName() == scene;
+}
+
+bool AutoplayRunner::WaitForMenu(const std::string& scene) {
+    AwaitRemoteConfig();
+    for (int i = 0; i < kMenuWaitFrames; ++i) {
+        if (MenuUp(scene)) return true;
+        if (SceneManager::activeSceneName() != scene && GUIManager::instance &&
+            GUIManager::instance->formGamePlay && GUIManager::instance->formGamePlay->isOpened &&
+            !GUIManager::instance->async)
+            return false;  // the menu came back in another arena
+        Frame(true);
+    }
+    return MenuUp(scene);
+}
+
+// The first menu waits for the remote configuration, which completes on
+// another thread: waiting for it in real time, without running frames, keeps
+// the frame it opens on, and so a seeded run, the same every time.
+void AutoplayRunner::AwaitRemoteConfig() {
+    FireBaseManager* fb = FireBaseManager::me.get();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (fb && !fb->is_result_fetch_result && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+// The main menu of `scene` with the save's Survival record on `map`. After
+// a match its end brings the menu back on its own; otherwise the scene is
+// loaded (again when the menu set the match up for another map).
+bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
+    // A match called off as unfinished is still running: nothing brings the menu back.
+    bool reload = GameManager::instance && GameManager::instance->isGameRunning;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        bool here = !reload && SceneManager::activeSceneName() == scene;
+        if (DataLoader::isLoaded) {
+            DataLoader::gameSave->idMode = 1;
+            if (GameMode_Save* survival = Survival(); survival && survival->idMap != map) {
+                survival->idMap = map;
+                here = false;
+            }
+        }
+        if (!here && !LoadArena(scene)) return false;
+        reload = true;
+        if (!WaitForMenu(scene)) continue;
+        if (GameMode_Save* survival = Survival(); survival && survival->idMap == map) return true;
+    }
+    return false;
+}
+
 bool AutoplayRunner::LoadArena(const std::string& scene) {
     Ref<GUIManager> previous = GUIManager::instance;
     SceneManager::LoadScene(scene);
@@ -68,19 +124,15 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
         name = "FormGamePlay_" + std::to_string(survival ? std::max(survival->idMap, 0) : 0);
     }
     const int map = MapOfScene(name);
-    if (map < 0 || !LoadArena(name)) return std::nullopt;
+    if (map < 0) return std::nullopt;
+    if (!ReachMenu(name, map)) return std::nullopt;
 
     GameManager& gm = *GameManager::instance;
     GUIManager& gui = *GUIManager::instance;
     GameSave& save = *DataLoader::gameSave;
-    save.idMode = 1;
-    if (GameMode_Save* survival = Survival()) survival->idMap = map;
-    gm.ReloadGamePlay(true);
-    gm.StartGame();
-    gm.PlayGame();
+    // Play, as the player presses it: the menu set the match up behind itself.
+    gui.formGamePlay->BtnStart();
     PlayerController& player = *gui.playerInstance;
-    player.isCanMove = true;
-    gm.isGameRunning = true;
 
     Bot bot(pointer_, seed_ + static_cast<uint64_t>(save.playTime));
     Result r;

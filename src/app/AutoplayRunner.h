@@ -9,14 +9,13 @@ class Engine;
 class ScriptedPointer;
 
 // Plays Survival matches with the bot, one after another, for soak runs,
-// benchmarks and the balance report. Each match loads its arena scene,
-// runs StartGame and PlayGame, lets the player move as the play button
-// does, and runs frames of 1/60 s with the bot at the pointer until an end
-// rule ends the match. Until the match screens exist it also stands in
-// for them: it declines the revive (the match ends 1.5 s after the
-// player's death, when the placement is taken) and writes what the
-// end-of-match popup writes to the save (pending gold, best kill points
-// and place, the next map after a win, matches played).
+// benchmarks and the balance report, through the real screens: it waits for
+// the arena's main menu (loading the scene when the last match's end has not
+// brought it back there), presses play, and runs frames of 1/60 s with the
+// bot at the pointer until an end rule ends the match. Until the match screens exist it also stands
+// in for them: it declines the revive (the match ends 1.5 s after the player's death, when the
+// placement is taken) and writes what the end-of-match popup writes to the save (pending gold, best
+// kill points and place, the next map after a win, matches played).
 class AutoplayRunner {
   public:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -46,7 +45,13 @@ class AutoplayRunner {
     static std::string Line(int number, const Result& r);
 
   private:
+    static constexpr int kMenuWaitFrames = 600;  // the first menu waits up to 4 s for its services
+
     bool LoadArena(const std::string& scene);
+    bool MenuUp(const std::string& scene) const;
+    bool WaitForMenu(const std::string& scene);
+    void AwaitRemoteConfig();
+    bool ReachMenu(const std::string& scene, int map);
     void Frame(bool fast);
     void Record(const Result& r, int pointGold);
 

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "app/AutoplayRunner.h"
-#include "app/BootScene.h"
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
@@ -21,6 +20,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
+#include "screens/ScreenScene.h"
 
 #ifndef ARENA_CONTENT_DIR
 #define ARENA_CONTENT_DIR "content"
@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
             Debug::CloseLogFile();
             return code;
         }
+        ScreenScene::Register();
         if (cl->autoplay) {
             AutoplayRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
             int code = runner.Run(*cl->autoplay, cl->scene, cl->fast, stdout);
@@ -128,8 +129,7 @@ int main(int argc, char** argv) {
             if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
             return code;
         }
-        BootScene::Register();
-        std::string first = cl->scene.empty() ? BootScene::name : cl->scene;
+        std::string first = cl->scene.empty() ? ScreenScene::kStartUpScene : cl->scene;
         if (!SceneManager::IsRegistered(first)) {
             std::fprintf(stderr, "arena: no scene named %s\n", first.c_str());
             StoredSettings::Close();

@@ -20,6 +20,9 @@ namespace {
 // The wall volume is smaller than the fighter volume so that a stuck
 // weapon shows partly sunk into the wall.
 constexpr float kStopRadiusShare = 0.4f;
+// A thrown weapon reads as the one in the hand: fighters draw their model
+// at 6 × Huge and a projectile's root is scaled to 2 × Huge.
+constexpr float kThrownModelScale = 3.0f;
 
 void Volume(GameObject& root, DamageEntity& projectile, const char* name, float radius, bool stop) {
     GameObject* go = GameObject::Create(name, root.transform());
@@ -47,6 +50,7 @@ void BuildProjectile(GameObject& root, int32_t idWeapon) {
     projectile->audioSource = root.AddComponent<AudioSource>();
     GameObject* spin = GameObject::Create("Rotate", root.transform());
     projectile->tran_Rotate = spin->transform();
+    spin->transform()->SetLocalScale(Vector3::one() * kThrownModelScale);
     projectile->meshRenderer = ModelBuilder::Build(data.model, spin->transform());
     Volume(root, *projectile, "Stop", data.hitRadius * kStopRadiusShare, true);
     Volume(root, *projectile, "Hit", data.hitRadius, false);

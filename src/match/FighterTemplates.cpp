@@ -3,6 +3,8 @@
 #include "combat/EffectEntity.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
@@ -11,8 +13,13 @@
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Animator.h"
+#include "platform/render/BlobShadow.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshFactory.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveFighter.h"
+#include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
 #include "zombie_city/Corona.h"
 #include "zombie_city/ZombieLook.h"
@@ -20,16 +27,39 @@
 namespace {
 
 // Body size in the fighter's own units; the root's scale is Huge, so a
-// fighter of the start size stands 1.5 units tall.
-constexpr float kHeight = 3.0f;
-constexpr float kRadius = 0.7f;
-constexpr float kModelScale = 2.5f;  // the primitive person is 1.2 units tall
+// fighter of the start size stands 3.6 units tall: about a tenth of the
+// screen's height in the match framing, which holds a 7-unit reach.
+constexpr float kHeight = 7.2f;
+constexpr float kRadius = 1.4f;
+constexpr float kModelScale = 6.0f;  // the primitive person is 1.2 units tall
 
 GameObject* Child(GameObject& parent, const char* name, Vector3 local, bool active = true) {
     GameObject* go = GameObject::Create(name, parent.transform());
     go->transform()->SetLocalPosition(local);
     go->SetActive(active);
     return go;
+}
+
+std::shared_ptr<Material> Translucent(Color color) {
+    auto material = std::make_shared<Material>(color);
+    material->SetRenderQueue(Material::kTransparentQueue);
+    return material;
+}
+
+// A flat ring of radius `radius` lying on the ground under `parent`.
+GameObject* GroundRing(GameObject& parent, const char* name, float radius, float inner,
+                       Color color) {
+    GameObject* go = Child(parent, name, Vector3::zero());
+    go->transform()->SetLocalScale({radius * 2, 1, radius * 2});
+    auto* renderer = go->AddComponent<MeshRenderer>();
+    renderer->SetMesh(MeshFactory::Ring(inner));
+    renderer->SetMaterial(Translucent(color));
+    return go;
+}
+
+// The red ring under a fighter while it is the player's target in range.
+void TargetMarkerLook(GameObject& marker) {
+    GroundRing(marker, "Ring", kRadius * 1.3f, 0.34f, Color::FromBytes(235, 60, 50, 220));
 }
 
 // The parts every fighter has; the rules class is already on `root`.
@@ -47,6 +77,7 @@ void BuildBody(GameObject& root, CharacterBase& fighter) {
     fighter.obj_CenterIndicator = Child(root, "CenterIndicator", {0, kHeight * 0.5f, 0});
     fighter.obj_Crown = Child(root, "Crown", {0, kHeight + 0.4f, 0}, false);
     fighter.targetAttack = Child(root, "TargetAttack", {0, 0.05f, 0}, false);
+    TargetMarkerLook(*fighter.targetAttack);
     fighter.obj_Die = Child(root, "Die", Vector3::zero(), false);
     GameObject* levelUp = Child(root, "LevelUp", {0, 0.2f, 0}, false);
     auto* effect = levelUp->AddComponent<EffectEntity>();
@@ -91,6 +122,35 @@ void BuildZombie(GameObject& root, bool withHat) {
     }
 }
 
+// The attack-range ring (radius 1 at local scale 1; ReloadRangeUI scales it
+// to the reach) and its flash ring, which the match shows and an energy
+// charge widens by half.
+void BuildRangeRings(GameObject& root, PlayerController& player) {
+    GameObject* range = Child(root, "RangeAttack", {0, 0.06f, 0});
+    GroundRing(*range, "Ring", 1.0f, 0.47f, Color::FromBytes(255, 255, 255, 190));
+    auto* tween = range->AddComponent<TweenScale>();
+    tween->duration = 0.3f;
+    player.twn_Scale_RangeAttack = tween;
+    GameObject* fake = Child(*range, "RangeAttack_Fake", {0, 0.01f, 0}, false);
+    GroundRing(*fake, "Ring", 1.0f, 0.49f, Color::FromBytes(255, 214, 64, 150));
+    auto* flash = fake->AddComponent<TweenScale>();
+    flash->from = Vector3::one();
+    flash->to = Vector3::one() * 1.5f;
+    flash->duration = 0.25f;
+    player.twn_Scale_RangeAttack_Fake = flash;
+}
+
+// The body left lying where the player fell, shown instead of the model.
+void BuildDeadBody(PlayerController& player) {
+    // On its back, head toward -z, centred where the fighter stood.
+    GameObject* lying = Child(*player.obj_Die, "Body", {0, 0.5f, 0.6f * kModelScale});
+    lying->transform()->SetLocalEulerAngles({-90, 0, 0});
+    PrimitiveFighter look = PrimitiveFighter::Build(*lying, Color::gray());
+    look.model->transform()->SetLocalScale(Vector3::one() * kModelScale);
+    // A standing fighter's shadow would lie at the feet, away from the body.
+    if (auto* shadow = lying->GetComponent<BlobShadow>()) shadow->SetEnabled(false);
+}
+
 }  // namespace
 
 void FighterTemplates::Register() {
@@ -113,5 +173,10 @@ PlayerController* FighterTemplates::CreatePlayer(Transform* parent) {
     player->myCollider = controller;
     BuildBody(*root, *player);
     player->obj_Shield = Child(*root, "Shield", {0, kHeight * 0.5f, 0}, false);
+    BuildRangeRings(*root, *player);
+    BuildDeadBody(*player);
+    auto* die = root->AddComponent<AudioSource>();
+    die->clip = AudioSystem::Clip("die_player");
+    player->audio_Die = die;
     return player;
 }

@@ -14,8 +14,11 @@
 #include "match/OfflineManager.h"
 #include "match/OnlineManager.h"
 #include "match/PlayerController.h"
+#include "match/TouchRotateSingle.h"
+#include "match/camFollower.h"
 #include "persistence/GameContent.h"
 #include "persistence/SceneLayout.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -28,6 +31,7 @@
 #include "platform/render/Light.h"
 #include "platform/ui/TweenPosition.h"
 #include "screens/GUIManager.h"
+#include "screens/ScreenScene.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
@@ -102,6 +106,37 @@ void BuildCourse(const SceneLayout& layout, GUIManager& gui) {
         trigger->SetIsTrigger(true);
         trigger->SetSize(z.size);
     }
+}
+
+// The follow point trails the player; the rig under it starts in the menu
+// framing and takes the others when asked; the camera sits under the rig.
+void BuildCameraRig(const SceneLayout::CameraFraming& framing, Transform* player) {
+    GameObject* follow = GameObject::Create("CameraFollow");
+    GameObject* rig = GameObject::Create("CameraRig", follow->transform());
+    float h = framing.height_1;
+    rig->transform()->SetLocalPosition({0, h, -h * (framing.rateXY_1 - 0.05f)});
+    rig->transform()->SetLocalEulerAngles({framing.angle_1, 0, 0});
+    GameObject* view = GameObject::Create("Main Camera", rig->transform());
+    view->SetTag("MainCamera");
+    view->transform()->SetLocalPosition(framing.cameraLocalPosition);
+    auto* camera = view->AddComponent<Camera>();
+    camera->fieldOfView = framing.fieldOfView;
+    GameObject* shot = GameObject::Create("Shot Camera", rig->transform());
+    shot->SetActive(false);
+    auto* follower = rig->AddComponent<camFollower>();
+    follower->_camera = camera;
+    follower->obj_Shot_Camera = shot;
+    follower->target = player;
+    follower->angle_1 = framing.angle_1;
+    follower->rateXY_1 = framing.rateXY_1;
+    follower->remapDistance_1 = {framing.height_1, 0};
+    follower->angle_CharSkin = framing.angle_CharSkin;
+    follower->rateXY_CharSkin = framing.rateXY_CharSkin;
+    follower->remapDistance_CharSkin = {framing.height_CharSkin, 0};
+    follower->angle_2 = framing.angle_2;
+    follower->localPosition_2 = framing.localPosition_2;
+    follower->hugeBase = GameContent::instance().gameManager.hugeBase;
+    GameObject::Create("TouchRotateSingle")->AddComponent<TouchRotateSingle>();
 }
 
 std::string Fail(const SceneLayout& layout, const std::string& field, const std::string& rule) {
@@ -210,16 +245,12 @@ void MatchScene::Build(const std::string& sceneName) {
     player->transform()->SetEulerAngles({0, layout.player.yaw, 0});
     gui->playerInstance = player;
     gui->listAllChar = {player};
+    if (auto die = AudioSystem::Clip("die_player")) gui->list_audio_Die = {die};
 
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({55, -35, 0});
     sun->AddComponent<Light>()->intensity = 0.8f;
-    // A steep view over the player's start; the follow rig takes it over.
-    GameObject* camera = GameObject::Create("Main Camera");
-    camera->SetTag("MainCamera");
-    camera->AddComponent<Camera>();
-    camera->transform()->SetPosition(layout.player.position + Vector3(0, 20, -11));
-    camera->transform()->LookAt(layout.player.position);
+    BuildCameraRig(layout.camera, player->transform());
 
     GameObject* energies = GameObject::Create("Energies");
     for (size_t i = 0; i < layout.energy.size(); ++i) {
@@ -250,4 +281,5 @@ void MatchScene::Build(const std::string& sceneName) {
     if (sceneName == "FormTutorial") BuildCourse(layout, *gui);
 
     gui->listIndicator = IndicatorLayer::Build(screens->transform(), MaxFighters());
+    ScreenScene::Build(sceneName, *gui);
 }

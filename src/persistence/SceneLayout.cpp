@@ -147,6 +147,33 @@ Vector3 ReadSquare(const Json& v, const std::string& p) {
     return {Coordinate(v[0], p + "[0]"), Extent(v[2], p + "[2]"), Coordinate(v[1], p + "[1]")};
 }
 
+// Pitches in degrees; heights, ratios and positions in world units.
+void ReadCamera(const Json& v, SceneLayout::CameraFraming& c) {
+    const std::string p = "$.camera";
+    auto pitch = [&](const char* key) { return Number(Field(v, key, p), p + "." + key, -89, 89); };
+    auto number = [&](const char* key) {
+        return Number(Field(v, key, p), p + "." + key, SceneLayout::MinExtent,
+                      SceneLayout::MaxExtent);
+    };
+    auto point = [&](const char* key) {
+        const Json& t = Field(v, key, p);
+        const std::string at = p + "." + key;
+        if (!t.is_array() || t.size() != 3) throw Error(at, "must be [x, y, z]");
+        return Vector3{Coordinate(t[0], at + "[0]"), Coordinate(t[1], at + "[1]"),
+                       Coordinate(t[2], at + "[2]")};
+    };
+    c.angle_1 = pitch("angle_1");
+    c.rateXY_1 = number("rateXY_1");
+    c.height_1 = number("height_1");
+    c.angle_CharSkin = pitch("angle_CharSkin");
+    c.rateXY_CharSkin = number("rateXY_CharSkin");
+    c.height_CharSkin = number("height_CharSkin");
+    c.angle_2 = pitch("angle_2");
+    c.localPosition_2 = point("localPosition_2");
+    c.cameraLocalPosition = point("cameraLocalPosition");
+    c.fieldOfView = Number(Field(v, "fieldOfView", p), p + ".fieldOfView", 1, 179);
+}
+
 void Read(const Json& doc, SceneLayout& s) {
     const std::string root = "$";
     if (!doc.is_object()) throw Error(root, "must be an object");
@@ -175,6 +202,7 @@ void Read(const Json& doc, SceneLayout& s) {
         s.tutorial.texts = ReadList<SceneLayout::Point>(*t, "texts", tp, ReadPoint);
         s.tutorial.zones = ReadList<SceneLayout::Zone>(*t, "zones", tp, ReadZone);
     }
+    if (const Json* camera = Optional(doc, "camera")) ReadCamera(*camera, s.camera);
     if (s.nodesMoveAI.empty()) throw Error("$.nodesMoveAI", "needs at least one node");
     if (s.nodesStartGame.empty()) throw Error("$.nodesStartGame", "needs at least one node");
     if (s.startGroups.empty()) throw Error("$.startGroups", "needs at least one group");

@@ -48,6 +48,18 @@ struct SceneLayout {
         Vector3 center;
         Vector3 size;
     };
+    // The camera rig's framings (pitch in degrees, heights and positions in
+    // world units); see camFollower. Scenes without a "camera" block keep
+    // these. [Limit: pitches -89..89; field of view 1..179; heights and
+    // ratios MinExtent..MaxExtent]
+    struct CameraFraming {
+        float angle_1 = 35, rateXY_1 = 1.48f, height_1 = 8.6f;
+        float angle_CharSkin = 25, rateXY_CharSkin = 2.19f, height_CharSkin = 4.23f;
+        float angle_2 = 50;
+        Vector3 localPosition_2{0, 19.15f, -16.07f};
+        Vector3 cameraLocalPosition{0, 0, -2};  // the camera under the rig
+        float fieldOfView = 60;                 // vertical
+    };
     struct Tutorial {
         std::vector<Point> arrows;
         std::vector<Point> texts;
@@ -69,6 +81,7 @@ struct SceneLayout {
     std::vector<Vector3> energy;
     Point player;
     Tutorial tutorial;
+    CameraFraming camera;
 
     // Reads `<contentDir>/scenes/<sceneName>.json`. On failure returns false
     // and `error` is "<file>: $.<field>: <rule>".

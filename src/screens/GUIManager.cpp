@@ -1,35 +1,256 @@
 #include "screens/GUIManager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "combat/CombatTemplates.h"
 #include "combat/DamageEntity.h"
 #include "match/CharacterBase.h"
+#include "match/GameManager.h"
+#include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Input.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenPosition.h"
 #include "presentation/CharacterModel.h"
 #include "screens/Card_Particle.h"
+#include "screens/FormBase.h"
+#include "screens/FormGamePlay.h"
+#include "screens/PopupBase.h"
+#include "services/FireBaseManager.h"
+
+namespace {
+// A draw in [0, count) that avoids `last` once: a repeat on the second draw stands.
+int DrawUnlike(int count, int last) {
+    int pick = Random::Range(0, count);
+    if (pick == last) pick = Random::Range(0, count);
+    return pick;
+}
+
+FormUI CurrentForm(const GUIManager& gui) {
+    return gui.formCurrent ? gui.formCurrent->idForm : FormUI::None;
+}
+}  // namespace
+
+std::string GUIManager::FormName(FormUI form) {
+    auto index = static_cast<size_t>(form);
+    return index < FormUINames.size() ? std::string(FormUINames[index]) : "None";
+}
+
+bool GUIManager::IsArenaForm(FormUI form) {
+    return FormName(form).find("GamePlay") != std::string::npos;
+}
 
 void GUIManager::Awake() {
     instance = this;
+    ScreenHost::Awake();
+}
+
+void GUIManager::Start() {
+    isBlockEscape = isChangeForm = isOpen_twn_FakeLoading = false;
+    if (GameObject* cover = obj_BlockInput.get()) cover->SetActive(false);
+    if (formGamePlay && formGamePlay->isMainMenu) isPause = false;
+    bool fromArena = formGamePlay && IsArenaForm(formLast);
+    if (TweenAlpha* cover = twn_FakeLoading.get(); cover && !fromArena) {
+        cover->gameObject()->SetActive(true);
+        cover->Sample(0);
+    }
+    BlockInput(true);
+    GameManager* gm = GameManager::instance.get();
+    if (gm && gm->isFirstOpen_FormMainMenu) {
+        isOpenForm_NoRemoteConfig = true;
+        BlockInput(false);
+        if (formCurrent) formCurrent->Show();
+        return;
+    }
+    StartSequence(last_start());
+    Timer::Schedule(this, kRemoteConfigWait, [this] { isOpenForm_NoRemoteConfig = true; });
+}
+
+Sequence GUIManager::last_start() {
+    co_await WaitUntil([this] {
+        FireBaseManager* fb = FireBaseManager::me.get();
+        bool configured = (fb && fb->is_fetch_with_firebase) || isOpenForm_NoRemoteConfig;
+        return DataLoader::gameSave && DataLoader::isLoaded && configured;
+    });
+    BlockInput(false);
+    if (formCurrent) formCurrent->Show();
+}
+
+void GUIManager::Update() {
+    if (async) return;
+    Time::SetTimeScale(isPause ? 0.0f : 1.0f);
+    if (!Input::GetKeyDown(KeyCode::Escape) || isBlockEscape) return;
+    if (obj_BlockInput && obj_BlockInput->activeSelf()) return;
+    if (!popupCanvas) return;
+    Transform* layer = popupCanvas->transform();
+    for (int i = layer->childCount() - 1; i >= 0; --i) {
+        GameObject* child = layer->GetChild(i)->gameObject();
+        if (!child->activeSelf()) continue;
+        PopupBase* popup = child->GetComponent<PopupBase>();
+        if (!popup) continue;
+        if (popup->isCloseByEscape) popup->Close(true);
+        return;
+    }
+}
+
+void GUIManager::ChangeForm(FormUI formNext, bool /*openLoading*/) {
+    if (isChangeForm || async) return;
+    isChangeForm = true;
+    FormUI current = CurrentForm(*this);
+    formLast = current;
+    float delay = 0;
+    if (formNext == FormUI::FormZombieCity || current == FormUI::FormZombieCity) {
+        isPause = false;
+        OpenLoading();
+        delay = 1;
+    } else {
+        bool cover = !isOpen_twn_FakeLoading && formNext != FormUI::FormTutorial;
+        if (current != FormUI::FormTutorial) {
+            cover = cover && (!formGamePlay || !IsArenaForm(formNext));
+            if (TweenAlpha* t = twn_FakeLoading.get(); t && cover) {
+                t->gameObject()->SetActive(true);
+                t->PlayZToA();
+            }
+            BlockInput(1.0f);
+            LoadScene(formNext);
+            return;
+        }
+        if (TweenAlpha* t = twn_FakeLoading.get(); t && cover) {
+            t->gameObject()->SetActive(true);
+            t->PlayZToA();
+        }
+        delay = 0.3f;
+    }
+    BlockInput(std::floor(delay) + 1);
+    Timer::Schedule(this, delay, [this, formNext] { LoadScene(formNext); });
+}
+
+void GUIManager::LoadScene(FormUI form) {
+    async = SceneManager::LoadScene(FormName(form));
+}
+
+void GUIManager::OpenLoading() {
+    if (GameObject* loading = obj_Loading.get()) loading->SetActive(true);
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    if (!gm->listContentLoading.empty()) {
+        gm->idContentLoading =
+            DrawUnlike(static_cast<int>(gm->listContentLoading.size()), gm->idContentLoading);
+        if (Text* tip = txt_Loading.get())
+            tip->text = gm->listContentLoading[static_cast<size_t>(gm->idContentLoading)];
+    }
+    if (!obj_ListImageLoading.empty()) {
+        gm->idImageLoading =
+            DrawUnlike(static_cast<int>(obj_ListImageLoading.size()), gm->idImageLoading);
+        for (size_t i = 0; i < obj_ListImageLoading.size(); ++i)
+            if (obj_ListImageLoading[i])
+                obj_ListImageLoading[i]->SetActive(static_cast<int>(i) == gm->idImageLoading);
+    }
+}
+
+void GUIManager::HideForm(bool isHide, bool includeGold) {
+    FormBase* form = formCurrent.get();
+    if (!form) return;
+    auto play = [isHide](TweenPosition* t) {
+        if (!t) return;
+        if (isHide)
+            t->PlayZToA();
+        else
+            t->PlayAToZ();
+    };
+    for (auto& t : form->twn_Pos) play(t.get());
+    if (includeGold) play(form->twn_Pos_Gold.get());
+}
+
+void GUIManager::BlockInput(bool isBlock) {
+    isBlockInput = isBlock;
+    if ((isBlock || timeBlock <= 0) && obj_BlockInput) obj_BlockInput->SetActive(isBlock);
+}
+
+void GUIManager::BlockInput(float second) {
+    if (obj_BlockInput) obj_BlockInput->SetActive(true);
+    if (second > timeBlock) timeBlock = second;
+    StartSequence(CountBlock());
+}
+
+// One chain of the timed block: every running chain takes its 0.5 s off the
+// shared `timeBlock`, on game time, so a pause holds the block.
+Sequence GUIManager::CountBlock() {
+    for (;;) {
+        co_await Wait(0.5f);
+        timeBlock -= 0.5f;
+        if (timeBlock <= 0) {
+            timeBlock = 0;
+            if (!isBlockInput && obj_BlockInput) obj_BlockInput->SetActive(false);
+            co_return;
+        }
+    }
+}
+
+TweenAlpha* GUIManager::fakeLoadingCover() const {
+    return twn_FakeLoading.get();
+}
+
+bool GUIManager::hasFormGamePlay() const {
+    return static_cast<bool>(formGamePlay);
 }
 
 void GUIManager::ShowTextWhenKill(int killPoint) {
-    Debug::Log("+ " + std::to_string(killPoint));
+    if (txt_AddKillPoint.empty()) return;
+    if (id_TextKillPoint >= static_cast<int>(txt_AddKillPoint.size())) id_TextKillPoint = 0;
+    auto slot = static_cast<size_t>(id_TextKillPoint);
+    if (Text* t = txt_AddKillPoint[slot].get()) {
+        t->transform()->SetAsLastSibling();
+        t->text = "+ " + std::to_string(killPoint);
+    }
+    if (slot < twn_Alpha_Kill.size() && twn_Alpha_Kill[slot]) twn_Alpha_Kill[slot]->PlayAToZ();
+    if (slot < twn_Position_Kill.size() && twn_Position_Kill[slot])
+        twn_Position_Kill[slot]->PlayAToZ();
+    ++id_TextKillPoint;
 }
 
-void GUIManager::ShowTextWhenSizeUp() {}
+std::string GUIManager::SizeUpText(float huge, int mode) {
+    if (mode == 2) return "Level Up";
+    // Halves go to the even neighbour: 42.5 reads 4.2, 47.5 reads 4.8.
+    auto tenths = static_cast<long>(std::nearbyint(static_cast<double>(huge) * 40.0));
+    std::string text = std::to_string(tenths / 10);
+    if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
+    return text + " m";
+}
 
-void GUIManager::ShowPopup_EndGame(float delay, int idCharKillBy) {
-    Debug::Log("match ended; results in " + std::to_string(delay) + " s, killed by " +
-               std::to_string(idCharKillBy));
+void GUIManager::ShowTextWhenSizeUp() {
+    if (Text* t = txt_Size.get()) {
+        int mode = DataLoader::gameSave ? DataLoader::gameSave->idMode : 1;
+        float huge = playerInstance ? playerInstance->Huge : 0.5f;
+        t->text = SizeUpText(huge, mode);
+    }
+    if (TweenAlpha* fade = twn_Alpha_SizeUp.get()) fade->PlayAToZ();
+    if (TweenPosition* rise = twn_Position_SizeUp.get()) rise->PlayAToZ();
+    if (twn_Alpha_SizeUp)
+        Timer::Schedule(this, 2.0f, [this] {
+            if (TweenAlpha* fade = twn_Alpha_SizeUp.get()) fade->PlayZToA();
+        });
+}
+
+void GUIManager::EffectShop() {
+    if (TweenAlpha* flash = twn_Alpha_Gold.get()) flash->PlayAToZ();
+}
+
+void GUIManager::CreatePooling() {
+    StartSequence(CreatePooling_ThisScene());
 }
 
 Sequence GUIManager::CreatePooling_ThisScene() {

@@ -1,33 +1,81 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "persistence/FormUI.h"
-#include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
+#include "screens/ScreenHost.h"
 
+class AudioClip;
+class AudioSource;
 class Card_Particle;
 class CharacterBase;
 class DamageEntity;
 class Energy;
+class FormBase;
+class FormGamePlay;
+class FormMainMenu;
 class FormZombieCity;
+class GameObject;
 class Indicator;
 class PlayerController;
+class PopupBase;
 class SceneLoad;
+class Text;
+class TweenAlpha;
+class TweenPosition;
 
 // The screen manager of a scene and the owner of the match's run-time
 // collections: the player, every fighter, the pools, indicators and energy
-// pickups. One per scene; `instance` is the current scene's.
-class GUIManager : public Component {
+// pickups. One per scene; `instance` is the current scene's. It brings up
+// the scene's form once the save and the remote configuration are ready
+// (at most 4 s of waiting for the latter), changes forms by loading their
+// scenes, opens every popup, blocks input, applies the global pause to the
+// time scale and handles the back key. Main thread only.
+class GUIManager : public ScreenHost {
   public:
     static inline Ref<GUIManager> instance;
     static inline FormUI formLast = FormUI::None;  // survives scene loads
     static inline bool isPause = false;            // the global pause; survives scene loads
+    static constexpr float kRemoteConfigWait = 4;  // seconds the first form waits at most
 
+    bool isOpenForm_NoRemoteConfig = false;
+    Ref<PopupBase> popup_Weapon, popup_Revive, popup_EndGame, popup_Rate, popup_SelectAbility,
+        popup_Pause, popup_CharacterSkin, popup_Offer, popup_UnlockZombieCity;
+    Ref<GameObject> popupCanvas;      // popups are created under it, drawn in child order
+    Ref<GameObject> indicatorCanvas;  // the off-screen indicators
+    Ref<GameObject> playerCanvas;     // the player's overhead UI
+    Ref<FormBase> formCurrent;
+    Ref<FormMainMenu> formMainMenu;
+    Ref<FormGamePlay> formGamePlay;
     Ref<FormZombieCity> formZombieCity;
+    Ref<Text> txt_Loading;
+    Ref<TweenAlpha> twn_FakeLoading;  // alpha 1 (covering) to 0
+    Ref<TweenAlpha> twn_Alpha_Gold;
+    std::vector<Ref<GameObject>> obj_ListImageLoading;
+    Ref<GameObject> obj_BGBanner_FakeLoading;
+    Ref<GameObject> obj_Loading;
+    Ref<GameObject> obj_BlockInput;
+    Ref<GameObject> obj_TouchToResume;
+    Ref<GameObject> tutorial;  // the touch hint shown at the start of a match
+    bool isOpen_twn_FakeLoading = false;
+    Ref<AudioSource> audio_Click, audio_Count, audio_Count2, audio_Lose, audio_Win;
+    std::vector<std::shared_ptr<AudioClip>> list_audio_Die;  // the player's death sounds
+    std::vector<std::shared_ptr<AudioClip>> list_audio_DieAI;
+    float timeBlock = 0;  // seconds left of the timed input block
+    bool isBlockInput = false;
+    bool isBlockEscape = false;
     int amountAILeft = 200;  // opponents alive plus waiting
+    int id_TextKillPoint = 0;
+    std::vector<Ref<Text>> txt_AddKillPoint;  // the kill-text ring
+    std::vector<Ref<TweenAlpha>> twn_Alpha_Kill;
+    std::vector<Ref<TweenPosition>> twn_Position_Kill;
+    Ref<Text> txt_Size;
+    Ref<TweenAlpha> twn_Alpha_SizeUp;
+    Ref<TweenPosition> twn_Position_SizeUp;
     Ref<PlayerController> playerInstance;
     std::vector<Ref<CharacterBase>> listAllChar;  // index 0 is the player
     std::vector<Ref<DamageEntity>> listAllWeapon;
@@ -37,15 +85,64 @@ class GUIManager : public Component {
     std::vector<int> listIDNode_Energy;
     int idNode_Energy = 0;
     std::shared_ptr<SceneLoad> async;  // set once a scene load has begun
+    bool isChangeForm = false;
 
     void Awake() override;
+    void Start() override;
+    void Update() override;
+
+    // Loads the scene of `formNext` behind the fake loading cover, the
+    // loading screen (into or out of Zombie City) or nothing (arena to
+    // arena). A second change while one is under way is ignored.
+    // `openLoading` is not consulted.
+    void ChangeForm(FormUI formNext, bool openLoading = false);
+    // The loading screen with a tip and a picture unlike the last ones.
+    void OpenLoading();
+    void HideForm(bool isHide, bool includeGold) override;
+    // The untimed block; a release takes effect once a timed block has run out.
+    void BlockInput(bool isBlock);
+    void BlockInput(float second) override;
+    TweenAlpha* fakeLoadingCover() const override;
+    bool hasFormGamePlay() const override;
+
+    void ShowPopup_Rate();
+    void ShowPopup_Weapon();
+    void ShowPopup_CharacterSkin();
+    void ShowPopup_Revive();
+    void ShowPopup_Pause(bool isPopupPause, bool isPause, bool isHome);
+    void ShowPopup_SelectAbility();
+    // Opens the end-of-match popup after `delay` seconds.
+    void ShowPopup_EndGame(float delay, int idCharKillBy);
+    void ShowPopup_Offer(bool isBackHome);
+    void ShowPopup_UnlockZombieCity();
 
     // Floats "+ " and the kill points over the player.
     void ShowTextWhenKill(int killPoint);
-    // Floats the player's new size.
+    // Floats the player's new size ("Level Up" in Zombie City).
     void ShowTextWhenSizeUp();
-    // Opens the end-of-match popup after `delay` seconds.
-    void ShowPopup_EndGame(float delay, int idCharKillBy);
+    // The size-up text for a size and mode: "4 m", "5.2 m", or "Level Up" in mode 2.
+    static std::string SizeUpText(float huge, int mode);
+    // Flashes the gold display (a price the player cannot pay).
+    void EffectShop();
+    // Shows the weapon and skin tips of the arena form; plays their tweens
+    // when `play`.
+    void ReloadShopTips(bool play = true);
+    // Starts CreatePooling_ThisScene.
+    void CreatePooling();
     // Builds the match pools of projectiles and hit effects.
     Sequence CreatePooling_ThisScene();
+    // The start-up wait for the save and the remote configuration.
+    Sequence last_start();
+
+    // The scene name of a form.
+    static std::string FormName(FormUI form);
+    static bool IsArenaForm(FormUI form);
+
+  private:
+    // Creates the popup from its template the first time, then brings it on top.
+    PopupBase* PreparePopup(Ref<PopupBase>& field, const char* path);
+    void HidePlayerModel(bool hidden);
+    void ClosePausePopup();
+    void LoadScene(FormUI form);
+    Sequence CountBlock();
 };

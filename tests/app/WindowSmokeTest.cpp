@@ -25,9 +25,10 @@ struct TempDir {
 };
 }  // namespace
 
-// The real window under Xvfb: a screenshot of frame 20 has the window's size
-// and shows a picture, not one flat colour.
-TEST(Window, ScreenshotOfTheCityUnderXvfb) {
+// The real window under Xvfb: from the start-up scene to the first arena,
+// a screenshot of frame 300 has the window's size and shows a picture, not
+// one flat colour (the loading cover is gone).
+TEST(Window, ScreenshotOfTheArenaUnderXvfb) {
     Xvfb x;
     if (x.display().empty()) GTEST_SKIP() << "window smoke test skipped: " << x.problem();
     TempDir dir;
@@ -36,7 +37,7 @@ TEST(Window, ScreenshotOfTheCityUnderXvfb) {
     env["DISPLAY"] = x.display();
     env["WAYLAND_DISPLAY"] = "";
     auto r = ChildProcess::Run({ARENA_BINARY, "--window", "360x640", "--screenshot", png,
-                                "--frames", "20", "--data-dir", (dir.path / "data").string()},
+                                "--frames", "300", "--data-dir", (dir.path / "data").string()},
                                env, 120);
     ASSERT_FALSE(r.timedOut) << r.output;
     ASSERT_EQ(r.exitCode, 0) << r.output;

@@ -23,6 +23,8 @@ MatchWorld::MatchWorld(const std::string& scene, int mode, uint64_t seed,
     MatchScene::Register();
     LoadScene(scene);
     Frame();  // start-up: the save is loaded
+    // The scene's form stays down (no menu, no StartGame): tests drive the match.
+    gui().StopAllSequences();
     save().idMode = mode;
 }
 

@@ -11,7 +11,8 @@ class GUIManager;
 class PlayerController;
 
 // A test world with the shipped content loaded, a fresh save and one match
-// scene built and started (GameManager's start-up has run).
+// scene built and started (GameManager's start-up has run), its form held
+// back so that no menu sets up a match behind the test.
 class MatchWorld : public TestWorld {
   public:
     // `tune` runs after the content is loaded, before the scene starts.

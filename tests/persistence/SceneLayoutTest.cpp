@@ -76,6 +76,13 @@ TEST(SceneLayout, ABrokenFileNamesTheFileTheFieldAndTheRule) {
          "$: must not nest deeper than 32 levels"},
         {"NotJson", [](Json& d) { d["name"] = "@@"; }, "{", "$: is not valid JSON"},
         {"NoSize", [](Json& d) { d.erase("size"); }, "", "$.size: missing"},
+        {"CameraLookingUp", [](Json& d) { d["camera"]["angle_2"] = -120; }, "",
+         "$.camera.angle_2: must be a finite number from -89 to 89"},
+        {"CameraPointOfTwo",
+         [](Json& d) {
+             d["camera"]["localPosition_2"] = {0, 1};
+         },
+         "", "$.camera.localPosition_2: must be [x, y, z]"},
     };
     for (const LayoutCase& c : cases) {
         SCOPED_TRACE(c.name);

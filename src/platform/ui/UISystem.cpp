@@ -120,7 +120,9 @@ void UISystem::BeginFrame() {
         overlayHooked_ = true;
     }
     if (Input::GetKeyDown(KeyCode::BackQuote)) DebugConsole::Toggle();
-    Collect();
+    // Only a press or a release asks what is under the pointer; painting
+    // collects for itself, so frames without either skip the widget pass.
+    if (Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0)) Collect();
     RoutePointer();
     if (InputField* field = focused_.get()) {
         if (!field->isActiveAndEnabled())

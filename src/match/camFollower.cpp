@@ -1,0 +1,121 @@
+#include "match/camFollower.h"
+
+#include <cmath>
+
+#include "match/PlayerController.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/Transform.h"
+#include "platform/render/Camera.h"
+#include "screens/FormGamePlay.h"
+#include "screens/GUIManager.h"
+
+namespace {
+
+// Positions closer than this count as arrived: eased motion only creeps
+// toward its goal in the last bits of a float.
+bool Arrived(Vector3 a, Vector3 b) {
+    return (a - b).sqrMagnitude() < 1e-8f;
+}
+
+// The range ring's world radius, up to a constant, at fighter size `huge`
+// (the ring's formula over the fighter's own scale).
+float RingSize(float huge) {
+    return huge / ((huge * 2 - 1) * 0.15f + 1);
+}
+
+}  // namespace
+
+void camFollower::Awake() {
+    Instance = this;
+    state = 0;
+}
+
+void camFollower::Start() {
+    if (!thisTrans) thisTrans = transform();
+    if (!target)
+        if (GUIManager* gui = GUIManager::instance.get(); gui && gui->playerInstance)
+            target = gui->playerInstance->transform();
+    if (obj_Shot_Camera) obj_Shot_Camera->SetActive(false);
+    ResetMainCamera();
+    float a =
+        static_cast<float>(Screen::height()) / static_cast<float>(Screen::width()) - 1.7888889f;
+    if (a > 0) {
+        GUIManager* gui = GUIManager::instance.get();
+        bool menuLayout = gui && gui->formGamePlay && gui->formGamePlay->isMainMenu;
+        if (_camera && !menuLayout)
+            _camera->transform()->SetLocalPosition(_camera->transform()->localPosition() *
+                                                   (a * 0.4f + 1));
+        rate21_9 = a * 0.22f / 0.54f + 1;
+    }
+    Follow(true);
+}
+
+void camFollower::LateUpdate() {
+    Follow(false);
+    switch (state) {
+        case 1:
+        case 4:
+            FrameAround(angle_1, rateXY_1, remapDistance_1.x, state == 4);
+            break;
+        case 2:
+            FrameMatch();
+            break;
+        case 3:
+            FrameAround(angle_CharSkin, rateXY_CharSkin, remapDistance_CharSkin.x, false);
+            break;
+        default:
+            break;
+    }
+}
+
+void camFollower::Follow(bool snap) {
+    Transform* point = thisTrans ? thisTrans->parent() : nullptr;
+    if (!point || !target) return;
+    Vector3 goal = target->position();
+    goal.y = 0;
+    float zoom = RingSize(target->localScale().x) / RingSize(hugeBase);
+    float t = snap ? 1.0f : 1.0f - std::exp(-followSharpness * Time::deltaTime());
+    point->SetPosition(Vector3::Lerp(point->position(), goal, t));
+    float scale = Mathf::Lerp(point->localScale().x, zoom, t);
+    point->SetLocalScale({scale, scale, scale});
+}
+
+void camFollower::FrameAround(float angle, float rateXY, float height, bool atOnce) {
+    distance = height;
+    positionOffset = {0, height, -height * (rateXY - 0.05f)};
+    thisTrans->SetEulerAngles({angle, 0, 0});
+    targetPos = target ? target->position() + positionOffset : positionOffset;
+    Vector3 at = thisTrans->position();
+    if (!Arrived(at, targetPos)) {
+        at = atOnce ? targetPos : Vector3::Lerp(at, targetPos, Time::deltaTime() * 15);
+        thisTrans->SetPosition(at);
+    }
+    if (Arrived(thisTrans->position(), targetPos)) state = 0;
+}
+
+void camFollower::FrameMatch() {
+    Vector3 local = thisTrans->localPosition();
+    if (Arrived(local, localPosition_2)) {
+        state = 0;
+        return;
+    }
+    float t = Time::deltaTime() * 3.5f;
+    thisTrans->SetLocalPosition(Vector3::Lerp(local, localPosition_2 * rate21_9, t));
+    float current = thisTrans->localEulerAngles().x;
+    float pitch = current + Mathf::DeltaAngle(current, angle_2) * Mathf::Clamp01(t);
+    thisTrans->SetLocalEulerAngles({pitch, 0, 0});
+}
+
+void camFollower::ResetMainCamera() {
+    if (!_camera) return;
+    _camera->gameObject()->SetActive(false);
+    _camera->gameObject()->SetActive(true);
+}
+
+void camFollower::EnableCamera() {
+    if (obj_Shot_Camera) obj_Shot_Camera->SetActive(true);
+    ResetMainCamera();
+}

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Ref.h"
+#include "platform/engine/Sequence.h"
+#include "screens/FormBase.h"
+
+class CanvasGroup;
+class GameObject;
+class Image;
+class InputField;
+class NetworkTime;
+class PlayerMaterialChanger;
+class Text;
+class TweenPosition;
+
+// The form of every arena scene: first the main menu laid over the live
+// arena, then, when play is pressed, the match HUD of that same arena. It
+// switches layouts by swapping the tweens the screen manager slides.
+class FormGamePlay : public FormBase {
+  public:
+    // The player name that switches the debug console on (7 lowercase letters).
+    static inline std::string debugPlayerName = "devmode";
+    static constexpr float kExpBarWidth = 220;  // canvas units
+    static constexpr int kZombieCityUnlockMinutes = 12;
+
+    Ref<GameObject> obj_AllMainMenu;
+    bool isMainMenu = true;
+    Ref<CanvasGroup> CanvasGroupAll;
+    std::vector<Ref<TweenPosition>> twn_Pos_MainMenu;
+    Ref<TweenPosition> twn_Pos_Gold_MainMenu;
+    std::vector<Ref<TweenPosition>> twn_Pos_Gameplay;
+    Ref<TweenPosition> twn_Pos_Gold_Gameplay;  // empty: no gold in the match
+    Ref<GameObject> obj_Alive;
+    Ref<Text> txt_alive;
+    Ref<GameObject> obj_Pause_Survival;
+    Ref<Text> txt_Gold;
+    Ref<Image> img_Rank;
+    Ref<Image> img_ExpCore;
+    Ref<GameObject> obj_Video;
+    Ref<TweenPosition> twn_Pos_Video;
+    Ref<InputField> txt_Name;
+    Ref<GameObject> obj_Weapon_Tip, obj_CharSkin_Tip;
+    Ref<GameObject> obj_ZombieCity;
+    Ref<Text> txt_GameMode_BestCore;
+    Ref<Text> txt_ZombieCity_Level;
+    Ref<Text> txt_ZombieCity_TimeUnlock;
+    Ref<GameObject> obj_ZombieCity_Lock, obj_ZombieCity_Unlock;
+    Ref<PlayerMaterialChanger> playerMaterialChanger;
+
+    FormGamePlay();
+    ~FormGamePlay() override;
+
+    void Start() override;
+    void Show() override;
+
+    void BtnStart();
+    void BtnZombieCity(bool isDayZ);
+    void BtnWeapon();
+    void BtnCharSkin();
+    void BtnLeft();
+    void BtnRight();
+    void BtnSetting();
+    void BtnPause();
+    void BtnStartBigger();
+    void Reload_Name();
+    void Reload_Gold();
+    void Reload_Rank();
+    void Reload_GameMode_BestCore();
+
+  private:
+    void StartFirstMatch();
+    void LayOutMainMenu();
+    void TakeLayout(bool mainMenu);
+    void RebaseFloatingTexts();
+    void SwapSkinColour();
+    void EndOneGameSkin();
+    void ApplyDebugConsole();
+    void ReloadZombieCityEntry();
+    void StartMatchRunning();
+    Sequence CountTime_ShowStartBigger();
+    Sequence CountTime_SkakeStartBigger();
+    Sequence ReloadForm();
+    void GetGoogleTime();
+
+    std::unique_ptr<NetworkTime> networkTime_;
+};

@@ -1,0 +1,29 @@
+#include "screens/FormMainMenu.h"
+
+#include <algorithm>
+
+#include "match/GameManager.h"
+#include "persistence/DataLoader.h"
+#include "platform/ui/TweenAlpha.h"
+#include "screens/GUIManager.h"
+
+void FormMainMenu::Show() {
+    FormBase::Show();
+    GameManager* gm = GameManager::instance.get();
+    GUIManager* gui = GUIManager::instance.get();
+    if (!gm || !gui || !DataLoader::gameSave) return;
+    gm->isFirstOpen_FormMainMenu = true;
+    GameSave& save = *DataLoader::gameSave;
+    if (save.isTutCompleted) {
+        if (save.idMode == -1) save.idMode = 1;
+        int32_t map = save.gameMode && save.gameMode->size() > 1 ? (*save.gameMode)[1].idMap : 0;
+        auto index = static_cast<size_t>(std::max(map, 0));
+        gui->ChangeForm(index < gm->listMap.size() ? gm->listMap[index].formUI
+                                                   : FormUI::FormGamePlay_0);
+        return;
+    }
+    save.idMode = -1;
+    DataLoader::SaveGame();
+    if (TweenAlpha* cover = gui->twn_FakeLoading.get()) cover->duration = 8;
+    gui->ChangeForm(FormUI::FormTutorial);
+}

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+
+#include "TestWorld.h"
+
+class FormGamePlay;
+class GameManager;
+class GameSave;
+class GUIManager;
+
+// A test world with the shipped content, the match scenes and the start-up
+// scene registered, and a fresh save. `tune` runs after the content is
+// loaded (GameManager copies its settings when the first scene builds).
+class ScreenWorld : public TestWorld {
+  public:
+    explicit ScreenWorld(const std::function<void()>& tune = {});
+    ~ScreenWorld();
+
+    // From the start-up scene to the main menu of the first arena, for a
+    // player who has done the tutorial.
+    void OpenArenaMenu();
+    // Steps frames of 1/60 s until `done` or `seconds` have passed; false on the latter.
+    bool StepUntil(const std::function<bool()>& done, double seconds = 10);
+
+    GameManager& gm();
+    GUIManager& gui();
+    FormGamePlay& form();
+    GameSave& save();
+};

@@ -1,0 +1,89 @@
+// Shows the real screens of the first arena in a window and writes one
+// frame as a PNG, so that they can be judged by eye:
+//   xvfb-run -a -s "-screen 0 1200x2400x24" screens_look 540x960 menu /tmp/menu.png
+// Views: menu, hud (a match under way), texts (a kill and size-up text), loading (the loading
+// screen), popup (the weapon popup over the menu), revive (the revive popup), city (Zombie City's
+// scene, reached through the menu's entry once unlocked).
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "match/GameManager.h"
+#include "match/MatchScene.h"
+#include "persistence/DataLoader.h"
+#include "persistence/GameContent.h"
+#include "platform/PlatformSystems.h"
+#include "platform/backend/sdl/SdlBackend.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/storage/StoredSettings.h"
+#include "screens/FormGamePlay.h"
+#include "screens/GUIManager.h"
+#include "screens/ScreenScene.h"
+
+int main(int argc, char** argv) {
+    int width = 0, height = 0;
+    if (argc != 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
+        std::fprintf(
+            stderr,
+            "usage: screens_look WIDTHxHEIGHT menu|hud|texts|loading|popup|revive|city OUT.png\n");
+        return 2;
+    }
+    std::string view = argv[2];
+    constexpr int kMenuUp = 360;
+    const int kFrame = kMenuUp + (view == "city" ? 240 : view == "texts" ? 20 : 40);
+    std::string pattern = (std::filesystem::temp_directory_path() / "screens-look-XXXXXX").string();
+    std::string data = mkdtemp(pattern.data());
+    Application::SetContentPath(ARENA_CONTENT_DIR);
+    Application::SetDataPath(data);
+    StoredSettings::Open(data);
+    std::string error;
+    if (!GameContent::Load(ARENA_CONTENT_DIR, error)) {
+        std::fprintf(stderr, "screens_look: %s\n", error.c_str());
+        return 1;
+    }
+    GameContent::instance().gameManager.isSkipTut = true;
+    {
+        Engine engine;
+        SdlBackend::Options options;
+        options.width = width;
+        options.height = height;
+        options.contentPath = ARENA_CONTENT_DIR;
+        options.screenshotPath = argv[3];
+        options.screenshotFrame = kFrame;
+        auto backend = SdlBackend::Create(options, error);
+        if (!backend) {
+            std::fprintf(stderr, "screens_look: %s\n", error.c_str());
+            return 1;
+        }
+        engine.AddSystem(std::move(backend));
+        InstallPlatformSystems(engine);
+        MatchScene::Register();
+        ScreenScene::Register();
+        SceneManager::LoadScene(ScreenScene::kStartUpScene);
+        for (int frame = 0; frame <= kFrame; ++frame) {
+            if (frame == kMenuUp) {
+                GUIManager& gui = *GUIManager::instance;
+                if (view == "hud" || view == "texts") gui.formGamePlay->BtnStart();
+                if (view == "texts") {
+                    gui.ShowTextWhenKill(2);
+                    gui.ShowTextWhenSizeUp();
+                }
+                if (view == "loading") gui.OpenLoading();
+                if (view == "popup") gui.ShowPopup_Weapon();
+                if (view == "revive") gui.ShowPopup_Revive();
+                if (view == "city") {
+                    DataLoader::gameSave->unlockZombieCity = true;
+                    gui.formGamePlay->BtnZombieCity(false);
+                }
+            }
+            engine.Frame(1.0 / 60);
+        }
+        engine.NotifyQuit();
+    }
+    StoredSettings::Close();
+    std::filesystem::remove_all(data);
+    return 0;
+}
