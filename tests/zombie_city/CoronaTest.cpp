@@ -133,8 +133,9 @@ TEST(ZombieHat, TheFirstHitTakesTheHatTheSecondKillsAndTheHatComesBack) {
 }
 
 TEST(ZombieRespawn, TheLastWaitingZombieComesBackThenTheDeadStayDeadAndTheDayIsWon) {
-    ZombieDay day({.amountEnemy = 2, .maxEnemyExist = 2});
+    ZombieDay day({.amountEnemy = 3, .maxEnemyExist = 3});
     Corona& z = *day.zombies().at(0);
+    Corona& last = *day.zombies().at(1);
     ASSERT_EQ(day.gm().amountAIWait, 1);
     day.Kill(z);
     day.Frame(0.02);
@@ -150,15 +151,18 @@ TEST(ZombieRespawn, TheLastWaitingZombieComesBackThenTheDeadStayDeadAndTheDayIsW
     EXPECT_EQ(z.idTopPlayer, 0);
     EXPECT_FALSE(z.isCanReborn);
     EXPECT_TRUE(ModelShown(z));
-    EXPECT_FALSE(day.gm().isGameEnded);
 
     day.Kill(z);
-    day.Frame(0.02);
-    EXPECT_EQ(day.gui().amountAILeft, 0);
-    EXPECT_TRUE(day.gm().isGameEnded);
     day.Step(2.2, 0.02);
     EXPECT_FALSE(z.gameObject()->activeSelf());
     EXPECT_EQ(z.isRebornCount, 1);
+    EXPECT_EQ(day.gui().amountAILeft, 1);
+    EXPECT_FALSE(day.gm().isGameEnded);
+
+    day.Kill(last);
+    day.Frame(0.02);
+    EXPECT_EQ(day.gui().amountAILeft, 0);
+    EXPECT_TRUE(day.gm().isGameEnded);
 }
 
 // City 0 has MAX_DAY 5 days: index 3 is level 3, index 4 level 4; city 1's
