@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "bot/Bot.h"
+#include "bot/ScreenPresser.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
@@ -15,6 +16,7 @@
 #include "platform/render/RenderSystem.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
+#include "screens/PopupBase.h"
 #include "services/FireBaseManager.h"
 
 namespace {
@@ -61,6 +63,10 @@ bool AutoplayRunner::WaitForMenu(const std::string& scene) {
     AwaitRemoteConfig();
     for (int i = 0; i < kMenuWaitFrames; ++i) {
         if (MenuUp(scene)) return true;
+        if (GUIManager* gui = GUIManager::instance.get()) {
+            Dismiss(gui->popup_Rate.get(), "BtnClose");
+            Dismiss(gui->popup_Offer.get(), "BtnClose");
+        }
         if (SceneManager::activeSceneName() != scene && GUIManager::instance &&
             GUIManager::instance->formGamePlay && GUIManager::instance->formGamePlay->isOpened &&
             !GUIManager::instance->async)
@@ -134,7 +140,16 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
     GUIManager& gui = *GUIManager::instance;
     GameSave& save = *DataLoader::gameSave;
     // Play, as the player presses it: the menu set the match up behind itself.
-    gui.formGamePlay->BtnStart();
+    // An offer may open over the menu first; the player closes it.
+    for (int i = 0; i < kMenuWaitFrames && !gm.isGameRunning; ++i) {
+        Dismiss(gui.popup_Offer.get(), "BtnClose");
+        if (!gui.popup_Offer || !gui.popup_Offer->isOpened)
+            if (simulated_ - lastTap_ >= 0.5 &&
+                ScreenPresser(pointer_).TapNamed(gui.formGamePlay->gameObject(), "BtnStart"))
+                lastTap_ = simulated_;
+        Frame(true);
+    }
+    if (!gm.isGameRunning) return std::nullopt;
     PlayerController& player = *gui.playerInstance;
 
     Bot bot(pointer_, seed_ + static_cast<uint64_t>(save.playTime));
@@ -148,18 +163,18 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
             r.timedOut = true;
             break;
         }
-        bot.Step();
-        Frame(fast);
         if (player.Hp > 0) {
             deadSince = -1;
-        } else if (deadSince < 0) {
-            deadSince = simulated_;
-        } else if (simulated_ - deadSince >= kDeclineRevive && !gm.isGameEnded) {
-            if (player.topPlayerSurrvival == 99)
-                player.topPlayerSurrvival =
-                    std::max(gm.amountAIWait, 0) + std::max(gm.amountAIAlive, 0);
-            gm.StopGameByPlayerDead();
+            bot.Step();
+        } else {
+            if (deadSince < 0) {
+                deadSince = simulated_;
+                bot.Reset();
+            }
+            if (simulated_ - deadSince >= kDeclineRevive)
+                Dismiss(gui.popup_Revive.get(), "BtnClose");
         }
+        Frame(fast);
     }
     bot.Reset();
     r.seconds = simulated_ - start;
@@ -172,29 +187,26 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
                                0);
     r.kills = player.kill_Exp;
     r.level = player.level;
-    if (!r.timedOut) Record(r, player.point_gold);
-    // Let the end of the match settle before the next scene replaces it.
-    Frame(true);
+    r.pointGold = player.point_gold;
+    if (!r.timedOut) LeaveResults();
     return r;
 }
 
-void AutoplayRunner::Record(const Result& r, int pointGold) {
-    GameSave& save = *DataLoader::gameSave;
-    GameMode_Save* survival = Survival();
-    if (!survival) return;
-    const auto& maps = GameContent::instance().listMap;
-    bool unlocked = false;
-    if (r.won && survival->idMap < static_cast<int32_t>(maps.size()) - 1) {
-        ++survival->idMap;
-        survival->top = maps[static_cast<size_t>(survival->idMap)].amountAI - 1;
-        unlocked = true;
+void AutoplayRunner::Dismiss(PopupBase* popup, const char* button) {
+    if (!popup || !popup->isOpened || simulated_ - lastTap_ < 0.5) return;
+    if (ScreenPresser(pointer_).TapNamed(popup->gameObject(), button)) lastTap_ = simulated_;
+}
+
+// The results popup shows a moment after the end; its continue button (shown
+// after its own delay) leads through the rating offer and an interstitial to
+// the next scene.
+void AutoplayRunner::LeaveResults() {
+    Ref<GUIManager> gui = GUIManager::instance;
+    for (int i = 0; i < kMenuWaitFrames && gui && !gui->async; ++i) {
+        Dismiss(gui->popup_Rate.get(), "BtnClose");
+        Dismiss(gui->popup_EndGame.get(), "TouchToContinue");
+        Frame(true);
     }
-    save.goldIcrease = pointGold;
-    survival->bestCore = std::max(survival->bestCore, pointGold);
-    survival->top = std::min(survival->top, unlocked ? 9999 : r.place);
-    ++save.playTime;
-    ++save.playTime_Session;
-    DataLoader::SaveGame();
 }
 
 std::string AutoplayRunner::Line(int number, const Result& r) {

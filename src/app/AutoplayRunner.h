@@ -6,16 +6,16 @@
 #include <string>
 
 class Engine;
+class PopupBase;
 class ScriptedPointer;
 
 // Plays Survival matches with the bot, one after another, for soak runs,
-// benchmarks and the balance report, through the real screens: it waits for
-// the arena's main menu (loading the scene when the last match's end has not
-// brought it back there), presses play, and runs frames of 1/60 s with the
-// bot at the pointer until an end rule ends the match. Until the match screens exist it also stands
-// in for them: it declines the revive (the match ends 1.5 s after the player's death, when the
-// placement is taken) and writes what the end-of-match popup writes to the save (pending gold, best
-// kill points and place, the next map after a win, matches played).
+// benchmarks and the balance report, through the real screens and the
+// scripted pointer only: it waits for the arena's main menu (loading the
+// scene when the last match's end has not brought it back there), taps play,
+// runs frames of 1/60 s with the bot at the pointer until an end rule ends the
+// match, declines the revive offer with its close mark, and leaves the results
+// with their continue button (the results popup books the match).
 class AutoplayRunner {
   public:
     static constexpr double kFrame = 1.0 / 60.0;
@@ -29,6 +29,7 @@ class AutoplayRunner {
         int place = 0;  // 0 is first
         int kills = 0;
         int level = 0;
+        int pointGold = 0;       // the player's kill points
         double seconds = 0;      // simulated, from play to the end rule
         double wallSeconds = 0;  // the same stretch in wall-clock time
     };
@@ -53,10 +54,14 @@ class AutoplayRunner {
     void AwaitRemoteConfig();
     bool ReachMenu(const std::string& scene, int map);
     void Frame(bool fast);
-    void Record(const Result& r, int pointGold);
+    // Taps the close mark of the revive offer, or of a popup that stands
+    // between the results and the menu, at most twice a second.
+    void Dismiss(PopupBase* popup, const char* button);
+    void LeaveResults();
 
     Engine& engine_;
     ScriptedPointer& pointer_;
     uint64_t seed_;
     double simulated_ = 0;
+    double lastTap_ = -1;  // simulated time of the last tap on a popup
 };

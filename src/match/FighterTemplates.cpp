@@ -22,6 +22,7 @@
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
 #include "zombie_city/Corona.h"
+#include "zombie_city/ZombieLook.h"
 
 namespace {
 
@@ -111,8 +112,14 @@ void BuildZombie(GameObject& root, bool withHat) {
     auto* obstacle = root.AddComponent<NavMeshObstacle>();
     obstacle->SetEnabled(false);
     zombie->thisObstacle = obstacle;
-    if (withHat)
-        zombie->obj_Hat = Child(*zombie->tran_Rotate->gameObject(), "Hat", {0, kHeight, 0}, false);
+    Transform* model = zombie->tran_Rotate->Find("Model");
+    if (!model) return;
+    if (withHat) {
+        ZombieLook::Slouch(*model);
+        zombie->obj_Hat = ZombieLook::HardHat(*model);
+    } else {
+        ZombieLook::Dog(*model);
+    }
 }
 
 // The attack-range ring (radius 1 at local scale 1; ReloadRangeUI scales it

@@ -70,6 +70,15 @@ class Leader : public CharacterBase {
     void Animation_Ulti();
     void Animation_Dead();
 
+  protected:
+    // Shared with the zombie's own state machine.
+    void AdvanceRoute();
+    Vector3 RouteNode() const;
+    void SetParam(Ani_Parameter parameter, bool value);
+    void SetAgent(bool on);
+    void HeadFor(Vector3 target);
+    void ShowBody(bool dead);
+
   private:
     const Data_AI& Temperament() const;
     bool WeaponVisible() const;
@@ -82,14 +91,8 @@ class Leader : public CharacterBase {
     void EnterState();
     void ContinueRunning();
     void SetRunningSpeed();
-    void AdvanceRoute();
-    Vector3 RouteNode() const;
-    void SetParam(Ani_Parameter parameter, bool value);
-    void SetAgent(bool on);
-    void HeadFor(Vector3 target);
     void TurnToTarget();
     void EnterDead();
-    void ShowBody(bool dead);
     void HideLevelUp();
     // Survival: a new name, weapon, skin, level and temperament.
     void Redraw(GameManager& gm, GUIManager& gui);

@@ -119,15 +119,9 @@ void GUIManager::ShowPopup_EndGame(float delay, int idCharKillBy) {
     popup->gameObject()->SetActive(false);
     ClosePausePopup();
     if (indicatorCanvas) indicatorCanvas->SetActive(false);
-    Debug::Log("match ended; killed by " + std::to_string(idCharKillBy));
-    // Until the end-of-match screen lands, the arena is played again: its
-    // main menu comes back.
-    Timer::Schedule(this, delay, [this] {
-        FormUI next = formCurrent ? formCurrent->idForm : FormUI::None;
-        if (GameManager* gm = GameManager::instance.get();
-            gm && DataLoader::gameSave && DataLoader::gameSave->idMode != 2)
-            next = gm->CurrentMap().formUI;
-        ChangeForm(next);
+    Ref<PopupBase> shown = popup_EndGame;
+    Timer::Schedule(this, delay, [shown] {
+        if (PopupBase* p = shown.get()) p->Show();
     });
 }
 

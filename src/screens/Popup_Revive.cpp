@@ -1,30 +1,185 @@
 #include "screens/Popup_Revive.h"
 
-#include <string>
 #include <utility>
 
+#include "match/GameManager.h"
+#include "match/PlayerController.h"
+#include "persistence/DataLoader.h"
+#include "persistence/SaturatingInt.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/GUIManager.h"
+#include "screens/MatchPopupHooks.h"
+#include "services/FireBaseManager.h"
+#include "services/IronsourceServices.h"
+#include "services/MaxManager.h"
+
+namespace {
+GameSave* Save() {
+    return DataLoader::gameSave.get();
+}
+int32_t Mode() {
+    return Save() ? Save()->idMode : 1;
+}
+bool SoundOn() {
+    return Save() && Save()->isSound;
+}
+void Play(const Ref<AudioSource>& source) {
+    if (SoundOn())
+        if (AudioSource* a = source.get()) a->Play();
+}
+FireBaseManager* Firebase() {
+    return FireBaseManager::me.get();
+}
+PlayerController* Player() {
+    GUIManager* gui = GUIManager::instance.get();
+    return gui ? gui->playerInstance.get() : nullptr;
+}
+}  // namespace
+
+int32_t Popup_Revive::PriceForRank(int32_t rank) {
+    return SaturatingInt::Clamp(int64_t(rank) * 50 + 50);
+}
+
+void Popup_Revive::Prepare(int32_t rank, std::function<void()> cancel) {
+    time = 5;
+    goldRevive = PriceForRank(rank);
+    if (Text* t = txt_Gold.get()) t->text = std::to_string(goldRevive);
+    onCancel = std::move(cancel);
+}
+
+std::string Popup_Revive::PlacementName() {
+    const GameSave* save = Save();
+    const int32_t mode = Mode();
+    if (save && save->gameMode && mode >= 0 && size_t(mode) < save->gameMode->size())
+        return "Revive_" + (*save->gameMode)[size_t(mode)].name;
+    return "Revive_Error";
+}
 
 void Popup_Revive::Show() {
     PopupBase::Show();
+    isFirebase_Click = false;
+    FireBaseManager* fb = Firebase();
+    if (Mode() == 1) {
+        if (fb) fb->post_event_show_survival_revive();
+        nameMode = "survival";
+    } else if (Mode() == 2) {
+        if (fb) fb->post_event_show_zombie_revive();
+        nameMode = "zombie";
+    } else {
+        nameMode = "tutorial";
+        Debug::LogError("??? Lỗi bắn Firebase show Popup_Revive");
+    }
+    if (fb) fb->post_event_ads_reward_click("Revive_" + nameMode);
+    const PlayerController* player = Player();
+    const bool canPay =
+        Save() && Save()->gold >= goldRevive && (!player || player->isRebornCount <= 0);
+    if (GameObject* b = obj_BtnGold.get()) b->SetActive(canPay);
+    if (GameObject* b = obj_BtnVideoAds.get()) b->SetActive(true);
     StopSequence(countdown_);
     countdown_ = StartSequence(CountTime());
 }
 
-void Popup_Revive::Close(bool showUIForm) {
+void Popup_Revive::Close(bool hideForm) {
     StopSequence(countdown_);
-    PopupBase::Close(showUIForm);
+    PopupBase::Close(hideForm);
     if (auto cancel = std::exchange(onCancel, nullptr)) cancel();
 }
 
 Sequence Popup_Revive::CountTime() {
-    for (;;) {
+    while (true) {
         if (Text* t = txt_Time.get()) t->text = std::to_string(time);
-        co_await Wait(1.0f);
-        if (--time < 0) {
-            countdown_ = {};  // ending on its own: nothing to stop
+        Play(audio_Count2);
+        const MaxManager* max = MaxManager::Ins.get();
+        const bool ready = max && max->isRewardedVideoAvailable();
+        if (Image* i = img_BtnVideoAds.get()) i->sprite = ready ? sprite_BtnOn : sprite_BtnOff;
+        co_await Wait(1);
+        --time;
+        if (time < 0) {
+            // Closing stops this sequence once it has returned.
             Close(true);
             co_return;
         }
     }
+}
+
+void Popup_Revive::BtnOk() {
+    Play(audio_Click);
+    if (!isFirebase_Click) {
+        isFirebase_Click = true;
+        FireBaseManager* fb = Firebase();
+        if (Mode() == 1) {
+            if (fb) fb->post_event_show_survival_revive_click_gold();
+        } else if (Mode() == 2) {
+            if (fb) fb->post_event_show_zombie_revive_click_gold();
+        } else {
+            Debug::LogError("??? Lỗi bắn Firebase click Popup_Revive");
+        }
+    }
+    GameSave* save = Save();
+    if (!save || save->gold < goldRevive) return;
+    if (MatchPopupHooks::ShowIndicators) MatchPopupHooks::ShowIndicators();
+    const std::string name = PlacementName();
+    if (GameManager* gm = GameManager::instance.get()) {
+        gm->ChangeGold(-goldRevive, name, true);  // writes the save
+    } else {
+        save->gold = SaturatingInt::Add(save->gold, -int64_t(goldRevive));
+        DataLoader::SaveGame();
+    }
+    Revived();
+}
+
+void Popup_Revive::BtnVideoAds() {
+    Play(audio_Click);
+    FireBaseManager* fb = Firebase();
+    if (!isFirebase_Click) {
+        isFirebase_Click = true;
+        if (Mode() == 1) {
+            if (fb) fb->post_event_show_survival_revive_click_ads();
+        } else if (Mode() == 2) {
+            if (fb) fb->post_event_show_zombie_revive_click_ads();
+        } else {
+            Debug::LogError("??? Lỗi bắn Firebase click Popup_Revive");
+        }
+    }
+    const std::string placement = PlacementName();
+    GUIManager::isPause = true;
+    if (fb) fb->post_event_ads_reward_click(placement);
+    IronsourceServices* ads = IronsourceServices::me.get();
+    Ref<Popup_Revive> self = this;
+    auto failed = [self, placement] {
+        GUIManager::isPause = false;
+        if (FireBaseManager* f = Firebase()) f->post_event_ads_reward_fail(placement);
+    };
+    if (!ads) {
+        failed();
+        return;
+    }
+    ads->OnCallShowVideo(
+        "", placement,
+        [] {
+            if (GameSave* s = Save()) SaturatingInt::Increment(s->amountVideo);
+        },
+        [self, placement] {
+            if (FireBaseManager* f = Firebase()) f->post_event_ads_reward_complete(placement);
+            if (MatchPopupHooks::ShowIndicators) MatchPopupHooks::ShowIndicators();
+            GUIManager::isPause = false;
+            if (PlayerController* p = Player()) p->isReborn_VideoAds = true;
+            if (Popup_Revive* popup = self.get(); popup && popup->isOpened) popup->Revived();
+        },
+        failed);
+}
+
+void Popup_Revive::BtnClose() {
+    Play(audio_Click);
+    Close(true);
+}
+
+void Popup_Revive::Revived() {
+    if (MatchPopupHooks::Reborn) MatchPopupHooks::Reborn(1);
+    onCancel = nullptr;
+    Close(true);
 }

@@ -27,6 +27,7 @@
 #include "screens/GUIManager.h"
 #include "screens/KitButton.h"
 #include "screens/KitStyle.h"
+#include "screens/MatchPopupTemplates.h"
 #include "screens/PopupTemplates.h"
 #include "screens/ScreenKit.h"
 
@@ -190,6 +191,7 @@ void ScreenScene::Register() {
 
 void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     PopupTemplates::Register();
+    MatchPopupTemplates::RegisterMatchPopups();
     BuildForm(sceneName, gui);
     BuildFloatingTexts(gui);
     gui.popupCanvas = K::Fill(Layer("PopupCanvas", 10), "Popups");

@@ -9,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
+#include "screens/PopupBase.h"
 #include "screens/ScreenScene.h"
 
 namespace {
@@ -42,8 +43,8 @@ TEST(ScreenFlow, NewPlayerGoesThroughTheTutorialIntoAMatch) {
 }
 
 // A returning player meets the main menu over the arena, starts the match
-// with the play button, and is back at the menu once the match has ended.
-TEST(ScreenFlow, PlayButtonStartsTheMatchAndItsEndBringsBackTheMenu) {
+// with the play button, and is back at the menu once the results are left.
+TEST(ScreenFlow, PlayButtonStartsTheMatchAndLeavingTheResultsBringsBackTheMenu) {
     ScreenWorld w;
     w.OpenArenaMenu();
     ASSERT_TRUE(w.StepUntil(MenuUp));
@@ -58,7 +59,19 @@ TEST(ScreenFlow, PlayButtonStartsTheMatchAndItsEndBringsBackTheMenu) {
     EXPECT_TRUE(w.form().obj_Alive->activeSelf());
 
     w.gm().StopGameByPlayerDead();
-    ASSERT_TRUE(w.StepUntil(MenuUp, 5));
+    PopupBase* results = nullptr;
+    ASSERT_TRUE(w.StepUntil([&] {
+        results = w.gui().popup_EndGame.get();
+        return results && results->isOpened;
+    }));
+    GameObject* next = nullptr;
+    ASSERT_TRUE(w.StepUntil([&] {
+        for (Transform* t : results->gameObject()->GetComponentsInChildren<Transform>())
+            if (t->gameObject()->name() == "TouchToContinue") next = t->gameObject();
+        return next != nullptr;
+    }));
+    w.pointer().Tap(CentreOf(*next));
+    ASSERT_TRUE(w.StepUntil(MenuUp, 8));
     EXPECT_EQ(GUIManager::formLast, FormUI::FormGamePlay_0);
     EXPECT_FALSE(w.gm().isGameRunning);
     EXPECT_FALSE(w.gm().isGameEnded);

@@ -14,6 +14,7 @@
 #include "platform/render/Texture2D.h"
 #include "platform/storage/StoredSettings.h"
 #include "screens/GUIManager.h"
+#include "screens/Popup_EndGame.h"
 
 namespace {
 
@@ -98,7 +99,6 @@ TEST(StartUp, ZombieCityBossFlagStartsAtTheCitysLastDay) {
 
 TEST(EndRules, OnlyTheFirstEndCounts) {
     MatchWorld world;
-    LogCapture log;
     world.gm().isGameRunning = true;
     world.player().idCharKillBy = 3;
     world.gm().StopGameByPlayerDead();
@@ -107,8 +107,10 @@ TEST(EndRules, OnlyTheFirstEndCounts) {
     EXPECT_TRUE(world.gm().isGameEnded);
     EXPECT_FALSE(world.gm().isGameRunning);
     EXPECT_FALSE(world.player().isCanMove);
-    EXPECT_EQ(log.Count("match ended"), 1);
-    EXPECT_TRUE(log.Contains("killed by 3"));
+    // The first end, a death, names the killer; the later ones change nothing.
+    auto* popup = dynamic_cast<Popup_EndGame*>(world.gui().popup_EndGame.get());
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->idAttacker, 3);
 }
 
 TEST(ChangeGold, ZeroDoesNothingAndOtherAmountsAreSaved) {

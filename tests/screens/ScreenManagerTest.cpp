@@ -173,10 +173,8 @@ TEST(ScreenManager, RevivePriceFollowsTheRankAndTheCountdownEndsTheMatch) {
         auto* popup = dynamic_cast<Popup_Revive*>(w.gui().popup_Revive.get());
         ASSERT_TRUE(popup && popup->isOpened);
         EXPECT_EQ(popup->goldRevive, price);
-        auto texts = popup->gameObject()->GetComponentsInChildren<Text>();
-        EXPECT_TRUE(std::any_of(texts.begin(), texts.end(),
-                                [&](Text* t) { return t->text == std::to_string(price); }))
-            << "rank " << rank;
+        ASSERT_TRUE(popup->txt_Gold);
+        EXPECT_EQ(popup->txt_Gold->text, std::to_string(price)) << "rank " << rank;
         popup->onCancel = nullptr;
         popup->Close(false);
     }

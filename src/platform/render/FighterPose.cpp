@@ -57,15 +57,18 @@ FighterPose::Pose FighterPose::Evaluate(FighterMotion motion, float t) {
             p.armRPitch = -35 * s;
             break;
         }
-        case FighterMotion::Walk: {  // the slouched shuffle of the undead
+        case FighterMotion::Walk: {
+            // The shuffle of the undead. Their rigs carry the slouch and the
+            // arms held forward in their rest pose; this only sways them.
             float s = Wave(t, 1.1f);
-            p.bodyPitch = 18;
-            p.headPitch = 10;
+            p.hipsLift = 0.02f * std::fabs(s);
+            p.hipsRoll = 5 * s;
+            p.bodyPitch = 4;
+            p.headPitch = 4 * std::fabs(s);
             p.legLPitch = -22 * s;
             p.legRPitch = 22 * s;
-            p.armLPitch = -85 + 6 * s;
-            p.armRPitch = -85 - 6 * s;
-            p.hipsRoll = 4 * s;
+            p.armLPitch = 8 * s;
+            p.armRPitch = -8 * s;
             break;
         }
         case FighterMotion::Throw:
@@ -108,11 +111,12 @@ FighterPose::Pose FighterPose::Evaluate(FighterMotion motion, float t) {
             break;
         }
         case FighterMotion::Bite: {
+            // Lunges with the head and grabs, on top of the rest slouch.
             float s = Wave(t, 3.0f);
-            p.bodyPitch = 30;
-            p.headPitch = 15 + 15 * s;
-            p.armLPitch = -95 + 20 * s;
-            p.armRPitch = -95 - 20 * s;
+            p.bodyPitch = 14 + 8 * s;
+            p.headPitch = 8 + 12 * s;
+            p.armLPitch = -15 + 20 * s;
+            p.armRPitch = -15 - 20 * s;
             break;
         }
     }

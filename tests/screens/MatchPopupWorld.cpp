@@ -1,0 +1,97 @@
+#include "MatchPopupWorld.h"
+
+#include "TestFiles.h"
+
+#include "match/GameManager.h"
+#include "match/MatchScene.h"
+#include "match/PlayerController.h"
+#include "persistence/DataLoader.h"
+#include "persistence/GameContent.h"
+#include "persistence/SaveRepairs.h"
+#include "platform/engine/Application.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
+#include "platform/engine/Time.h"
+#include "platform/json/Json.h"
+#include "platform/services/AdNetwork.h"
+#include "platform/storage/StoredSettings.h"
+#include "screens/GUIManager.h"
+#include "screens/MatchPopupHooks.h"
+#include "screens/MatchPopupTemplates.h"
+#include "screens/Popup_EndGame.h"
+#include "screens/Popup_Revive.h"
+#include "services/FireBaseManager.h"
+
+namespace {
+// The screen manager's frame rule: no game time while the global pause holds.
+class PauseClock : public Component {
+  public:
+    void Update() override { Time::SetTimeScale(GUIManager::isPause ? 0 : 1); }
+};
+}  // namespace
+
+void MatchPopupWorld::SetUp() {
+    std::string error;
+    ASSERT_TRUE(GameContent::Load(Application::contentPath(), error)) << error;
+    AdNetworkBehaviour b;
+    b.fillRate = 1;
+    AdNetwork::SetBehaviour(b);
+    FireBaseManager::isDebugBuild = false;
+    gui = GameObject::Create("GUIManager")->AddComponent<GUIManager>();
+    MatchScene::CreateManagers();
+    GameObject::Create("PauseClock")->AddComponent<PauseClock>();
+    world.Frame();
+    player = GameObject::Create("Player")->AddComponent<PlayerController>();
+    auto* killer = GameObject::Create("Leader_1")->AddComponent<PlayerController>();
+    killer->idChar = 1;
+    killer->namePlayer = "刺客";
+    killer->color = Color(0.9f, 0.1f, 0.1f, 1);
+    gui->playerInstance = player;
+    gui->listAllChar = {player, killer};
+    player->Hp = 1;
+
+    MatchPopupTemplates::RegisterMatchPopups();
+    MatchPopupHooks::Reset();
+    MatchPopupHooks::ChangeForm = [this](FormUI f) { forms.push_back(f); };
+    MatchPopupHooks::Reborn = [this](int point) {
+        reborns.push_back(point);
+        player->isRebornCount += point;
+    };
+    MatchPopupHooks::ShowPopup_Rate = [this](std::function<void()> closed) {
+        ++rateOpened;
+        rateClose = std::move(closed);
+    };
+}
+
+void MatchPopupWorld::TearDown() {
+    MatchPopupHooks::Reset();
+    AdNetwork::SetBehaviour({});
+    GUIManager::isPause = false;
+    DataLoader::isLoaded = false;
+    DataLoader::gameSave.reset();
+    DataLoader::gameSave_BackUp.reset();
+    GameContent::instance() = GameContent();
+}
+
+GameSave& MatchPopupWorld::save() {
+    return *DataLoader::gameSave;
+}
+
+Popup_EndGame* MatchPopupWorld::EndGame() {
+    return Instantiate(*Resources::Load("Popup/Popup_EndGame"))->GetComponent<Popup_EndGame>();
+}
+
+Popup_Revive* MatchPopupWorld::Revive() {
+    return Instantiate(*Resources::Load("Popup/Popup_Revive"))->GetComponent<Popup_Revive>();
+}
+
+int MatchPopupWorld::Count(const std::string& event) {
+    int n = 0;
+    for (const std::string& e : TestFiles::AnalyticsEvents()) n += e == event;
+    return n;
+}
+
+GameSave MatchPopupWorld::Stored() {
+    SaveRepairs repairs;
+    return GameSave::FromJson(Json::parse(StoredSettings::GetString("GameSave")), repairs);
+}

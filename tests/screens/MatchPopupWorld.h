@@ -1,0 +1,45 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "TestWorld.h"
+#include "persistence/FormUI.h"
+
+class GameSave;
+class GUIManager;
+class PlayerController;
+class Popup_EndGame;
+class Popup_Revive;
+
+// A match scene's managers on a desktop release build with a fresh save,
+// the ad network filling every load, the player and one opponent (index 1,
+// "刺客", red), and the end-of-match and revive popups from their templates.
+// The screen manager's rule that the game time stands still while the
+// global pause holds is stood in for; the hooks record what they are asked.
+class MatchPopupWorld : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    GameSave& save();
+    Popup_EndGame* EndGame();
+    Popup_Revive* Revive();
+    // The ads have loaded (the network initialises and fills in 2 s).
+    void AdsReady() { world.Step(2.5); }
+
+    // How often `event` (name, ":" and "type" parameter) is in analytics.jsonl.
+    static int Count(const std::string& event);
+    // The record as last written to the stored settings.
+    static GameSave Stored();
+
+    TestWorld world;
+    GUIManager* gui = nullptr;
+    PlayerController* player = nullptr;
+    std::vector<FormUI> forms;        // ChangeForm requests
+    std::vector<int> reborns;         // Reborn requests
+    int rateOpened = 0;               // rating popups opened
+    std::function<void()> rateClose;  // closes the open rating popup
+};
