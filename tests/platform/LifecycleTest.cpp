@@ -181,4 +181,40 @@ TEST(Lifecycle, FixedStepsFollowScaledTime) {
     EXPECT_EQ(world.engine().time().fixedStepCount, 100u);
 }
 
+// Only an Update of its own: the engine stops calling the other two hooks.
+class UpdateOnly : public Component {
+  public:
+    explicit UpdateOnly(Journal* journal, std::string label) : journal_(journal), label_(label) {}
+    void Update() override { journal_->push_back(label_ + "Update"); }
+
+  private:
+    Journal* journal_;
+    std::string label_;
+};
+
+TEST(Lifecycle, BehavioursGetTheirOwnHooksInOrderAcrossSwitchingOffAndOn) {
+    Journal j;
+    TestWorld world;
+    auto* a = GameObject::Create("a")->AddComponent<UpdateOnly>(&j, "a.");
+    GameObject::Create("b")->AddComponent<Probe>(&j, "b.");
+    GameObject* c = GameObject::Create("c");
+    c->AddComponent<UpdateOnly>(&j, "c.");
+    for (int frame = 0; frame < 2; ++frame) world.Frame(0.02);
+    j.clear();
+    world.Frame(0.02);
+    EXPECT_EQ(j, (Journal{"b.FixedUpdate", "a.Update", "b.Update", "c.Update", "b.LateUpdate"}));
+
+    // Switched off and on, a behaviour goes to the end of the order, as before.
+    a->SetEnabled(false);
+    a->SetEnabled(true);
+    c->SetActive(false);
+    j.clear();
+    world.Frame(0.02);
+    EXPECT_EQ(j, (Journal{"b.FixedUpdate", "b.Update", "a.Update", "b.LateUpdate"}));
+    c->SetActive(true);
+    j.clear();
+    world.Frame(0.02);
+    EXPECT_EQ(j, (Journal{"b.FixedUpdate", "b.Update", "a.Update", "c.Update", "b.LateUpdate"}));
+}
+
 }  // namespace
