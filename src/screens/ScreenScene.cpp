@@ -30,6 +30,7 @@
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupTemplates.h"
 #include "screens/ScreenKit.h"
+#include "screens/SmallPopupTemplates.h"
 
 namespace {
 using K = ScreenKit;
@@ -192,6 +193,7 @@ void ScreenScene::Register() {
 void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     PopupTemplates::Register();
     MatchPopupTemplates::RegisterMatchPopups();
+    SmallPopupTemplates::Register();
     BuildForm(sceneName, gui);
     BuildFloatingTexts(gui);
     gui.popupCanvas = K::Fill(Layer("PopupCanvas", 10), "Popups");
