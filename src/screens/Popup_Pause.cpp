@@ -12,12 +12,16 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "screens/EndGamePicture.h"
 #include "screens/GUIManager.h"
 
 namespace {
+// Panel heights in canvas units: the switches, then each page's content.
+constexpr float kHomeHeight = 480, kMatchHeight = 780, kCityHeight = 1040;
+
 GameSave* Save() {
     return DataLoader::gameSave.get();
 }
@@ -51,6 +55,10 @@ int Popup_Pause::CityDay(int cityNumber) {
 void Popup_Pause::Show() {
     PopupBase::Show();
     ShowSwitches();
+    if (Text* t = txt_Title.get()) t->text = isPopupPause ? "暂停" : "设置";
+    const float height = isPopupPause ? kCityHeight : isHome ? kHomeHeight : kMatchHeight;
+    for (RectTransform* rt : {rt_Panel.get(), rt_PanelShadow.get()})
+        if (rt) rt->sizeDelta.y = height;
     if (isPopupPause) {
         if (isPause) GUIManager::isPause = true;
         ::Show(obj_PauseZombie, true);

@@ -7,6 +7,7 @@ class AudioSource;
 class GameObject;
 class Image;
 class InputField;
+class RectTransform;
 class Text;
 class Toggle;
 
@@ -29,6 +30,8 @@ class Popup_Pause : public PopupBase {
     Ref<Toggle> toggle_HideUI, toggle_AllSkins;
     Ref<InputField> inputField_Zone, inputField_ZombieCity;
     Ref<AudioSource> audio_Click;
+    Ref<Text> txt_Title;  // "暂停" on the pause page, "设置" on the settings pages
+    Ref<RectTransform> rt_Panel, rt_PanelShadow;  // fitted to the page shown
 
     // The zone field's number (1-based) as a map index of 0 … 2.
     static int ZoneIndex(int zoneNumber);

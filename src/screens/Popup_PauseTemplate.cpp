@@ -6,9 +6,11 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "screens/EndGamePicture.h"
@@ -27,7 +29,8 @@ using K = ScreenKit;
 void Switch(GameObject* body, const char* name, const char* label, float y, Ref<GameObject>& on,
             Ref<GameObject>& off, const std::function<void()>& flip) {
     GameObject* row = K::Widget(body, name, {0.5f, 1}, {0, y}, {760, 132});
-    K::Label(row, label, KitStyle::kButton, {0, 0.5f}, {0, 0}, {400, 100});
+    K::Label(row, label, KitStyle::kButton, {0, 0.5f}, {40, 0}, {400, 100})->alignment =
+        TextAnchor::MiddleLeft;
     KitButton* b_on =
         K::Button(row, std::string(name) + "_On", K::Look::Secondary, "开", {240, 120}, {1, 0.5f});
     b_on->SetColors(KitStyle::kGreen, KitStyle::kGreenEdge);
@@ -59,8 +62,10 @@ GameObject* ZombiePage(GameObject* body, Popup_Pause* popup, const Ref<Popup_Pau
     popup->img_Ability = EndGamePicture::Create(ability, "Icon", 160, -280, 0);
     popup->txt_Name_Ability =
         K::Label(ability, "", KitStyle::kButton, {0, 1}, {200, -10}, {560, 70}, KitStyle::kGold);
+    popup->txt_Name_Ability->alignment = TextAnchor::MiddleLeft;
     popup->txt_Des_Ability =
-        K::Label(ability, "", KitStyle::kSmall, {0, 1}, {200, -90}, {560, 100});
+        K::Label(ability, "", KitStyle::kSmall, {0, 1}, {200, -80}, {560, 110});
+    popup->txt_Des_Ability->alignment = TextAnchor::UpperLeft;
     popup->obj_NoAbility = K::Label(page, "本局没有能力", KitStyle::kBody, {0.5f, 1}, {0, -60},
                                     {760, 80}, KitStyle::kGreyText)
                                ->gameObject();
@@ -117,6 +122,10 @@ void Popup_Pause::BuildTemplate(GameObject& root) {
     popup->isCloseByEscape = true;
     Ref<Popup_Pause> self = popup;
     GameObject* body = shell.panel.body;
+    popup->txt_Title = shell.panel.title;
+    popup->rt_Panel = shell.panel.root->GetComponent<RectTransform>();
+    if (Transform* shadow = shell.panel.root->transform()->Find("Shadow"))
+        popup->rt_PanelShadow = shadow->gameObject()->GetComponent<RectTransform>();
 
     Switch(body, "Sound", "音效", -40, popup->obj_Sound_On, popup->obj_Sound_Off, [self] {
         if (self) self->BtnSound();
@@ -127,8 +136,6 @@ void Popup_Pause::BuildTemplate(GameObject& root) {
            });
 
     popup->obj_SettingHome = Page(body, "SettingHome");
-    K::Label(popup->obj_SettingHome.get(), "感谢游玩!", KitStyle::kBody, {0.5f, 1}, {0, -60},
-             {760, 80}, KitStyle::kGreyText);
     popup->obj_SettingSurvival = Page(body, "SettingSurvival");
     K::Label(popup->obj_SettingSurvival.get(), "比赛仍在进行", KitStyle::kSmall, {0.5f, 1},
              {0, -40}, {760, 60}, KitStyle::kGreyText);

@@ -27,7 +27,8 @@ GameObject* TouchToResume::Create(GameObject* parent) {
     MatchPopupTemplates::FillParent(*layer);
     auto* dim = layer->AddComponent<Image>();
     dim->color = KitStyle::kDim;
-    ScreenKit::Label(layer, "点击屏幕继续", KitStyle::kTitle, {0.5f, 0.5f}, {0, 0}, {1000, 120});
+    ScreenKit::Icon(layer, KitIcon::Play, 200, {0.5f, 0.5f}, {0, 150})->raycastTarget = false;
+    ScreenKit::Label(layer, "点击屏幕继续", KitStyle::kTitle, {0.5f, 0.5f}, {0, -40}, {1000, 120});
     auto* resume = layer->AddComponent<TouchToResume>();
     Ref<TouchToResume> self = resume;
     layer->AddComponent<Button>()->onClick.AddListener([self] {
