@@ -77,7 +77,8 @@ KitButton* Shell(GameObject* parent, const std::string& name, Colours colours, V
 
 // An icon and a label side by side, centred on the face.
 void Content(KitButton* look, GameObject* face, KitIcon* icon, const std::string& text,
-             float fontSize, Color textColor, float height) {
+             float fontSize, Color textColor, Vector2 size) {
+    const float height = size.y;
     float iconSize = icon ? std::min(height * 0.62f, 88.0f) : 0;
     float gap = icon && !text.empty() ? 16 : 0;
     float textWidth = text.empty() ? 0 : TextMetrics::Measure(text, fontSize).x + 8;
@@ -87,9 +88,12 @@ void Content(KitButton* look, GameObject* face, KitIcon* icon, const std::string
         look->icons.push_back(i);
     }
     if (!text.empty()) {
+        // As wide as the face allows, so that a longer text set later (a
+        // price, "开始区域 2") stays on one line instead of wrapping.
+        float room = std::max(textWidth + 16, size.x - iconSize - gap - 2 * KitStyle::kRadius);
         Text* t = ScreenKit::Label(face, text, fontSize, {0.5f, 0.5f},
                                    {left + iconSize + gap + textWidth / 2, 2},
-                                   {textWidth + 16, fontSize * 1.3f}, textColor);
+                                   {room, fontSize * 1.3f}, textColor);
         t->outlineColor = look->edgeColor;
         t->outlineWidth = fontSize >= KitStyle::kTitle ? 5 : KitStyle::kOutline;
         look->label = t;
@@ -165,7 +169,8 @@ KitButton* ScreenKit::Button(GameObject* parent, const std::string& name, Look l
     KitIcon icon = look == Look::Video ? KitIcon::Video : KitIcon::Coin;
     bool withIcon = look == Look::Video || look == Look::Price;
     Color textColor = look == Look::Price ? KitStyle::kGold : Color::white();
-    Content(b, face, withIcon ? &icon : nullptr, text, fontSize, textColor, size.y - b->depth);
+    Content(b, face, withIcon ? &icon : nullptr, text, fontSize, textColor,
+            {size.x, size.y - b->depth});
     return b;
 }
 

@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "MatchWorld.h"
+#include "LiveMatch.h"
 #include "match/AllNodes.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
@@ -18,35 +18,6 @@
 #include "screens/GUIManager.h"
 
 namespace {
-
-// Map 0 with `opponents` opponents on the field and `waiting` more to come.
-std::function<void()> Field(int opponents, int waiting) {
-    return [=] {
-        Data_Map& map = GameContent::instance().listMap[0];
-        map.maxAI = opponents + 1;
-        map.amountAI = opponents + 1 + waiting;
-    };
-}
-
-// A live Survival match on map 0.
-struct LiveMatch : MatchWorld {
-    explicit LiveMatch(int opponents = 1, int waiting = 0, const std::function<void()>& tune = {})
-        : MatchWorld("FormGamePlay_0", 1, 7, [=] {
-              Field(opponents, waiting)();
-              if (tune) tune();
-          }) {
-        gm().StartGame();
-        gm().PlayGame();
-        player().isCanMove = true;
-        gm().isGameRunning = true;
-    }
-    Leader& opponent(size_t k = 1) { return *gui().listAllChar.at(k)->leader; }
-    // The target at `distance`, as the nearest-enemy search leaves it.
-    void Aim(Leader& l, float distance) {
-        l.charMinDistance = &player();
-        l.minDistance = distance;
-    }
-};
 
 TEST(Leader, AnOpponentWhoseTargetStaysOutOfRangeNeverAttacks) {
     // A reach shorter than any distance between two fighters.

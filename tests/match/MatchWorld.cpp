@@ -13,6 +13,15 @@
 MatchWorld::MatchWorld(const std::string& scene, int mode, uint64_t seed,
                        const std::function<void()>& tune)
     : TestWorld(seed) {
+    FreshGame(tune);
+    LoadScene(scene);
+    Frame();  // start-up: the save is loaded
+    // The scene's form stays down (no menu, no StartGame): tests drive the match.
+    gui().StopAllSequences();
+    save().idMode = mode;
+}
+
+void MatchWorld::FreshGame(const std::function<void()>& tune) {
     std::string error;
     if (!GameContent::Load(ARENA_CONTENT_DIR, error)) ADD_FAILURE() << error;
     if (tune) tune();
@@ -21,11 +30,6 @@ MatchWorld::MatchWorld(const std::string& scene, int mode, uint64_t seed,
     DataLoader::gameSave_BackUp = nullptr;
     FireBaseManager::isDebugBuild = false;
     MatchScene::Register();
-    LoadScene(scene);
-    Frame();  // start-up: the save is loaded
-    // The scene's form stays down (no menu, no StartGame): tests drive the match.
-    gui().StopAllSequences();
-    save().idMode = mode;
 }
 
 GameManager& MatchWorld::gm() {

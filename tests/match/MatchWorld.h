@@ -19,6 +19,11 @@ class MatchWorld : public TestWorld {
     explicit MatchWorld(const std::string& scene = "FormGamePlay_0", int mode = 1,
                         uint64_t seed = 7, const std::function<void()>& tune = {});
 
+    // The shipped content loaded (then `tune` run), no save loaded yet, the
+    // release build's rules and the match scenes registered: the start of
+    // every world that runs the game.
+    static void FreshGame(const std::function<void()>& tune);
+
     GameManager& gm();
     GUIManager& gui();
     PlayerController& player();

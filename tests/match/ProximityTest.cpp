@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "MatchWorld.h"
+#include "LiveMatch.h"
 #include "match/Energy.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
@@ -19,31 +19,8 @@
 
 namespace {
 
-std::function<void()> Field(int opponents, int waiting) {
-    return [=] {
-        Data_Map& map = GameContent::instance().listMap[0];
-        map.maxAI = opponents + 1;
-        map.amountAI = opponents + 1 + waiting;
-    };
-}
-
-struct Arena : MatchWorld {
-    explicit Arena(int opponents, int waiting = 0)
-        : MatchWorld("FormGamePlay_0", 1, 7, Field(opponents, waiting)) {
-        gm().StartGame();
-        gm().PlayGame();
-        player().isCanMove = true;
-        gm().isGameRunning = true;
-    }
-    CharacterBase& fighter(size_t k) { return *gui().listAllChar.at(k); }
-    void Place(CharacterBase& c, Vector3 at) {
-        if (c.leader && c.leader->thisAgent) c.leader->thisAgent->SetEnabled(false);
-        c.transform()->SetPosition(at);
-    }
-};
-
 TEST(NearestEnemy, EqualDistancesKeepTheEarlierFighterAndTheDeadAreNoTarget) {
-    Arena world(3);
+    LiveMatch world(3);
     world.Place(world.player(), {0, 0, 0});
     world.Place(world.fighter(1), {5, 0, 0});
     world.Place(world.fighter(2), {-5, 0, 0});
@@ -59,7 +36,7 @@ TEST(NearestEnemy, EqualDistancesKeepTheEarlierFighterAndTheDeadAreNoTarget) {
 }
 
 TEST(NearestEnemy, OnlyShownPickupsCount) {
-    Arena world(1);
+    LiveMatch world(1);
     auto& pickups = world.gui().listEnergy;
     ASSERT_GE(pickups.size(), 2u);
     world.Place(world.player(), {0, 0, 0});
@@ -77,7 +54,7 @@ TEST(NearestEnemy, OnlyShownPickupsCount) {
 
 TEST(EnergyPickup, ATouchTakesItChargedOrNotAndItReturnsAtTheNextNode) {
     for (int charge : {0, 1}) {
-        Arena world(1);
+        LiveMatch world(1);
         Energy& pickup = *world.gui().listEnergy[0];
         CharacterBase& taker = world.fighter(1);
         taker.energy = charge;
@@ -97,7 +74,7 @@ TEST(EnergyPickup, ATouchTakesItChargedOrNotAndItReturnsAtTheNextNode) {
 }
 
 TEST(SurvivalStep, TheLastDeathWinsAtTheNextStep) {
-    Arena world(1);
+    LiveMatch world(1);
     world.Frame(0.02);
     Leader& last = *world.fighter(1).leader;
     last.ReceiveDamage(&world.player(), 1);
@@ -111,7 +88,7 @@ TEST(SurvivalStep, TheLastDeathWinsAtTheNextStep) {
 }
 
 TEST(SurvivalStep, TheRecountIncludesTheDeadAboutToComeBackAndTheWaiting) {
-    Arena world(2, 5);
+    LiveMatch world(2, 5);
     auto* alive = GameObject::Create("txt_alive")->AddComponent<Text>();
     world.gui().GetComponent<OnlineManager>()->txt_alive = alive;
     world.fighter(1).Hp = 0;

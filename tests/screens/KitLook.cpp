@@ -3,17 +3,12 @@
 //   xvfb-run -a -s "-screen 0 1080x2400x24" kit_look 540x960 menu /tmp/menu.png
 // Views: menu, pressed (the play button held down), popup (the panel over
 // the menu), icons (every icon and rank badge, large, on the panel colour).
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "KitSample.h"
-#include "platform/PlatformSystems.h"
-#include "platform/backend/sdl/SdlBackend.h"
+#include "LookWindow.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/TextureFactory.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -24,33 +19,17 @@
 #include "screens/ScreenKit.h"
 
 int main(int argc, char** argv) {
-    int width = 0, height = 0;
-    if (argc != 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr, "usage: kit_look WIDTHxHEIGHT menu|pressed|popup|icons OUT.png\n");
+    LookWindow::Args args;
+    if (!LookWindow::ReadArgs(
+            argc, argv, "usage: kit_look WIDTHxHEIGHT menu|pressed|popup|icons OUT.png", args))
         return 2;
-    }
-    std::string view = argv[2];
+    const std::string& view = args.view;
     constexpr int kFrame = 40;
     Engine engine;
-    SdlBackend::Options options;
-    options.width = width;
-    options.height = height;
-    options.screenshotPath = argv[3];
-    options.screenshotFrame = kFrame;
-    std::string error;
-    auto backend = SdlBackend::Create(options, error);
-    if (!backend) {
-        std::fprintf(stderr, "kit_look: %s\n", error.c_str());
-        return 1;
-    }
-    engine.AddSystem(std::move(backend));
-    InstallPlatformSystems(engine);
+    if (!LookWindow::Open(engine, "kit_look", args, kFrame)) return 1;
 
     GameObject* canvas = ScreenKit::CreateCanvas("Canvas")->gameObject();
-    // A busy stand-in for the live arena behind the menu.
-    auto* arena = ScreenKit::Fill(canvas, "Arena")->AddComponent<Image>();
-    arena->sprite = Sprite::Create(TextureFactory::Checks(
-        Color::FromBytes(120, 170, 110), Color::FromBytes(200, 200, 190), 12, 256));
+    LookWindow::AddArena(canvas);
     KitSample::Menu menu = KitSample::BuildMenu(canvas);
     GameObject* popups = ScreenKit::Fill(canvas, "Popups");
     KitSample::Dialog dialog = KitSample::BuildPopup(popups);

@@ -8,20 +8,16 @@
 #include <memory>
 #include <string>
 
+#include "LookWindow.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
-#include "platform/PlatformSystems.h"
-#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/TextureFactory.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "screens/GUIManager.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_EndGame.h"
@@ -48,29 +44,18 @@ void Stage(const std::string& view, GameSave& save, PlayerController& player) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int width = 0, height = 0;
-    if (argc != 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr,
-                     "usage: match_popup_look WIDTHxHEIGHT "
-                     "killby|lastman|lastmap|zombie_lose|zombie_win|tutorial|revive OUT.png\n");
+    LookWindow::Args args;
+    if (!LookWindow::ReadArgs(
+            argc, argv,
+            "usage: match_popup_look WIDTHxHEIGHT "
+            "killby|lastman|lastmap|zombie_lose|zombie_win|tutorial|revive OUT.png",
+            args))
         return 2;
-    }
-    const std::string view = argv[2];
+    const std::string& view = args.view;
     constexpr int kFrame = 80;  // 2.7 s: every delayed control is shown
     Engine engine;
-    SdlBackend::Options options;
-    options.width = width;
-    options.height = height;
-    options.screenshotPath = argv[3];
-    options.screenshotFrame = kFrame;
+    if (!LookWindow::Open(engine, "match_popup_look", args, kFrame)) return 1;
     std::string error;
-    auto backend = SdlBackend::Create(options, error);
-    if (!backend) {
-        std::fprintf(stderr, "match_popup_look: %s\n", error.c_str());
-        return 1;
-    }
-    engine.AddSystem(std::move(backend));
-    InstallPlatformSystems(engine);
     if (!GameContent::Load(Application::contentPath(), error)) {
         std::fprintf(stderr, "match_popup_look: %s\n", error.c_str());
         return 1;
@@ -91,9 +76,7 @@ int main(int argc, char** argv) {
     Stage(view, *DataLoader::gameSave, *player);
 
     GameObject* canvas = ScreenKit::CreateCanvas("Canvas")->gameObject();
-    auto* arena = ScreenKit::Fill(canvas, "Arena")->AddComponent<Image>();
-    arena->sprite = Sprite::Create(TextureFactory::Checks(
-        Color::FromBytes(120, 170, 110), Color::FromBytes(200, 200, 190), 12, 256));
+    LookWindow::AddArena(canvas);
     GameObject* popups = ScreenKit::Fill(canvas, "Popups");
     MatchPopupTemplates::RegisterMatchPopups();
     if (view == "revive") {

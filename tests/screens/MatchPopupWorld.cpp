@@ -1,6 +1,6 @@
 #include "MatchPopupWorld.h"
 
-#include <fstream>
+#include "TestFiles.h"
 
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
@@ -14,7 +14,6 @@
 #include "platform/engine/Time.h"
 #include "platform/json/Json.h"
 #include "platform/services/AdNetwork.h"
-#include "platform/services/AnalyticsService.h"
 #include "platform/storage/StoredSettings.h"
 #include "screens/GUIManager.h"
 #include "screens/MatchPopupHooks.h"
@@ -86,24 +85,9 @@ Popup_Revive* MatchPopupWorld::Revive() {
     return Instantiate(*Resources::Load("Popup/Popup_Revive"))->GetComponent<Popup_Revive>();
 }
 
-std::vector<std::string> MatchPopupWorld::Posted() {
-    std::vector<std::string> out;
-    std::ifstream in(AnalyticsService::path());
-    for (std::string line; std::getline(in, line);) {
-        Json r = Json::parse(line);
-        if (!r.contains("event")) continue;
-        std::string e = r["event"];
-        if (r.contains("params"))
-            for (const Json& p : r["params"])
-                if (p["name"] == "type") e += ":" + p["value"].get<std::string>();
-        out.push_back(e);
-    }
-    return out;
-}
-
 int MatchPopupWorld::Count(const std::string& event) {
     int n = 0;
-    for (const std::string& e : Posted()) n += e == event;
+    for (const std::string& e : TestFiles::AnalyticsEvents()) n += e == event;
     return n;
 }
 

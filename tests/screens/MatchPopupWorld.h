@@ -30,8 +30,7 @@ class MatchPopupWorld : public ::testing::Test {
     // The ads have loaded (the network initialises and fills in 2 s).
     void AdsReady() { world.Step(2.5); }
 
-    // Event names of analytics.jsonl, with ":" and the "type" parameter when it has one.
-    static std::vector<std::string> Posted();
+    // How often `event` (name, ":" and "type" parameter) is in analytics.jsonl.
     static int Count(const std::string& event);
     // The record as last written to the stored settings.
     static GameSave Stored();

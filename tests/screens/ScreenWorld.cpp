@@ -2,27 +2,19 @@
 
 #include <gtest/gtest.h>
 
+#include "MatchWorld.h"
 #include "match/GameManager.h"
-#include "match/MatchScene.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/SaveDate.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/ScreenScene.h"
-#include "services/FireBaseManager.h"
 
 ScreenWorld::ScreenWorld(const std::function<void()>& tune) {
-    std::string error;
-    if (!GameContent::Load(ARENA_CONTENT_DIR, error)) ADD_FAILURE() << error;
-    if (tune) tune();
-    DataLoader::isLoaded = false;
-    DataLoader::gameSave = nullptr;
-    DataLoader::gameSave_BackUp = nullptr;
-    FireBaseManager::isDebugBuild = false;
+    MatchWorld::FreshGame(tune);
     GUIManager::formLast = FormUI::None;
     GUIManager::isPause = false;
-    MatchScene::Register();
     ScreenScene::Register();
 }
 

@@ -9,12 +9,11 @@
 #include <memory>
 #include <string>
 
+#include "LookWindow.h"
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
-#include "platform/PlatformSystems.h"
-#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
@@ -24,14 +23,13 @@
 #include "screens/ScreenScene.h"
 
 int main(int argc, char** argv) {
-    int width = 0, height = 0;
-    if (argc != 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        std::fprintf(
-            stderr,
-            "usage: screens_look WIDTHxHEIGHT menu|hud|texts|loading|popup|revive|city OUT.png\n");
+    LookWindow::Args args;
+    if (!LookWindow::ReadArgs(
+            argc, argv,
+            "usage: screens_look WIDTHxHEIGHT menu|hud|texts|loading|popup|revive|city OUT.png",
+            args))
         return 2;
-    }
-    std::string view = argv[2];
+    const std::string& view = args.view;
     constexpr int kMenuUp = 360;
     const int kFrame = kMenuUp + (view == "city" ? 240 : view == "texts" ? 20 : 40);
     std::string pattern = (std::filesystem::temp_directory_path() / "screens-look-XXXXXX").string();
@@ -47,19 +45,7 @@ int main(int argc, char** argv) {
     GameContent::instance().gameManager.isSkipTut = true;
     {
         Engine engine;
-        SdlBackend::Options options;
-        options.width = width;
-        options.height = height;
-        options.contentPath = ARENA_CONTENT_DIR;
-        options.screenshotPath = argv[3];
-        options.screenshotFrame = kFrame;
-        auto backend = SdlBackend::Create(options, error);
-        if (!backend) {
-            std::fprintf(stderr, "screens_look: %s\n", error.c_str());
-            return 1;
-        }
-        engine.AddSystem(std::move(backend));
-        InstallPlatformSystems(engine);
+        if (!LookWindow::Open(engine, "screens_look", args, kFrame, ARENA_CONTENT_DIR)) return 1;
         MatchScene::Register();
         ScreenScene::Register();
         SceneManager::LoadScene(ScreenScene::kStartUpScene);

@@ -4,24 +4,19 @@
 // Views: banner, interstitial (1 s in, before its close button),
 // interstitial-closable (3.5 s in), rewarded (2 s in), rewarded-done (the
 // reward earned).
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "../screens/KitSample.h"
+#include "LookWindow.h"
 #include "persistence/DataLoader.h"
 #include "persistence/SaveDate.h"
-#include "platform/PlatformSystems.h"
-#include "platform/backend/sdl/SdlBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/render/Sprite.h"
-#include "platform/render/TextureFactory.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
 #include "screens/ScreenKit.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
@@ -31,14 +26,14 @@
 #endif
 
 int main(int argc, char** argv) {
-    int width = 0, height = 0;
-    if (argc != 4 || std::sscanf(argv[1], "%dx%d", &width, &height) != 2) {
-        std::fprintf(stderr,
-                     "usage: ad_look WIDTHxHEIGHT banner|interstitial|interstitial-closable|"
-                     "rewarded|rewarded-done OUT.png\n");
+    LookWindow::Args args;
+    if (!LookWindow::ReadArgs(
+            argc, argv,
+            "usage: ad_look WIDTHxHEIGHT banner|interstitial|interstitial-closable|"
+            "rewarded|rewarded-done OUT.png",
+            args))
         return 2;
-    }
-    const std::string view = argv[2];
+    const std::string& view = args.view;
     constexpr int kShowAt = 150;  // initialised and loaded by then
     int seconds = view == "interstitial"            ? 1
                   : view == "interstitial-closable" ? 4
@@ -55,25 +50,10 @@ int main(int argc, char** argv) {
     AdNetwork::SetBehaviour(always);
 
     Engine engine;
-    SdlBackend::Options options;
-    options.width = width;
-    options.height = height;
-    options.contentPath = ARENA_CONTENT_DIR;
-    options.screenshotPath = argv[3];
-    options.screenshotFrame = shotFrame;
-    std::string error;
-    auto backend = SdlBackend::Create(options, error);
-    if (!backend) {
-        std::fprintf(stderr, "ad_look: %s\n", error.c_str());
-        return 1;
-    }
-    engine.AddSystem(std::move(backend));
-    InstallPlatformSystems(engine);
+    if (!LookWindow::Open(engine, "ad_look", args, shotFrame, ARENA_CONTENT_DIR)) return 1;
 
     GameObject* canvas = ScreenKit::CreateCanvas("Canvas")->gameObject();
-    auto* arena = ScreenKit::Fill(canvas, "Arena")->AddComponent<Image>();
-    arena->sprite = Sprite::Create(TextureFactory::Checks(
-        Color::FromBytes(120, 170, 110), Color::FromBytes(200, 200, 190), 12, 256));
+    LookWindow::AddArena(canvas);
     KitSample::BuildMenu(canvas);
     DataLoader::gameSave = std::make_shared<GameSave>();
     DataLoader::gameSave->timeShowInter = SaveDate::Format(SaveDate::Make(2020, 1, 1));

@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "TestFiles.h"
 #include "TestWorld.h"
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
@@ -32,29 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Event names and their "type" parameter, from analytics.jsonl.
-std::vector<std::string> Posted() {
-    std::vector<std::string> out;
-    std::ifstream in(AnalyticsService::path());
-    for (std::string line; std::getline(in, line);) {
-        Json r = Json::parse(line);
-        if (!r.contains("event")) continue;
-        std::string e = r["event"];
-        if (r.contains("params"))
-            for (const Json& p : r["params"])
-                if (p["name"] == "type") e += ":" + p["value"].get<std::string>();
-        out.push_back(e);
-    }
-    return out;
-}
 
 bool Has(const std::vector<std::string>& list, const std::string& item) {
     return std::find(list.begin(), list.end(), item) != list.end();
@@ -142,8 +119,8 @@ TEST_F(AdvertisingTest, AShownInterstitialIsCountedStampedAndReplaced) {
     EXPECT_TRUE(GUIManager::isPause) << "the game stands still behind the ad";
     EXPECT_EQ(save().timeShowInter, SaveDate::Format(now));
     EXPECT_EQ(save().amountInter, before + 1);
-    EXPECT_TRUE(Has(Posted(), "ad_inter_show"));
-    EXPECT_NE(ReadAll(AttributionService::path()).find(R"("event":"show_inter")"),
+    EXPECT_TRUE(Has(TestFiles::AnalyticsEvents(), "ad_inter_show"));
+    EXPECT_NE(TestFiles::Read(AttributionService::path()).find(R"("event":"show_inter")"),
               std::string::npos);
     AdNetwork::ViewerClose();  // too early: the close button is not there yet
     world.Step(3);
@@ -216,10 +193,10 @@ TEST_F(AdvertisingTest, ARewardedVideoRunsItsCallbacksOnlyWhenWatchedToTheReward
     EXPECT_EQ(calls, (Calls{"reward", "close"}));
     EXPECT_EQ(GameManager::instance->timeVideoAds, 0);
     EXPECT_EQ(save().amountInter, before + 1);
-    std::vector<std::string> posted = Posted();
+    std::vector<std::string> posted = TestFiles::AnalyticsEvents();
     EXPECT_TRUE(Has(posted, "ads_reward_show:X3 Gold"));
     EXPECT_TRUE(Has(posted, "ads_reward_show:Unlock Weapon"));
-    EXPECT_NE(ReadAll(AttributionService::path()).find(R"("event":"show_rewarded")"),
+    EXPECT_NE(TestFiles::Read(AttributionService::path()).find(R"("event":"show_rewarded")"),
               std::string::npos);
 }
 
@@ -297,8 +274,9 @@ TEST_F(AdvertisingTest, TheKeysAndAdUnitIdsAreNeverLoggedNorWritten) {
 
     std::ifstream in(fs::path(Application::contentPath()) / "services.json");
     Json secrets = Json::parse(in)["ads"];
-    std::string written = ReadAll(AnalyticsService::path()) + ReadAll(AttributionService::path()) +
-                          ReadAll(Application::dataPath() + "/arena.log");
+    std::string written = TestFiles::Read(AnalyticsService::path()) +
+                          TestFiles::Read(AttributionService::path()) +
+                          TestFiles::Read(Application::dataPath() + "/arena.log");
     for (const LogEntry& e : log.entries()) written += e.message + "\n";
     ASSERT_FALSE(written.empty());
     for (auto& [name, value] : secrets.items()) {

@@ -2,9 +2,9 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
+#include "TestFiles.h"
 #include "TestWorld.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
@@ -17,13 +17,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 Json ShippedSettings() {
     std::ifstream in(fs::path(Application::contentPath()) / "services.json");
@@ -44,7 +37,7 @@ TEST(AppFlyerService, StartsOnceFromItsSettingsAndNeverWritesTheKey) {
     EXPECT_TRUE(first);
     EXPECT_FALSE(second);
 
-    std::string written = ReadAll(AttributionService::path());
+    std::string written = TestFiles::Read(AttributionService::path());
     EXPECT_EQ(Json::parse(written),
               Json::parse(R"({"start":{"app_id":")" + settings["appId"].get<std::string>() +
                           R"(","receiver":")" + settings["callbackReceiver"].get<std::string>() +
