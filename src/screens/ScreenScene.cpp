@@ -31,6 +31,7 @@
 #include "screens/PopupTemplates.h"
 #include "screens/ScreenKit.h"
 #include "screens/SmallPopupTemplates.h"
+#include "screens/TouchToResume.h"
 
 namespace {
 using K = ScreenKit;
@@ -197,6 +198,7 @@ void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     BuildForm(sceneName, gui);
     BuildFloatingTexts(gui);
     gui.popupCanvas = K::Fill(Layer("PopupCanvas", 10), "Popups");
+    gui.obj_TouchToResume = TouchToResume::Create(Layer("TouchToResumeCanvas", 11));
     BuildCover(gui);
     BuildLoading(gui);
     BuildBlockInput(gui);
