@@ -19,6 +19,7 @@
 #include "screens/GUIManager.h"
 #include "screens/Popup_EndGame.h"
 #include "screens/Popup_Pause.h"
+#include "screens/Popup_Rate.h"
 #include "screens/Popup_Revive.h"
 
 PopupBase* GUIManager::PreparePopup(Ref<PopupBase>& field, const char* path) {
@@ -142,7 +143,8 @@ void GUIManager::ShowPopup_UnlockZombieCity() {
 }
 
 void GUIManager::ShowPopup_Rate() {
-    if (PopupBase* popup = PreparePopup(popup_Rate, "Popup/Popup_Rate")) popup->Show();
+    if (auto* popup = dynamic_cast<Popup_Rate*>(PreparePopup(popup_Rate, "Popup/Popup_Rate")))
+        popup->Show();
 }
 
 void GUIManager::ReloadShopTips(bool play) {

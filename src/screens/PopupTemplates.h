@@ -1,8 +1,8 @@
 #pragma once
 
-// Registers the popup templates under their resource paths ("Popup/Popup_Weapon"
-// and its siblings). Popups whose screens come later are a kit panel with
-// their title and a close button (the back key closes them too).
+// Registers the templates of the popups whose screens come later
+// ("Popup/Popup_Weapon" and its siblings): a kit panel with the popup's title
+// and a close button (the back key closes them too).
 struct PopupTemplates {
     static void Register();
 };

@@ -30,6 +30,8 @@
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupTemplates.h"
 #include "screens/ScreenKit.h"
+#include "screens/SmallPopupTemplates.h"
+#include "screens/TouchToResume.h"
 
 namespace {
 using K = ScreenKit;
@@ -192,9 +194,11 @@ void ScreenScene::Register() {
 void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     PopupTemplates::Register();
     MatchPopupTemplates::RegisterMatchPopups();
+    SmallPopupTemplates::Register();
     BuildForm(sceneName, gui);
     BuildFloatingTexts(gui);
     gui.popupCanvas = K::Fill(Layer("PopupCanvas", 10), "Popups");
+    gui.obj_TouchToResume = TouchToResume::Create(Layer("TouchToResumeCanvas", 11));
     BuildCover(gui);
     BuildLoading(gui);
     BuildBlockInput(gui);

@@ -83,11 +83,29 @@ void Device::Vibrate(int milliseconds) {
     Debug::Log("vibrate " + std::to_string(milliseconds) + " ms");
 }
 
-void Device::OpenURL(const std::string& url) {
+bool Device::IsOpenableURL(const std::string& url) {
+    for (const char* scheme : {"https://", "market://", "itms-apps://"}) {
+        const std::string prefix = scheme;
+        if (url.size() <= prefix.size() || url.compare(0, prefix.size(), prefix) != 0) continue;
+        // Printable, no spaces or quotes: an address, never a command line.
+        for (unsigned char c : url)
+            if (c <= ' ' || c >= 0x7f || c == '"' || c == '\'' || c == '\\' || c == '`')
+                return false;
+        return true;
+    }
+    return false;
+}
+
+bool Device::OpenURL(const std::string& url) {
+    if (!IsOpenableURL(url)) {
+        Debug::LogWarning("refused to open an address that is not https, market or itms-apps");
+        return false;
+    }
     if (S().opener)
         S().opener(url);
     else
         Debug::Log("open URL " + url);
+    return true;
 }
 
 void Device::SetUrlOpener(std::function<void(const std::string&)> opener) {

@@ -30,7 +30,12 @@ struct Device {
     // Logged: a desktop has nothing to vibrate.
     static void Vibrate(int milliseconds);
 
-    static void OpenURL(const std::string& url);
-    // The window backend installs the desktop opener; tests install a probe.
+    // Only https, market and itms-apps addresses of printable characters
+    // without spaces or quotes are opened; anything else is refused (false)
+    // and logged. The opener receives the address as one argument and never
+    // runs it through a shell.
+    static bool OpenURL(const std::string& url);
+    static bool IsOpenableURL(const std::string& url);
+    // The window backend may install the desktop opener; tests install a probe.
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 };

@@ -1,0 +1,57 @@
+#include "screens/Popup_Dialog.h"
+
+#include <utility>
+
+#include "persistence/DataLoader.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/KitButton.h"
+#include "screens/KitStyle.h"
+#include "screens/MatchPopupTemplates.h"
+#include "screens/PopupUI.h"
+#include "screens/ScreenKit.h"
+
+void Popup_Dialog::BtnOk() {
+    std::function<void()> ok = std::move(onOk);
+    onOk = nullptr;
+    if (ok) ok();
+    Close(true);
+}
+
+void Popup_Dialog::BtnClose() {
+    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Click) audio_Click->Play();
+    Close(true);
+}
+
+void Popup_Dialog::BuildTemplate(GameObject& root) {
+    using K = ScreenKit;
+    MatchPopupTemplates::FillParent(root);
+    K::Popup shell = K::MakePopup(&root, "Shell", "提示", {900, 640});
+    auto* popup = root.AddComponent<Popup_Dialog>();
+    popup->idPopup = PopupUI::PopupDialog;
+    popup->isCloseByEscape = true;
+    Ref<Popup_Dialog> self = popup;
+    popup->txt_Title = shell.panel.title;
+    popup->txt_Content =
+        K::Label(shell.panel.body, "", KitStyle::kBody, {0.5f, 1}, {0, -50}, {800, 240});
+    KitButton* ok = K::Button(shell.panel.body, "BtnOk", K::Look::Primary, "确定", {360, 132},
+                              {0.5f, 0}, {200, 60});
+    ok->button->onClick.AddListener([self] {
+        if (self) self->BtnOk();
+    });
+    KitButton* cancel = K::Button(shell.panel.body, "BtnCancel", K::Look::Secondary, "取消",
+                                  {360, 132}, {0.5f, 0}, {-200, 60});
+    popup->obj_BtnCancel = cancel->gameObject();
+    auto close = [self] {
+        if (self) self->BtnClose();
+    };
+    cancel->button->onClick.AddListener(close);
+    shell.close->button->onClick.AddListener(close);
+    popup->audio_Click =
+        K::Widget(&root, "Click", {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<AudioSource>();
+    popup->audio_Click->clip = AudioSystem::Clip("click");
+    root.SetActive(false);
+}

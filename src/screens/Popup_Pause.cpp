@@ -1,0 +1,179 @@
+#include "screens/Popup_Pause.h"
+
+#include <algorithm>
+#include <exception>
+#include <string>
+
+#include "match/GameManager.h"
+#include "persistence/DataLoader.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "platform/storage/StoredSettings.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/Toggle.h"
+#include "screens/EndGamePicture.h"
+#include "screens/GUIManager.h"
+
+namespace {
+// Panel heights in canvas units: the switches, then each page's content.
+constexpr float kHomeHeight = 480, kMatchHeight = 780, kCityHeight = 1040;
+
+GameSave* Save() {
+    return DataLoader::gameSave.get();
+}
+void Show(const Ref<GameObject>& go, bool shown) {
+    if (GameObject* g = go.get()) g->SetActive(shown);
+}
+GameMode_Save* ArenaMode() {
+    GameSave* save = Save();
+    if (!save || !save->gameMode || save->gameMode->size() < 2) return nullptr;
+    return &(*save->gameMode)[1];
+}
+// The arena scene of the map stored for mode 1, which opens on the main menu.
+void GoToArenaMenu() {
+    GameManager* gm = GameManager::instance.get();
+    GUIManager* gui = GUIManager::instance.get();
+    const GameMode_Save* mode = ArenaMode();
+    if (!gm || !gui || !mode || mode->idMap < 0 || size_t(mode->idMap) >= gm->listMap.size())
+        return;
+    gui->ChangeForm(gm->listMap[size_t(mode->idMap)].formUI);
+}
+}  // namespace
+
+int Popup_Pause::ZoneIndex(int zoneNumber) {
+    return std::clamp(zoneNumber, 1, 3) - 1;
+}
+
+int Popup_Pause::CityDay(int cityNumber) {
+    return std::clamp(cityNumber, 1, 365) - 1;
+}
+
+void Popup_Pause::Show() {
+    PopupBase::Show();
+    ShowSwitches();
+    if (Text* t = txt_Title.get()) t->text = isPopupPause ? "暂停" : "设置";
+    const float height = isPopupPause ? kCityHeight : isHome ? kHomeHeight : kMatchHeight;
+    for (RectTransform* rt : {rt_Panel.get(), rt_PanelShadow.get()})
+        if (rt) rt->sizeDelta.y = height;
+    if (isPopupPause) {
+        if (isPause) GUIManager::isPause = true;
+        ::Show(obj_PauseZombie, true);
+        ::Show(obj_SettingHome, false);
+        ::Show(obj_SettingSurvival, false);
+        ShowAbility();
+    } else {
+        ::Show(obj_PauseZombie, false);
+        ::Show(obj_SettingHome, isHome);
+        ::Show(obj_SettingSurvival, !isHome);
+    }
+    const bool cheat = CheatShown();
+    ::Show(obj_Cheat, cheat);
+    if (!cheat) return;
+    GameManager* gm = GameManager::instance.get();
+    if (Toggle* t = toggle_HideUI.get()) t->SetIsOnWithoutNotify(gm && gm->isNoUIGamePlay);
+    if (Toggle* t = toggle_AllSkins.get()) t->SetIsOnWithoutNotify(false);
+    if (InputField* f = inputField_Zone.get())
+        f->SetText(std::to_string(ArenaMode() ? ArenaMode()->idMap + 1 : 1));
+    if (InputField* f = inputField_ZombieCity.get())
+        f->SetText(std::to_string(Save() ? Save()->zombie_level + 1 : 1));
+}
+
+void Popup_Pause::Close(bool hideForm) {
+    PopupBase::Close(hideForm);
+    if (isPause) GUIManager::isPause = false;
+    if (CheatShown()) ApplyCheat();
+}
+
+bool Popup_Pause::CheatShown() const {
+    const GameManager* gm = GameManager::instance.get();
+    return gm && gm->isCheatGold && obj_Cheat;
+}
+
+void Popup_Pause::ShowSwitches() {
+    const bool vibrate = StoredSettings::GetInt("Vibrate", 1) != 0;
+    ::Show(obj_Vibration_On, vibrate);
+    ::Show(obj_Vibration_Off, !vibrate);
+    const bool sound = Save() && Save()->isSound;
+    ::Show(obj_Sound_On, sound);
+    ::Show(obj_Sound_Off, !sound);
+}
+
+void Popup_Pause::ShowAbility() {
+    const GameManager* gm = GameManager::instance.get();
+    const GameSave* save = Save();
+    const bool has = gm && save && gm->ability_Cur != 0 && save->idAbility_Cur >= 0 &&
+                     size_t(save->idAbility_Cur) < gm->listAbility.size();
+    ::Show(obj_Ability, has);
+    ::Show(obj_NoAbility, !has);
+    if (!has) return;
+    const Data_Ability& a = gm->listAbility[size_t(save->idAbility_Cur)];
+    if (Image* i = img_Ability.get()) EndGamePicture::Show(i, a.icon);
+    if (Text* t = txt_Name_Ability.get()) t->text = a.name_Ability;
+    if (Text* t = txt_Des_Ability.get()) t->text = a.des;
+}
+
+void Popup_Pause::ApplyCheat() {
+    GameManager* gm = GameManager::instance.get();
+    GameSave* save = Save();
+    if (Toggle* t = toggle_HideUI.get()) gm->isNoUIGamePlay = t->isOn();
+    if (save && toggle_AllSkins && toggle_AllSkins->isOn()) {
+        save->gold = 99999;
+        if (save->listCharSkin)
+            for (CharSkin_Save& s : *save->listCharSkin) s.isUnlock = s.isBuy = true;
+        if (save->listWeapon)
+            for (Weapon_Save& w : *save->listWeapon) w.isUnlock = w.isBuy = true;
+    }
+    try {
+        if (GameMode_Save* mode = ArenaMode(); mode && inputField_Zone)
+            mode->idMap = ZoneIndex(std::stoi(inputField_Zone->text()));
+        if (save && inputField_ZombieCity)
+            save->zombie_level = save->zombie_level_old =
+                CityDay(std::stoi(inputField_ZombieCity->text()));
+    } catch (const std::exception& e) {
+        Debug::LogError(std::string("Lỗi Cheat: ") + e.what());
+    }
+    DataLoader::SaveGame();
+    GoToArenaMenu();
+}
+
+void Popup_Pause::BtnHome() {
+    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    if (GameManager* gm = GameManager::instance.get()) {
+        gm->isGameEnded = true;
+        gm->isGameRunning = false;
+    }
+    GoToArenaMenu();
+}
+
+void Popup_Pause::BtnContinue() {
+    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    if (isPause) GUIManager::isPause = false;
+    if (GUIManager* gui = GUIManager::instance.get())
+        if (GameObject* layer = gui->obj_TouchToResume.get()) layer->SetActive(false);
+    Close(true);
+}
+
+void Popup_Pause::BtnVibration() {
+    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    StoredSettings::SetInt("Vibrate", StoredSettings::GetInt("Vibrate", 1) == 1 ? 0 : 1);
+    ShowSwitches();
+    DataLoader::SaveGame();
+}
+
+void Popup_Pause::BtnSound() {
+    GameSave* save = Save();
+    if (!save) return;
+    save->isSound = !save->isSound;
+    ShowSwitches();
+    if (save->isSound && audio_Click) audio_Click->Play();
+    DataLoader::SaveGame();
+}
+
+void Popup_Pause::BtnClose() {
+    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    Close(true);
+}

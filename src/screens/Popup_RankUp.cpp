@@ -1,0 +1,68 @@
+#include "screens/Popup_RankUp.h"
+
+#include <utility>
+
+#include "persistence/DataLoader.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/KitButton.h"
+#include "screens/KitStyle.h"
+#include "screens/MatchPopupTemplates.h"
+#include "screens/PopupUI.h"
+#include "screens/ScreenKit.h"
+
+namespace {
+void Click(const Ref<AudioSource>& click) {
+    if (DataLoader::gameSave && DataLoader::gameSave->isSound)
+        if (AudioSource* a = click.get()) a->Play();
+}
+}  // namespace
+
+void Popup_RankUp::Close(bool hideForm) {
+    std::function<void()> ok = std::move(onOk);
+    onOk = nullptr;
+    if (ok) ok();
+    PopupBase::Close(hideForm);
+}
+
+void Popup_RankUp::BtnOk() {
+    Click(audio_Click);
+    Close(true);
+}
+
+void Popup_RankUp::BtnClose() {
+    Click(audio_Click);
+    Close(true);
+}
+
+void Popup_RankUp::BuildTemplate(GameObject& root) {
+    using K = ScreenKit;
+    MatchPopupTemplates::FillParent(root);
+    K::Popup shell = K::MakePopup(&root, "Shell", "段位提升", {900, 760});
+    auto* popup = root.AddComponent<Popup_RankUp>();
+    popup->idPopup = PopupUI::PopupRankUp;
+    popup->isCloseByEscape = true;
+    Ref<Popup_RankUp> self = popup;
+    GameObject* body = shell.panel.body;
+    popup->img_RankOld = K::RankBadge(body, 0, 200, {0.5f, 1}, {-220, -50});
+    K::Icon(body, KitIcon::ArrowRight, 96, {0.5f, 1}, {0, -100});
+    popup->img_RankNew = K::RankBadge(body, 1, 240, {0.5f, 1}, {220, -30});
+    popup->txt_Unlock =
+        K::Label(body, "", KitStyle::kBody, {0.5f, 1}, {0, -310}, {800, 90}, KitStyle::kGold);
+    KitButton* ok =
+        K::Button(body, "BtnOk", K::Look::Primary, "太棒了", {520, 132}, {0.5f, 0}, {0, 60});
+    ok->button->onClick.AddListener([self] {
+        if (self) self->BtnOk();
+    });
+    shell.close->button->onClick.AddListener([self] {
+        if (self) self->BtnClose();
+    });
+    popup->audio_Click =
+        K::Widget(&root, "Click", {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<AudioSource>();
+    popup->audio_Click->clip = AudioSystem::Clip("click");
+    root.SetActive(false);
+}

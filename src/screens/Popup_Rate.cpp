@@ -1,0 +1,94 @@
+#include "screens/Popup_Rate.h"
+
+#include "match/GameManager.h"
+#include "persistence/DataLoader.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/device/Device.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
+#include "screens/Card_Star.h"
+#include "services/ServiceSettings.h"
+
+namespace {
+GameSave* Save() {
+    return DataLoader::gameSave.get();
+}
+// The rating of the place the player is in: Zombie City's or the arena's.
+int32_t* PlaceRating() {
+    GameSave* save = Save();
+    if (!save) return nullptr;
+    return save->idMode == 2 ? &save->starRate_Zombie : &save->starRate;
+}
+void Click(const Ref<AudioSource>& click) {
+    if (Save() && Save()->isSound)
+        if (AudioSource* a = click.get()) a->Play();
+}
+}  // namespace
+
+const std::string& Popup_Rate::StorePage(bool isIOS) {
+    static const std::string android = [] {
+        const std::string without = "the rating opens no store page";
+        auto listing =
+            ServiceSettings::Url("store", "androidListing", "market:// https://", without);
+        auto app = ServiceSettings::Text("store", "appId", without);
+        // A package name only: nothing that could change the listing's address.
+        const char* allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._";
+        if (app && app->find_first_not_of(allowed) != std::string::npos) {
+            Debug::LogError(ServiceSettings::path() +
+                            ": store.appId must be letters, digits, dots and underscores; " +
+                            without);
+            app.reset();
+        }
+        return listing && app ? *listing + *app : std::string();
+    }();
+    static const std::string ios = ServiceSettings::Url("store", "iosPage", "itms-apps:// https://",
+                                                        "the rating opens no store page on iOS")
+                                       .value_or("");
+    return isIOS ? ios : android;
+}
+
+void Popup_Rate::Show() {
+    PopupBase::Show();
+    for (size_t i = 0; i < listStar.size(); ++i)
+        if (Card_Star* star = listStar[i].get()) {
+            star->idCard = int(i);
+            star->SetOn(false);
+        }
+    idStarRate = -1;
+    ShowSure(false);
+    if (int32_t* rating = PlaceRating()) {
+        *rating = 0;
+        DataLoader::SaveGame();
+    }
+}
+
+void Popup_Rate::ShowSure(bool enabled) {
+    if (GameObject* on = obj_BtnSureOn.get()) on->SetActive(enabled);
+    if (GameObject* off = obj_BtnSureOff.get()) off->SetActive(!enabled);
+}
+
+void Popup_Rate::BtnStar(Card_Star& card) {
+    Click(audio_Click);
+    idStarRate = card.idCard;
+    ShowSure(true);
+    for (size_t i = 0; i < listStar.size(); ++i)
+        if (Card_Star* star = listStar[i].get()) star->SetOn(int(i) <= card.idCard);
+}
+
+void Popup_Rate::BtnOk() {
+    Click(audio_Click);
+    if (int32_t* rating = PlaceRating()) *rating = idStarRate;
+    if (idStarRate > 2) {
+        if (GameSave* save = Save()) save->starRate = save->starRate_Zombie = idStarRate;
+        const GameManager* gm = GameManager::instance.get();
+        if (const std::string& page = StorePage(gm && gm->isIOS); !page.empty())
+            Device::OpenURL(page);
+    }
+    DataLoader::SaveGame();
+    Close(true);
+}
+
+void Popup_Rate::BtnClose() {
+    Click(audio_Click);
+    Close(true);
+}

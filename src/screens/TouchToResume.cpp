@@ -1,0 +1,39 @@
+#include "screens/TouchToResume.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "screens/GUIManager.h"
+#include "screens/KitStyle.h"
+#include "screens/MatchPopupTemplates.h"
+#include "screens/ScreenKit.h"
+
+void TouchToResume::Update() {
+    if (Input::GetMouseButtonDown(0)) Resume();
+}
+
+void TouchToResume::BtnResume() {
+    if (GUIManager::isPause) Resume();
+}
+
+void TouchToResume::Resume() {
+    GUIManager::isPause = false;
+    gameObject()->SetActive(false);
+}
+
+GameObject* TouchToResume::Create(GameObject* parent) {
+    GameObject* layer = ScreenKit::Widget(parent, "TouchToResume", {0.5f, 0.5f}, {0, 0}, {0, 0});
+    MatchPopupTemplates::FillParent(*layer);
+    auto* dim = layer->AddComponent<Image>();
+    dim->color = KitStyle::kDim;
+    ScreenKit::Icon(layer, KitIcon::Play, 200, {0.5f, 0.5f}, {0, 150})->raycastTarget = false;
+    ScreenKit::Label(layer, "点击屏幕继续", KitStyle::kTitle, {0.5f, 0.5f}, {0, -40}, {1000, 120});
+    auto* resume = layer->AddComponent<TouchToResume>();
+    Ref<TouchToResume> self = resume;
+    layer->AddComponent<Button>()->onClick.AddListener([self] {
+        if (self) self->BtnResume();
+    });
+    layer->SetActive(false);
+    return layer;
+}
