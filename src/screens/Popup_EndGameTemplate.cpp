@@ -41,13 +41,7 @@ Image* Plate(GameObject* parent, const std::string& name, Vector2 anchor, Vector
 K::Panel View(GameObject* parent, const std::string& name, const std::string& title, float height) {
     GameObject* holder = K::Fill(parent, name);
     K::Panel panel = K::MakePanel(holder, title, {kPanelWidth, height});
-    auto* zoom = panel.root->AddComponent<TweenScale>();
-    zoom->from = {0.8f, 0.8f, 1};
-    zoom->to = {1, 1, 1};
-    zoom->duration = 0.28f;
-    zoom->ease = Ease::OutBack;
-    zoom->ignoreTimeScale = true;
-    holder->AddComponent<PopupOpenMotion>()->zoom = zoom;
+    holder->AddComponent<PopupOpenMotion>()->zoom = K::PopIn(panel);
     holder->SetActive(false);
     return panel;
 }

@@ -220,6 +220,16 @@ ScreenKit::Panel ScreenKit::MakePanel(GameObject* parent, const std::string& tit
     return {root, t, body};
 }
 
+TweenScale* ScreenKit::PopIn(Panel& panel) {
+    auto* zoom = panel.root->AddComponent<TweenScale>();
+    zoom->from = {0.8f, 0.8f, 1};
+    zoom->to = {1, 1, 1};
+    zoom->duration = 0.28f;
+    zoom->ease = Ease::OutBack;
+    zoom->ignoreTimeScale = true;
+    return zoom;
+}
+
 ScreenKit::Popup ScreenKit::MakePopup(GameObject* parent, const std::string& name,
                                       const std::string& title, Vector2 panelSize) {
     GameObject* root = Fill(parent, name);
@@ -231,12 +241,7 @@ ScreenKit::Popup ScreenKit::MakePopup(GameObject* parent, const std::string& nam
     fade->duration = 0.2f;
     fade->ignoreTimeScale = true;
     Panel panel = MakePanel(root, title, panelSize);
-    auto* zoom = panel.root->AddComponent<TweenScale>();
-    zoom->from = {0.8f, 0.8f, 1};
-    zoom->to = {1, 1, 1};
-    zoom->duration = 0.28f;
-    zoom->ease = Ease::OutBack;
-    zoom->ignoreTimeScale = true;
+    TweenScale* zoom = PopIn(panel);
     auto* motion = root->AddComponent<PopupOpenMotion>();
     motion->zoom = zoom;
     motion->dim = fade;

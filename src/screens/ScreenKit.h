@@ -11,6 +11,7 @@ class GameObject;
 class Image;
 class KitButton;
 class Text;
+class TweenScale;
 
 // Builds the widgets every screen is made of, in the kit's one look. All
 // sizes and positions are canvas units of the 1080 x 1920 reference. A
@@ -71,6 +72,9 @@ struct ScreenKit {
     // A soft rounded card, deep blue (or white when `light`), with a title strip.
     static Panel MakePanel(GameObject* parent, const std::string& title, Vector2 size,
                            bool light = false);
+    // The popup's entrance: the panel scales in from 0.8 with a quick
+    // overshoot, in real time (popups open during the pause).
+    static TweenScale* PopIn(Panel& panel);
     // A popup shell under `parent` (the popup layer): the dim that swallows
     // touches, a centred panel that pops in, and its close button.
     static Popup MakePopup(GameObject* parent, const std::string& name, const std::string& title,
