@@ -10,6 +10,7 @@
 #include "persistence/DataLoader.h"
 #include "persistence/Property.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
@@ -65,6 +66,14 @@ void FormZombieCity::Show() {
     GUIManager* gui = GUIManager::instance.get();
     if (!gm || !gui || !DataLoader::gameSave) return;
     GameSave& save = *DataLoader::gameSave;
+    // Only the menu's button sets the mode; a scene opened some other way
+    // (a developer's start scene) must still play zombies, not opponents.
+    if (save.idMode != 2) {
+        Debug::LogWarning("Zombie City opened in mode " + std::to_string(save.idMode) +
+                          "; played as mode 2");
+        if (save.idMode == 1) save.idMode_old = 1;
+        save.idMode = 2;
+    }
     if (GUIManager::formLast == FormUI::FormZombieCity) gm->ReloadGamePlay(true);
     if (gm->isNoUIGamePlay && CanvasGroupAll) CanvasGroupAll->alpha = 0;
 

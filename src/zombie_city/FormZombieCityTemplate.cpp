@@ -114,7 +114,7 @@ void BuildTop(GameObject* all, FormZombieCity& f) {
 }
 
 void BuildReady(GameObject* all, FormZombieCity& f) {
-    GameObject* ready = K::Widget(all, "Ready", {0.5f, 0.5f}, {0, 430}, {900, 300});
+    GameObject* ready = K::Widget(all, "Ready", {0.5f, 0.5f}, {0, 600}, {900, 300});
     f.txt_ReadyCount = K::Label(ready, "3", 220, {0.5f, 0.5f}, {0, 0}, {900, 300}, KitStyle::kGold);
     f.txt_ReadyCount->outlineWidth = 8;
     auto* pop = f.txt_ReadyCount->gameObject()->AddComponent<TweenScale>();

@@ -57,6 +57,10 @@ TEST(ZombieCityScreen, TheFirstGameCountsDownAtOnceWithoutPanelOrOffer) {
     EXPECT_EQ(form.txt_Day->text, "天数 1");
     EXPECT_TRUE(w.gui().playerInstance->isCanMove);
     EXPECT_EQ(Count("first_play_zombie"), 1);
+
+    form.BtnPause();
+    EXPECT_TRUE(Opened(w.gui().popup_Pause));
+    EXPECT_TRUE(GUIManager::isPause) << "the pause button stops the running day";
 }
 
 TEST(ZombieCityScreen, ALaterDayWaitsOnThePanelUntilPlay) {
