@@ -19,6 +19,7 @@
 #include "screens/KitButton.h"
 #include "screens/PopupBase.h"
 #include "zombie_city/Card_Property.h"
+#include "zombie_city/Corona.h"
 #include "zombie_city/FormZombieCity.h"
 #include "zombie_city/Popup_UnlockZombieCity.h"
 
@@ -213,4 +214,15 @@ TEST(UnlockZombieCity, TheClickIsPostedOncePerShowingAndAVideoUnlocks) {
     EXPECT_EQ(Count("unlock_zombie_city_by_ads"), 2) << "again in the next showing";
     AdNetwork::SetViewer(false);
     AdNetwork::SetBehaviour({});
+}
+
+TEST(ZombieCityScreen, OpenedAsTheStartSceneItStillPlaysZombies) {
+    CityScreen w;
+    w.LoadScene("FormZombieCity");
+    ASSERT_TRUE(w.StepUntil([&w] { return w.gui().formZombieCity && w.city().isOpened; }));
+    EXPECT_EQ(w.save().idMode, 2);
+    EXPECT_EQ(w.save().idMode_old, 1) << "the arena mode comes back after the city";
+    w.RunDay();
+    ASSERT_GT(w.gui().listAllChar.size(), 1u);
+    EXPECT_TRUE(w.gui().listAllChar[1]->zombie) << "zombies, not arena opponents";
 }
