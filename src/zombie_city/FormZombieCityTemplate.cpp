@@ -142,6 +142,8 @@ Card_Property* BuildCard(GameObject* parent, size_t i, Vector2 at) {
     auto* card = root->AddComponent<Card_Property>();
     card->id = card->type = static_cast<int>(i);
     card->icon = EndGamePicture::Create(root, "Icon", 120, -kCard.x / 2 + 84, -24);
+    if (Text* glyph = card->icon->gameObject()->GetComponentInChildren<Text>(true))
+        glyph->fontSize = 64;
     card->txt_Value = K::Label(root, "", KitStyle::kSmall + 4, {1, 1}, {-20, -34}, {270, 110});
     card->txt_Value->alignment = TextAnchor::MiddleLeft;
 
@@ -198,7 +200,7 @@ void FormZombieCity::BuildTemplate(GameObject& root) {
     f->sprite_ButtonOn = {KitStyle::kBlue, KitStyle::kBlueEdge};
     f->sprite_ButtonOff = {KitStyle::kGrey, KitStyle::kGreyEdge};
     f->color_TextValueOn = KitStyle::kText;
-    f->color_TextValueOff = KitStyle::kGreyText;
+    f->color_TextValueOff = Color::FromBytes(160, 172, 196);
     f->color_TextCostOn = KitStyle::kGold;
     f->color_TextCostOff = Color::FromBytes(255, 120, 110);
     BuildReady(all, *f);

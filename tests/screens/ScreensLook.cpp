@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
                     save.unlockZombieCity = true;
                     if (view != "city") {
                         save.playTime_ZombieCity = 1;
-                        save.gold = 60;
+                        save.gold = 20;
                         save.updateProperty = {2, 6, 1, 0};
                         save.zombie_level_old = 3;
                     }
