@@ -34,7 +34,6 @@ void Popup_UnlockZombieCity::BuildTemplate(GameObject& root) {
     video->button->onClick.AddListener([self] {
         if (self) self->BtnVideoAds_Unlock();
     });
-    shell.close->gameObject()->SetName("BtnClose");
     shell.close->button->onClick.AddListener([self] {
         if (self) self->BtnClose();
     });
