@@ -6,7 +6,7 @@
 
 class Transform;
 
-// What the end-of-match and revive popups need from parts of the scene that
+// What the end-of-match, revive and ability popups need from parts of the scene that
 // they do not own: the screen manager's form change and rating popup, the
 // player's respawn, the indicator layer, the camera follower, the tutorial
 // hint and the ability draw. WireToScene points them at the current scene's
@@ -31,7 +31,7 @@ struct MatchPopupHooks {
     // Draws the abilities of the next Zombie City day.
     static inline std::function<void()> RandomAbility_StartGame;
 
-    // Every hook but RandomAbility_StartGame, which waits for the ability popup.
+    // Every hook, to the current scene and the ability popup's draw.
     static void WireToScene();
 
     static void Reset() {
