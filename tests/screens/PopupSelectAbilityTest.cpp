@@ -16,7 +16,9 @@
 #include "screens/Card_Ability.h"
 #include "screens/GUIManager.h"
 #include "screens/MatchPopupHooks.h"
+#include "screens/Popup_Pause.h"
 #include "screens/Popup_SelectAbility.h"
+#include "screens/SmallPopupTemplates.h"
 
 namespace {
 class PopupSelectAbility : public MatchPopupWorld {
@@ -206,4 +208,28 @@ TEST_F(PopupSelectAbility, HomeEndsTheDayAndOpensTheArenaOfTheStoredMap) {
     EXPECT_TRUE(gm->isGameEnded);
     EXPECT_FALSE(gm->isGameRunning);
     EXPECT_EQ(forms, std::vector<FormUI>{gm->listMap[1].formUI});
+}
+
+TEST_F(PopupSelectAbility, TheCityPauseShowsTheAbilityOfTheDay) {
+    SmallPopupTemplates::Register();
+    auto* pause = Instantiate(*Resources::Load("Popup/Popup_Pause"))->GetComponent<Popup_Pause>();
+    pause->isPopupPause = true;
+    const int goldMiner = IndexOf(Ability::GoldMiner);
+    for (bool take : {true, false}) {
+        SCOPED_TRACE(take ? "taken" : "declined");
+        AdsReady();
+        GUIManager::isPause = true;
+        save().idAbility_Cur_1 = goldMiner;
+        popup->Show();
+        if (take)
+            popup->BtnSelectByVideoAds();
+        else
+            popup->BtnNoThanks();
+        world.Step(0.1);
+        pause->Show();
+        EXPECT_EQ(pause->obj_Ability->activeSelf(), take);
+        EXPECT_EQ(pause->obj_NoAbility->activeSelf(), !take);
+        if (take) EXPECT_EQ(pause->txt_Name_Ability->text, gm->listAbility[goldMiner].name_Ability);
+        pause->Close(true);
+    }
 }
