@@ -139,15 +139,17 @@ void PopupAnswerer::Answer(PopupBase& popup, double now) {
 
 void PopupAnswerer::AnswerRevive(PopupBase& popup, double now) {
     GameObject* root = popup.gameObject();
-    if ((choice_ == Choice::Gold || choice_ == Choice::Video) && chosenAt_ < 0) {
-        if (Tap(root, choice_ == Choice::Gold ? "BtnGold" : "BtnVideoAds", now))
+    const bool revives = choice_ == Choice::Gold || choice_ == Choice::Video;
+    if (revives && chosenAt_ < 0) {
+        const char* button = choice_ == Choice::Gold ? "BtnGold" : "BtnVideoAds";
+        if (Tap(root, button, now))
             chosenAt_ = now;
-        else if (!Shown(root, choice_ == Choice::Gold ? "BtnGold" : "BtnVideoAds"))
+        else if (!Shown(root, button))
             choice_ = Choice::Decline;
         return;
     }
-    if (choice_ != Choice::Decline && now - chosenAt_ >= kGiveUp && chosenAt_ >= 0)
-        choice_ = Choice::Decline;
+    // Still here: the gold did not suffice or no video could be shown.
+    if (revives && now - chosenAt_ >= kGiveUp) choice_ = Choice::Decline;
     if (choice_ == Choice::Decline) Tap(root, "BtnClose", now);
 }
 
