@@ -37,7 +37,7 @@ TransparentBuilding* TransparentBuilding::Attach(Transform* building, Vector3 si
     box->SetSize({size.x + 2 * kMargin, size.y + kMargin, size.z + 2 * kMargin + kBehind});
     box->SetIsTrigger(true);
     auto* self = volume->AddComponent<TransparentBuilding>();
-    for (Renderer* r : building->gameObject()->GetComponentsInChildren<Renderer>()) {
+    for (Renderer* r : building->gameObject()->GetComponentsInChildren<Renderer>(true)) {
         const auto& own = r->sharedMaterials();
         RendererTransparent entry;
         entry.renderer = r;
