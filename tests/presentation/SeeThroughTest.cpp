@@ -20,8 +20,8 @@ constexpr Vector3 kSize{4, 6, 4};
 
 // A building as the city builds it: a solid block on the building layer with
 // its look (walls and roof) underneath.
-GameObject* Building(const std::string& name, Vector3 at) {
-    GameObject* b = GameObject::Create(name);
+GameObject* Building(const std::string& name, Vector3 at, Transform* parent = nullptr) {
+    GameObject* b = GameObject::Create(name, parent);
     b->SetLayer(13);
     b->transform()->SetPosition(at + Vector3(0, kSize.y / 2, 0));
     b->AddComponent<BoxCollider>()->SetSize(kSize);
@@ -74,8 +74,12 @@ TEST(ClearViewer, FadesTheBuildingInViewAndRestoresTheOneItLeaves) {
 
 TEST(TransparentBuilding, OnlyThePlayerInsideTheVolumeMakesTheBuildingSeeThrough) {
     TestWorld world;
-    GameObject* b = Building("Block", {0, 0, 0});
+    // Scenes build their city while still inactive.
+    GameObject* city = GameObject::Create("City");
+    city->SetActive(false);
+    GameObject* b = Building("Block", {0, 0, 0}, city->transform());
     TransparentBuilding::Attach(b->transform(), kSize);
+    city->SetActive(true);
     const auto normal = Look(b)->sharedMaterials();
     for (const char* tag : {"Leader", "Player"}) {
         GameObject* fighter = GameObject::Create(tag);
