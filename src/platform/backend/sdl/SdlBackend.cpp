@@ -71,7 +71,8 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    // Frames are drawn off screen with their own depth and copied to the window.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b->window = SDL_CreateWindow("arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -107,7 +108,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     UIPainter::SetSubmitter([b](RenderTexture& target, const ImDrawData& data) {
         b->scene->BindTarget(target);
         b->ui->Render(&data);
-        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        b->scene->BindScreen();
     });
     b->UpdateScreenSize();
     SDL_StartTextInput();
@@ -238,7 +239,10 @@ void SdlBackend::EndFrame() {
     w_->scene->EndScene();
     ImGui::Render();
     if (!getenv("X_NOUI")) w_->ui->Render(ImGui::GetDrawData());
-    if (getenv("X_NOSWAP")) { glFinish(); return; }
+    if (getenv("X_NOSWAP")) {
+        glFinish();
+        return;
+    }
     if (w_->options.screenshotFrame >= 0 && Time::frameCount() == w_->options.screenshotFrame)
         SaveScreenshot(w_->options.screenshotPath);
     if (!requestedShot_.empty()) {
