@@ -238,17 +238,14 @@ void SdlBackend::BeginFrame() {
 void SdlBackend::EndFrame() {
     w_->scene->EndScene();
     ImGui::Render();
-    if (!getenv("X_NOUI")) w_->ui->Render(ImGui::GetDrawData());
-    if (getenv("X_NOSWAP")) {
-        glFinish();
-        return;
-    }
+    w_->ui->Render(ImGui::GetDrawData());
     if (w_->options.screenshotFrame >= 0 && Time::frameCount() == w_->options.screenshotFrame)
         SaveScreenshot(w_->options.screenshotPath);
     if (!requestedShot_.empty()) {
         SaveScreenshot(requestedShot_);
         requestedShot_.clear();
     }
+    w_->scene->Present();
     SDL_GL_SwapWindow(w_->window);
 }
 
