@@ -156,11 +156,6 @@ GlSceneRenderer::~GlSceneRenderer() {
         glDeleteTextures(1, &t.color);
         glDeleteRenderbuffers(1, &t.depth);
     }
-    if (screen_.fbo) {
-        glDeleteFramebuffers(1, &screen_.fbo);
-        glDeleteRenderbuffers(1, &screen_.color);
-        glDeleteRenderbuffers(1, &screen_.depth);
-    }
     if (white_) glDeleteTextures(1, &white_);
     if (instanceBuffer_) glDeleteBuffers(1, &instanceBuffer_);
 }
@@ -170,46 +165,16 @@ void GlSceneRenderer::BeginFrame(int screenWidth, int screenHeight) {
     screenCleared_ = false;
     screenWidth_ = screenWidth;
     screenHeight_ = screenHeight;
-    BindScreen();
-    if (frame_ % 120 == 0) Purge();
-}
-
-void GlSceneRenderer::BindScreen() {
-    if (!screen_.fbo) {
-        glGenFramebuffers(1, &screen_.fbo);
-        glGenRenderbuffers(1, &screen_.color);
-        glGenRenderbuffers(1, &screen_.depth);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, screen_.fbo);
-    if (screen_.width != screenWidth_ || screen_.height != screenHeight_) {
-        screen_.width = screenWidth_;
-        screen_.height = screenHeight_;
-        glBindRenderbuffer(GL_RENDERBUFFER, screen_.color);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, screen_.width, screen_.height);
-        glBindRenderbuffer(GL_RENDERBUFFER, screen_.depth);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT32F, screen_.width,
-                              screen_.height);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
-                                  screen_.color);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
-                                  screen_.depth);
-    }
-    glViewport(0, 0, screenWidth_, screenHeight_);
-}
-
-void GlSceneRenderer::Present() {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, screen_.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
-    glBlitFramebuffer(0, 0, screen_.width, screen_.height, 0, 0, screen_.width, screen_.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth, screenHeight);
+    if (frame_ % 120 == 0) Purge();
 }
 
 void GlSceneRenderer::EndScene() {
     if (screenCleared_) return;
     // No camera drew on the screen this frame: the widgets go on black.
-    BindScreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth_, screenHeight_);
     glDisable(GL_SCISSOR_TEST);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -332,13 +297,13 @@ bool GlSceneRenderer::ReadTarget(const RenderTexture& rt, int x, int y, int w, i
     glBindFramebuffer(GL_FRAMEBUFFER, it->second.fbo);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
-    BindScreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
     return true;
 }
 
 void GlSceneRenderer::ReadScreen(int x, int y, int w, int h, uint8_t* out) {
-    BindScreen();
-    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glReadBuffer(GL_BACK);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
 }
@@ -477,7 +442,8 @@ void GlSceneRenderer::Draw(const RenderView& view) {
         glClearColor(view.background.r, view.background.g, view.background.b, view.background.a);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     } else {
-        BindScreen();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        glViewport(0, 0, screenWidth_, screenHeight_);
         glClearColor(view.background.r, view.background.g, view.background.b, 1);
         // Later screen cameras draw over the first one's picture.
         glClear(screenCleared_ ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
@@ -503,7 +469,8 @@ void GlSceneRenderer::Draw(const RenderView& view) {
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
     glBindVertexArray(0);
-    BindScreen();
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, screenWidth_, screenHeight_);
 }
 
 void GlSceneRenderer::Purge() {

@@ -40,12 +40,6 @@ class GlSceneRenderer : public RenderDevice {
 
     // Makes a target's framebuffer current (created if needed), for overlays.
     void BindTarget(const RenderTexture& target);
-    // Makes the screen's framebuffer current. The frame is drawn into one of
-    // our own, with a float depth buffer: the window's depth is 32-bit
-    // normalised, which the software rasteriser tests far more slowly.
-    void BindScreen();
-    // Copies the finished frame to the window's back buffer.
-    void Present();
 
   private:
     struct GpuMesh {
@@ -68,10 +62,6 @@ class GlSceneRenderer : public RenderDevice {
         GlProgram program;
         GLint viewProj = -1, lightDir = -1, lightColor = -1, ambient = -1, uvScale = -1;
         bool Build(const char* vertex, const char* fragment, const char* label);
-    };
-    struct ScreenBuffer {
-        GLuint fbo = 0, color = 0, depth = 0;
-        int width = 0, height = 0;
     };
     struct Instance {
         float model[16];
@@ -97,7 +87,6 @@ class GlSceneRenderer : public RenderDevice {
     std::unordered_map<uint64_t, GpuMesh> meshes_;
     std::unordered_map<uint64_t, GpuTexture> textures_;
     std::unordered_map<uint64_t, GpuTarget> targets_;
-    ScreenBuffer screen_;
     int64_t frame_ = 0;
     bool screenCleared_ = false;
     int screenWidth_ = 0, screenHeight_ = 0;

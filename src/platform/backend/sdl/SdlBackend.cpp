@@ -71,8 +71,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-    // Frames are drawn off screen with their own depth and copied to the window.
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     b->window = SDL_CreateWindow("arena", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -108,7 +107,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     UIPainter::SetSubmitter([b](RenderTexture& target, const ImDrawData& data) {
         b->scene->BindTarget(target);
         b->ui->Render(&data);
-        b->scene->BindScreen();
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
     });
     b->UpdateScreenSize();
     SDL_StartTextInput();
@@ -245,7 +244,6 @@ void SdlBackend::EndFrame() {
         SaveScreenshot(requestedShot_);
         requestedShot_.clear();
     }
-    w_->scene->Present();
     SDL_GL_SwapWindow(w_->window);
 }
 
