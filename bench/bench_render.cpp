@@ -26,6 +26,7 @@
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
 #include "match/PlayerController.h"
+#include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -81,14 +82,24 @@ bool MenuUp(const std::string& scene) {
 
 // Loads the arena, waits for its menu and presses play; false when the
 // match does not start within a few seconds.
-bool StartMatch(Engine& engine, ScriptedPointer& pointer, const std::string& scene) {
-    SceneManager::LoadScene(scene);
-    for (int i = 0; i < 600 && !MenuUp(scene); ++i) {
-        if (FireBaseManager* fb = FireBaseManager::me.get(); fb && !fb->is_result_fetch_result)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        engine.Frame(kFrame);
-    }
-    if (!MenuUp(scene)) return false;
+bool StartMatch(Engine& engine, ScriptedPointer& pointer, int map) {
+    const std::string scene = "FormGamePlay_" + std::to_string(map);
+    auto awaitMenu = [&] {
+        SceneManager::LoadScene(scene);
+        for (int i = 0; i < 600 && !MenuUp(scene); ++i) {
+            if (FireBaseManager* fb = FireBaseManager::me.get(); fb && !fb->is_result_fetch_result)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine.Frame(kFrame);
+        }
+        return MenuUp(scene);
+    };
+    if (!awaitMenu()) return false;
+    // The menu sets up the save's map: a fresh save's is map 0, so the
+    // arena comes again with this map's own fighters.
+    auto& modes = DataLoader::gameSave->gameMode;
+    if (!modes || modes->size() < 2) return false;
+    (*modes)[1].idMap = map;
+    if (!awaitMenu()) return false;
     GUIManager& gui = *GUIManager::instance;
     for (int i = 0; i < 600 && !GameManager::instance->isGameRunning; ++i) {
         if (i % 30 == 0)
@@ -124,9 +135,9 @@ void BM_ArenaMatchFrame(benchmark::State& state) {
     InstallPlatformSystems(engine);
     MatchScene::Register();
     ScreenScene::Register();
-    const std::string scene = "FormGamePlay_" + std::to_string(state.range(0));
-    if (!StartMatch(engine, backend->pointer(), scene)) {
-        state.SkipWithError(("the match did not start on " + scene).c_str());
+    const int map = static_cast<int>(state.range(0));
+    if (!StartMatch(engine, backend->pointer(), map)) {
+        state.SkipWithError(("the match did not start on map " + std::to_string(map)).c_str());
         return;
     }
     Bot bot(backend->pointer(), 7);
