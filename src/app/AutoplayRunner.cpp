@@ -23,41 +23,10 @@ int MapOfScene(const std::string& scene) {
     return map >= 0 && map < static_cast<int>(GameContent::instance().listMap.size()) ? map : -1;
 }
 
-GameMode_Save* Survival() {
-    auto& modes = DataLoader::gameSave->gameMode;
-    return modes && modes->size() > 1 ? &(*modes)[1] : nullptr;
-}
-
-std::string SaveMapScene() {
-    GameMode_Save* survival = DataLoader::isLoaded ? Survival() : nullptr;
-    return "FormGamePlay_" + std::to_string(survival ? std::max(survival->idMap, 0) : 0);
-}
-
 }  // namespace
 
 AutoplayRunner::AutoplayRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed)
     : AutoplaySession(engine, pointer, seed) {}
-
-bool AutoplayRunner::MenuUp(const std::string& scene) const {
-    GUIManager* gui = GUIManager::instance.get();
-    return gui && gui->formGamePlay && gui->formGamePlay->isOpened &&
-           gui->formGamePlay->isMainMenu && !gui->async && gui->obj_BlockInput &&
-           !gui->obj_BlockInput->activeSelf() && SceneManager::activeSceneName() == scene;
-}
-
-// The menu of `scene`, with whatever the player meets on the way answered;
-// false when it came back in another arena, or not at all.
-bool AutoplayRunner::WaitForMenu(const std::string& scene) {
-    AwaitRemoteConfig();
-    bool elsewhere = false;
-    RunUntil([&] {
-        GUIManager* gui = GUIManager::instance.get();
-        elsewhere = SceneManager::activeSceneName() != scene && gui && gui->formGamePlay &&
-                    gui->formGamePlay->isOpened && !gui->async;
-        return elsewhere || MenuUp(scene);
-    });
-    return !elsewhere && MenuUp(scene);
-}
 
 // The main menu of `scene` with the save's Survival record on `map`. After
 // a match its end brings the menu back on its own; otherwise the scene is
@@ -80,10 +49,6 @@ bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
         if (GameMode_Save* survival = Survival(); survival && survival->idMap == map) return true;
     }
     return false;
-}
-
-bool AutoplayRunner::ReachSaveMenu() {
-    return DataLoader::isLoaded && WaitForMenu(SaveMapScene());
 }
 
 // Play, as the player presses it: the menu set the match up behind itself.

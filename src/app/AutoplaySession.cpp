@@ -1,5 +1,6 @@
 #include "app/AutoplaySession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
@@ -9,8 +10,10 @@
 #include "persistence/DataLoader.h"
 #include "persistence/SaveDate.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
+#include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 
@@ -85,6 +88,39 @@ AutoplaySession::Booked AutoplaySession::LeaveResults() {
     booked.gold = int32_t(ReadCareer().gold - gold);
     booked.x3 = DataLoader::gameSave && DataLoader::gameSave->amountVideo > videos;
     return booked;
+}
+
+GameMode_Save* AutoplaySession::Survival() {
+    auto& modes = DataLoader::gameSave->gameMode;
+    return modes && modes->size() > 1 ? &(*modes)[1] : nullptr;
+}
+
+std::string AutoplaySession::SaveMapScene() {
+    GameMode_Save* survival = DataLoader::isLoaded ? Survival() : nullptr;
+    return "FormGamePlay_" + std::to_string(survival ? std::max(survival->idMap, 0) : 0);
+}
+
+bool AutoplaySession::MenuUp(const std::string& scene) const {
+    GUIManager* gui = GUIManager::instance.get();
+    return gui && gui->formGamePlay && gui->formGamePlay->isOpened &&
+           gui->formGamePlay->isMainMenu && !gui->async && gui->obj_BlockInput &&
+           !gui->obj_BlockInput->activeSelf() && SceneManager::activeSceneName() == scene;
+}
+
+bool AutoplaySession::WaitForMenu(const std::string& scene) {
+    AwaitRemoteConfig();
+    bool elsewhere = false;
+    RunUntil([&] {
+        GUIManager* gui = GUIManager::instance.get();
+        elsewhere = SceneManager::activeSceneName() != scene && gui && gui->formGamePlay &&
+                    gui->formGamePlay->isOpened && !gui->async;
+        return elsewhere || MenuUp(scene);
+    });
+    return !elsewhere && MenuUp(scene);
+}
+
+bool AutoplaySession::ReachSaveMenu() {
+    return DataLoader::isLoaded && WaitForMenu(SaveMapScene());
 }
 
 AutoplaySession::Career AutoplaySession::ReadCareer() {

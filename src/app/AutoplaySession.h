@@ -8,6 +8,7 @@
 
 class Engine;
 class ScriptedPointer;
+struct GameMode_Save;
 
 // What every autoplay mode shares: frames of 1/60 s of simulated time, the
 // first menu's wait for its services, scene loads, the popups a player
@@ -37,6 +38,9 @@ class AutoplaySession {
     // The player's answers to popups; their chances may be set before a run.
     PopupAnswerer& answerer() { return answerer_; }
 
+    // The main menu of the save's Survival map, after the last match.
+    bool ReachSaveMenu();
+
   protected:
     // Frames that wait for screens rather than play, at most.
     static constexpr int kWaitFrames = 600;
@@ -65,6 +69,16 @@ class AutoplaySession {
     // Answers the results popup and what follows it until the next scene
     // begins to load.
     Booked LeaveResults();
+
+    // The save's Survival record; null without one.
+    static GameMode_Save* Survival();
+    // The arena scene of the save's Survival map.
+    static std::string SaveMapScene();
+    // The arena main menu of `scene` is up and takes input.
+    bool MenuUp(const std::string& scene) const;
+    // The menu of `scene`, with whatever the player meets on the way
+    // answered; false when it came back in another arena, or not at all.
+    bool WaitForMenu(const std::string& scene);
 
     Engine& engine_;
     ScriptedPointer& pointer_;
