@@ -78,12 +78,13 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
     Result r;
     r.map = map;
     const int32_t goldBefore = DataLoader::gameSave->gold;
+    const int32_t rankBefore = DataLoader::gameSave->rank;
     PlayToTheEnd(r, fast);
     if (r.timedOut) return r;
     const Booked booked = LeaveResults();
     r.goldBooked = booked.gold;
     r.x3 = booked.x3;
-    Book(r);
+    Book(r, rankBefore);
     r.goldSpent = std::max(goldBefore - DataLoader::gameSave->gold, 0);
     return r;
 }
@@ -123,26 +124,27 @@ void AutoplayRunner::PlayToTheEnd(Result& r, bool fast) {
 }
 
 // The records the results booked in the save.
-void AutoplayRunner::Book(Result& r) {
-    r.rank = DataLoader::gameSave->rank;
+void AutoplayRunner::Book(Result& r, int32_t rankBefore) {
+    if (DataLoader::gameSave->rank > rankBefore) r.rankUp = DataLoader::gameSave->rank;
     const GameMode_Save* survival = Survival();
     r.unlockedMap = survival && survival->idMap > r.map;
 }
 
 std::string AutoplayRunner::Line(int number, const Result& r) {
     char text[256];
+    const std::string rankUp = r.rankUp >= 0 ? ", rank " + std::to_string(r.rankUp) : "";
     const char* revived = r.goldRevives && r.videoRevives ? ", revived by gold and video"
                           : r.goldRevives                 ? ", revived by gold"
                           : r.videoRevives                ? ", revived by video"
                                                           : "";
     std::snprintf(text, sizeof text,
-                  "match %d: map %d, %s, place %d, kills %d, level %d, %.1f s, gold +%d%s%s%s",
+                  "match %d: map %d, %s, place %d, kills %d, level %d, %.1f s, gold +%d%s%s%s%s",
                   number, r.map,
                   r.timedOut ? "unfinished"
                   : r.won    ? "won"
                              : "lost",
                   r.place + 1, r.kills, r.level, r.seconds, r.goldBooked, r.x3 ? " (x3)" : "",
-                  revived, r.unlockedMap ? ", map unlocked" : "");
+                  revived, rankUp.c_str(), r.unlockedMap ? ", map unlocked" : "");
     return text;
 }
 

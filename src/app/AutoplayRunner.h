@@ -38,7 +38,7 @@ class AutoplayRunner : public AutoplaySession {
         bool x3 = false;         // the x3 video was watched
         int goldRevives = 0, videoRevives = 0;
         bool unlockedMap = false;
-        int32_t rank = 0;  // the save's rank once booked
+        int32_t rankUp = -1;  // the rank this match reached; -1 when it reached none
     };
 
     AutoplayRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed);
@@ -56,7 +56,7 @@ class AutoplayRunner : public AutoplaySession {
     bool ReachMenu(const std::string& scene, int map);
     bool TapPlay();
     void PlayToTheEnd(Result& r, bool fast);
-    void Book(Result& r);
+    void Book(Result& r, int32_t rankBefore);
 
     std::optional<Career> careerStart_;  // at the first match's menu
 };
