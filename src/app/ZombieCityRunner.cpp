@@ -5,7 +5,6 @@
 #include <chrono>
 #include <vector>
 
-#include "bot/Bot.h"
 #include "bot/ScreenPresser.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
@@ -152,10 +151,8 @@ std::optional<ZombieCityRunner::Result> ZombieCityRunner::PlayDay(bool fast) {
 }
 
 void ZombieCityRunner::PlayToTheEnd(Result& r, bool fast) {
-    GameManager& gm = *GameManager::instance;
     GUIManager& gui = *GUIManager::instance;
     PlayerController& player = *gui.playerInstance;
-    Bot bot(pointer_, seed_ + static_cast<uint64_t>(DataLoader::gameSave->playTime));
     std::vector<bool> fallen(gui.listAllChar.size(), false);
     auto countKills = [&] {
         for (size_t i = 1; i < gui.listAllChar.size() && i < fallen.size(); ++i) {
@@ -166,25 +163,15 @@ void ZombieCityRunner::PlayToTheEnd(Result& r, bool fast) {
         }
     };
     const double start = simulated_;
-    bool dead = false;
     int32_t shields = 0;
-    while (!gm.isGameEnded) {
-        if (simulated_ - start >= dayLimit) {
-            r.timedOut = true;
-            break;
-        }
+    auto watch = [&] {
         countKills();
         // The shields count anew with each life.
         if (player.amountOpen_Shield > shields) r.shieldsUsed += player.amountOpen_Shield - shields;
         shields = player.amountOpen_Shield;
-        if (!dead && player.Hp <= 0) bot.Reset();
-        if (dead && player.Hp > 0) ++r.revives;
-        dead = player.Hp <= 0;
-        if (!answerer_.Step(simulated_) && !dead) bot.Step();
-        Frame(fast);
-    }
+    };
+    r.timedOut = !Fight(dayLimit, fast, watch, [&r] { ++r.revives; });
     countKills();
-    bot.Reset();
     r.seconds = simulated_ - start;
     r.won = !r.timedOut && player.Hp > 0;
 }
@@ -205,35 +192,24 @@ std::string ZombieCityRunner::Line(int number, const Result& r) {
 }
 
 int ZombieCityRunner::Run(int days, bool fast, std::FILE* out) {
-    using Clock = std::chrono::steady_clock;
-    const auto wallStart = Clock::now();
+    const auto wallStart = std::chrono::steady_clock::now();
     const double simStart = simulated_;
-    int played = 0, wins = 0, unfinished = 0;
-    double kills = 0, seconds = 0;
+    Tally tally;
     for (int i = 1; i <= days; ++i) {
         std::optional<Result> r = PlayDay(fast);
         if (!r) {
             std::fprintf(stderr, "arena: cannot reach the Zombie City screen\n");
             return 1;
         }
-        std::fprintf(out, "%s\n", Line(i, *r).c_str());
-        std::fflush(out);
-        ++played;
-        wins += r->won;
-        unfinished += r->timedOut;
-        kills += r->kills;
-        seconds += r->seconds;
+        Report(out, Line(i, *r), r->won, r->timedOut, r->kills, r->seconds, tally);
     }
-    const double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    const double n = std::max(played, 1);
     const int32_t maxDay = GameManager::instance ? std::max(GameManager::instance->MAX_DAY, 1) : 5;
     const int32_t reached = DataLoader::gameSave ? DataLoader::gameSave->zombie_level_old : 0;
     std::fprintf(out,
                  "summary: %d days, win rate %.0f%%, mean zombies killed %.1f, mean day %.1f s, "
                  "%d unfinished, cities reached %d (day %d next)\n",
-                 played, 100.0 * wins / n, kills / n, seconds / n, unfinished, reached / maxDay + 1,
-                 reached + 1);
-    std::fprintf(out, "speed: %.0f simulated seconds per wall second\n",
-                 (simulated_ - simStart) / std::max(wall, 1e-9));
+                 tally.played, 100 * tally.Mean(tally.wins), tally.Mean(tally.kills),
+                 tally.Mean(tally.seconds), tally.unfinished, reached / maxDay + 1, reached + 1);
+    std::fprintf(out, "%s\n", SpeedLine(simStart, wallStart).c_str());
     return 0;
 }
