@@ -145,7 +145,7 @@ std::optional<ZombieCityRunner::Result> ZombieCityRunner::PlayDay(bool fast) {
         LoadScene(SaveMapScene());
         return r;
     }
-    LeaveResults();
+    r.goldBooked = LeaveResults().gold;
     r.zombieLevel = DataLoader::gameSave->zombie_level;
     return r;
 }
@@ -179,12 +179,13 @@ void ZombieCityRunner::PlayToTheEnd(Result& r, bool fast) {
 std::string ZombieCityRunner::Line(int number, const Result& r) {
     char text[256];
     std::snprintf(text, sizeof text,
-                  "day %d: city %d, day %d, %s, %d zombies killed, %d shields used, %.1f s%s%s%s",
+                  "day %d: city %d, day %d, %s, %d zombies killed, %d shields used, %.1f s, "
+                  "gold +%d%s%s%s",
                   number, r.city + 1, r.day + 1,
                   r.timedOut ? "unfinished"
                   : r.won    ? "won"
                              : "lost",
-                  r.kills, r.shieldsUsed, r.seconds, r.ability.empty() ? "" : ", ability ",
+                  r.kills, r.shieldsUsed, r.seconds, r.goldBooked, r.ability.empty() ? "" : ", ability ",
                   r.ability.c_str(), r.revives ? ", revived" : "");
     std::string line = text;
     if (r.upgrades) line += ", " + std::to_string(r.upgrades) + " upgrades bought";

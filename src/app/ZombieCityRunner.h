@@ -36,6 +36,7 @@ class ZombieCityRunner : public AutoplaySession {
         std::string ability;  // taken for the day; empty when none
         double seconds = 0;   // simulated, from the countdown's end to the end rule
         int zombieLevel = 0;  // the save's zombie_level once the results booked the day
+        int32_t goldBooked = 0;  // gold the results booked, x3 included
     };
 
     ZombieCityRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed);

@@ -54,6 +54,9 @@ TEST(ZombieDay, TheBotUnlocksPlaysAndBooksADayThenBuysAndTakesAnAbilityForTheNex
     EXPECT_EQ(first->upgrades, 0);
     EXPECT_TRUE(first->ability.empty());
     ExpectBooked(*first, 0);
+    EXPECT_GT(first->goldBooked, 0) << "every day pays";
+    EXPECT_EQ(ZombieCityRunner::ReadCareer().gold, first->goldBooked)
+        << "a fresh save holds the first day's pay and nothing else";
     EXPECT_EQ(DataLoader::gameSave->playTime_ZombieCity, 1);
 
     DataLoader::gameSave->gold = 100;
