@@ -325,9 +325,9 @@ def cities():
         days = []
         for d in range(5):
             boss = d == 4
-            amount = min(150, 16 + 4 * d + 5 * c + (36 if boss else 0))
+            amount = min(150, 16 + 4 * d + 5 * c + (36 + 6 * c if boss else 0))
             alive = min(30, 6 + d + 2 * c + (10 if boss else 0), amount + 1)
-            speed = min(2.6, 1.8 + 0.3 * c) if boss else min(1.6, 0.8 + 0.03 * c + 0.02 * d)
+            speed = min(2.6, 1.8 + 0.2 * c) if boss else min(1.6, 0.8 + 0.03 * c + 0.02 * d)
             days.append({
                 "amountEnemy": amount, "maxEnemyExist": alive, "multi_Speed": round(speed, 2),
                 "rate_Dog": min(30, 5 * c + 4 * d), "rate_MiniBoss": min(30, 4 * c + 4 * d),
