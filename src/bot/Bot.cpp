@@ -175,6 +175,9 @@ Vector3 Bot::Toward(Vector3 at, Vector3 goal) {
 Vector3 Bot::Flee(const PlayerController& player) const {
     GUIManager* gui = GUIManager::instance.get();
     const Vector3 at = player.transform()->position();
+    // The last opponent is met, however big: backing off from it for good
+    // would leave the match without an end.
+    const bool lastOne = gui->amountAILeft <= 1;
     Vector3 away, awayAll;
     int reaching = 0;
     for (size_t i = 1; i < gui->listAllChar.size(); ++i) {
@@ -189,7 +192,7 @@ Vector3 Bot::Flee(const PlayerController& player) const {
         Vector3 push = d / distance * (reach - distance);
         ++reaching;
         awayAll += push;
-        if (biter || f->Huge > player.Huge + 1e-3f) away += push;
+        if (biter || (f->Huge > player.Huge + 1e-3f && !lastOne)) away += push;
     }
     // Bigger fighters are left alone; so is a crowd.
     return Flat(reaching >= kCrowd ? awayAll : away);

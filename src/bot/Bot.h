@@ -15,12 +15,12 @@ class ScriptedPointer;
 // pointer: press and drag toward where it wants to run, release to stop
 // (and so throw when an enemy is in range). It throws whenever an enemy is
 // in range and its weapon is in hand, then sidesteps; it backs off from
-// bigger fighters that can reach it and from three or more at once, and
-// keeps zombies, which bite at close range, beyond their reach (one that
-// comes closer still is run from rather than thrown at); it
-// takes energy pickups on its way and otherwise runs at the nearest enemy
-// along a path over the navigation mesh. Seeded: the same seed and match
-// give the same play.
+// bigger fighters that can reach it (but not from the last opponent) and
+// from three or more at once, and keeps zombies, which bite at close range,
+// beyond their reach (one that comes closer still is run from rather than
+// thrown at); it takes energy pickups on its way and otherwise runs at the
+// nearest enemy along a path over the navigation mesh. Seeded: the same seed
+// and match give the same play.
 class Bot {
   public:
     explicit Bot(ScriptedPointer& pointer, uint64_t seed = 1);
