@@ -149,7 +149,10 @@ def arena(name, seed, blocks, block, street, open_blocks, max_ai, groups, energy
     edge = [p for p in nodes if max(abs(p[0]), abs(p[1])) >= abs(lines[0]) - 0.01]
     start_game = [{"name": f"Node_Start_{i}", "position": [p[0], p[1]], "yaw": yaw_to(p)} for i, p in enumerate(edge)]
     start_groups = []
-    player_spots = far_sample(rng, move_ai, groups, [], 10.0)
+    # The player starts well inside the outer street ring, with the city ahead: at
+    # the rim half the view is the grass beyond the map.
+    inner = [p for p in move_ai if max(abs(p[0]), abs(p[1])) <= abs(lines[0]) * 0.7]
+    player_spots = far_sample(rng, inner, groups, [], 10.0)
     for gi, pp in enumerate(player_spots):
         others = far_sample(rng, move_ai, max_ai - 1, [pp], 8.0)
         start_groups.append({

@@ -265,8 +265,9 @@ TEST(PlayerSteering, DraggingRunsTheDragDirectionAndATapKeepsIt) {
     Duel duel;
     duel.EnemyAt(30.0f);  // out of reach: no throw turns the fighter
     PlayerController& p = duel.player();
-    Vector3 start = p.transform()->position();
     duel.Drag({80, 0});  // to the right of the screen: world +x
+    // Measured once the fighter has turned from its start facing.
+    Vector3 start = p.transform()->position();
     duel.world.Step(0.5);
     Vector3 moved = p.transform()->position() - start;
     EXPECT_GT(moved.x, 1.0f);

@@ -56,7 +56,9 @@ TEST(EnergyPickup, ATouchTakesItChargedOrNotAndItReturnsAtTheNextNode) {
     for (int charge : {0, 1}) {
         LiveMatch world(1);
         Energy& pickup = *world.gui().listEnergy[0];
-        CharacterBase& taker = world.fighter(1);
+        // The player: it stays where it is put, where an opponent would roam
+        // over the other pickups.
+        CharacterBase& taker = world.player();
         taker.energy = charge;
         world.Place(taker, pickup.transform()->position());
         world.Frame(0.02);
@@ -64,7 +66,7 @@ TEST(EnergyPickup, ATouchTakesItChargedOrNotAndItReturnsAtTheNextNode) {
         EXPECT_FALSE(pickup.IsShown());
         EXPECT_FALSE(pickup.collider->enabled());
         int cursor = world.gui().idNode_Energy;
-        world.Place(taker, pickup.transform()->position() + Vector3(20, 0, 0));
+        world.Place(taker, pickup.transform()->position() + Vector3(0, 0, 5));
         world.Step(5.0);
         EXPECT_TRUE(pickup.IsShown());
         EXPECT_TRUE(pickup.collider->enabled());
