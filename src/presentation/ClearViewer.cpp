@@ -20,16 +20,20 @@ void ClearViewer::FixedUpdate() {
     Renderer* look =
         hit ? hit->collider->gameObject()->GetComponentInChildren<Renderer>() : nullptr;
     if (!look) {
-        if (!OldMat.empty()) {
-            Restore(CurrentMat);
-            OldMat.clear();
-        }
+        Restore(OldMat);
+        OldMat.clear();
+        CurrentMat.clear();
         return;
     }
+    if (look->sharedMaterials() == CurrentMat) return;
     CurrentMat = look->sharedMaterials();
-    if (OldMat == CurrentMat) return;
-    for (const auto& m : CurrentMat)
-        if (m) SeeThroughMaterial::Fade(*m);
     Restore(OldMat);
-    OldMat = CurrentMat;
+    OldMat.clear();
+    // Materials already faded (the see-through ones of a block the player
+    // stands behind) are not ours to restore later.
+    for (const auto& m : CurrentMat) {
+        if (!m || m->isTransparent()) continue;
+        SeeThroughMaterial::Fade(*m);
+        OldMat.push_back(m);
+    }
 }

@@ -15,8 +15,9 @@ class ClearViewer : public Component {
   public:
     static constexpr int kBuildingMask = 1 << 13;
 
-    // The materials faded at the previous step (empty when none) and now:
-    // every slot of the building's renderer, walls and roof alike.
+    // The materials this viewer faded (empty when none), to restore when the
+    // view leaves them, and the slots of the building in view, walls and
+    // roof alike, as they were when it faded them.
     std::vector<std::shared_ptr<Material>> OldMat;
     std::vector<std::shared_ptr<Material>> CurrentMat;
 

@@ -107,6 +107,36 @@ TEST(TransparentBuilding, OnlyThePlayerInsideTheVolumeMakesTheBuildingSeeThrough
     }
 }
 
+// The ray and the volume may fade one block at once: the view leaving it
+// must not make the volume's see-through copies opaque for good.
+TEST(ClearViewer, LeavesTheSeeThroughLookOfABlockThePlayerStandsBehind) {
+    TestWorld world;
+    GameObject* b = Building("Block", {0, 0, 10});
+    TransparentBuilding::Attach(b->transform(), kSize);
+    GameObject* eye = GameObject::Create("Eye");
+    eye->AddComponent<ClearViewer>();
+    GameObject* player = GameObject::Create("Player");
+    player->SetTag("Player");
+    player->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    auto stand = [&](float eyeX, float playerZ) {
+        eye->transform()->SetPosition({eyeX, 3, 0});
+        player->transform()->SetPosition({0, 1, playerZ});
+        world.Step(0.04);
+    };
+    const auto normal = Look(b)->sharedMaterials();
+    stand(0, -20);  // in view only
+    EXPECT_TRUE(Faded(b));
+    stand(0, 10 + kSize.z / 2 + 3);  // and the player behind it
+    EXPECT_NE(Look(b)->sharedMaterials(), normal);
+    stand(30, 10 + kSize.z / 2 + 3);  // the view leaves it
+    EXPECT_TRUE(Faded(b)) << "the volume still holds it see-through";
+    stand(30, -20);  // the player leaves too
+    EXPECT_EQ(Look(b)->sharedMaterials(), normal);
+    EXPECT_TRUE(Opaque(b));
+    stand(30, 10 + kSize.z / 2 + 3);  // and comes back
+    EXPECT_TRUE(Faded(b));
+}
+
 // Faded blocks are blended over what stands behind them, so they leave the
 // opaque batches and come after them, the farther block first; each block's
 // walls keep their place before its roof.
