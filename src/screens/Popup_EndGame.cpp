@@ -11,6 +11,7 @@
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Timer.h"
@@ -305,7 +306,7 @@ void Popup_EndGame::ZoomIn() {
 Sequence Popup_EndGame::CountTime() {
     while (true) {
         const MaxManager* max = MaxManager::Ins.get();
-        const bool ready = max && max->isRewardedVideoAvailable();
+        const bool ready = Device::isEditor() || (max && max->isRewardedVideoAvailable());
         for (Image* i : X3Pictures())
             if (i) i->sprite = ready ? sprite_BtnOn : sprite_BtnOff;
         co_await Wait(1);
