@@ -83,6 +83,7 @@ void GameManager::Awake() {
     RuntimePlatform p = Device::platform();
     isIOS = p == RuntimePlatform::IPhonePlayer || p == RuntimePlatform::OSXPlayer ||
             p == RuntimePlatform::OSXEditor;
+    store = StoreSettings::Read();
 }
 
 void GameManager::Start() {
