@@ -225,6 +225,24 @@ TEST_F(AdvertisingTest, TheEditorRewardsAtOnceAndNeverShowsAnInterstitial) {
     EXPECT_EQ(calls, Calls{"noShow"});
 }
 
+TEST_F(AdvertisingTest, TheWindowsPlayerShowsNoBannerAndNoInterstitialButVideos) {
+    Device::SetPlatform(RuntimePlatform::WindowsPlayer);
+    Start();
+    GameManager::instance->CheckBanner();
+    world.Frame();
+    EXPECT_FALSE(AdNetwork::visibleBanner());
+    Later(60);
+    ASSERT_TRUE(max().isInterstitialReady());
+    RequestInterstitial();
+    world.Step(0.1);
+    EXPECT_EQ(calls, Calls{"noShow"});
+    calls.clear();
+    RequestVideo();
+    world.Step(0.1);
+    EXPECT_EQ(calls, (Calls{"reward", "close"}));
+    Device::SetPlatform(RuntimePlatform::LinuxPlayer);
+}
+
 TEST_F(AdvertisingTest, AdsOffBeforeTheServiceStartsMeansNoBannerInterstitialOrVideo) {
     Start([this] { save().isRemoveAds = true; });
     EXPECT_FALSE(AdNetwork::visibleBanner());
