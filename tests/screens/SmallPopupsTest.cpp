@@ -10,7 +10,6 @@
 #include "persistence/DataLoader.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Application.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Resources.h"
@@ -33,11 +32,6 @@ namespace {
 GameSave Stored() {
     SaveRepairs repairs;
     return GameSave::FromJson(Json::parse(StoredSettings::GetString("GameSave")), repairs);
-}
-bool Logged(const std::string& start) {
-    for (const LogEntry& e : Debug::Recent())
-        if (e.message.rfind(start, 0) == 0) return true;
-    return false;
 }
 
 class SmallPopups : public ::testing::Test {
@@ -201,9 +195,15 @@ TEST_F(SmallPopups, TheDeveloperPanelShowsOnlyWithItsFlagAndClampsItsNumbers) {
         {"0", "0", 0, 0, false},
         {"9", "999", 2, 364, false},
         {"3", "x", 2, 364, true},  // the zone was read before the bad city number
+        {"2abc", "5", 2, 364, true},
+        {" 2", "5", 2, 364, true},
+        {"", "5", 2, 364, true},
+        {"1", "5 ", 0, 364, true},
+        {"2", "99999999999", 1, 364, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " / " + c.city);
+        LogCapture log;
         p = Pause(false, false, true);
         ASSERT_TRUE(p->obj_Cheat->activeSelf());
         p->inputField_Zone->SetText(c.zone);
@@ -212,7 +212,7 @@ TEST_F(SmallPopups, TheDeveloperPanelShowsOnlyWithItsFlagAndClampsItsNumbers) {
         EXPECT_EQ((*w.save().gameMode)[1].idMap, c.idMap);
         EXPECT_EQ(w.save().zombie_level, c.day);
         EXPECT_EQ(w.save().zombie_level_old, c.day);
-        EXPECT_EQ(Logged("Lỗi Cheat: "), c.error);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "Lỗi Cheat: "), c.error);
         w.StepUntil([&] { return w.gui().formCurrent && w.gui().formCurrent->isOpened; });
     }
     p = Pause(false, false, true);
