@@ -203,9 +203,9 @@ int32_t Popup_EndGame::ShowLastMan(float b, bool& unlockedMap) {
     }
     EffectWin();
     ZoomIn();
-    delayed_.push_back(Timer::Schedule(this, 1.8f, [this] {
+    Timer::Schedule(this, 1.8f, [this] {
         if (GameObject* c = ContinueLastMan()) c->SetActive(true);
-    }));
+    });
     return base;
 }
 
@@ -250,8 +250,7 @@ int32_t Popup_EndGame::ShowKillBy(float b) {
             fb->post_event_show_x3_survival();
             fb->post_event_ads_reward_click(kX3);
         }
-    delayed_.push_back(
-        Timer::Schedule(this, 1.5f, [this] { SetActive(obj_TouchToContinue_KillBy, true); }));
+    Timer::Schedule(this, 1.5f, [this] { SetActive(obj_TouchToContinue_KillBy, true); });
     return base;
 }
 
@@ -266,8 +265,7 @@ int32_t Popup_EndGame::ShowTutorial() {
     SetText(txt_Gold_Tut, std::to_string(base));
     EffectWin();
     ZoomIn();
-    delayed_.push_back(
-        Timer::Schedule(this, 1.8f, [this] { SetActive(obj_TouchToContinue_Tut, true); }));
+    Timer::Schedule(this, 1.8f, [this] { SetActive(obj_TouchToContinue_Tut, true); });
     return base;
 }
 
