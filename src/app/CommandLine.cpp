@@ -112,7 +112,8 @@ const std::vector<Option>& Options() {
          }},
         {"--ads", "MODE",
          "the simulated ad network: fill (ads load), empty (no ad\n"
-         "fills) or fail (every load fails); default fill",
+         "fills) or fail (every load fails); default fill. Its fill\n"
+         "rate and load time: \"adNetwork\" in services.json",
          [](CommandLine&, const std::string& v, std::string& error) {
              auto fill = ParseAdFill(v);
              if (!fill) {

@@ -22,6 +22,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
 #include "screens/ScreenScene.h"
+#include "services/AdNetworkSettings.h"
 
 #ifndef ARENA_CONTENT_DIR
 #define ARENA_CONTENT_DIR "content"
@@ -84,6 +85,7 @@ int main(int argc, char** argv) {
         Debug::CloseLogFile();
         return 3;
     }
+    AdNetworkSettings::Apply();
 
     RunStats stats;
     {

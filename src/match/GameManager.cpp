@@ -83,6 +83,7 @@ void GameManager::Awake() {
     RuntimePlatform p = Device::platform();
     isIOS = p == RuntimePlatform::IPhonePlayer || p == RuntimePlatform::OSXPlayer ||
             p == RuntimePlatform::OSXEditor;
+    store = StoreSettings::Read();
 }
 
 void GameManager::Start() {
@@ -424,7 +425,8 @@ void GameManager::ReloadGamePlay(bool reloadStartBigger) {
     // Cleared before the payment writes the save: a crash after that write
     // must not pay the same gold again at the next start.
     const int32_t pending = std::exchange(save.goldIcrease, 0);
-    ChangeGold(pending, "EndGame_" + (record ? record->name : std::string("Error")), true);
+    if (pending > 0)
+        ChangeGold(pending, "EndGame_" + (record ? record->name : std::string("Error")), true);
 }
 
 void GameManager::ChangeGold(int32_t amount, const std::string& nameEvent, bool isFirebase) {

@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
+#include "services/StoreSettings.h"
 
 class Card_Particle;
 class CharacterBase;
@@ -45,6 +46,7 @@ class GameManager : public Component, public GameManagerSettings {
     float lastTimeCheckUpdate = 0;
     float timeOffer = 0;  // seconds since the last skin offer
     bool isIOS = false;   // shorter vibrations
+    StoreSettings store;  // read and checked at start, as the ad settings are
     std::vector<int32_t> list_IDNameShuffed;
     int32_t timeEarning_Base = 0;
     int32_t timeEarning_Playing = 0;  // seconds since start-up

@@ -128,6 +128,7 @@ void DataLoader::LoadData() {
     RepairDates(*gameSave);
     CountSession(*gameSave);
     BringIndexesIntoRange(*gameSave);
+    KeepAmountsNotNegative(*gameSave);
     ReportSession(*gameSave);
     LoadMode();
     LoadListWeapon();
@@ -230,6 +231,16 @@ void DataLoader::BringIndexesIntoRange(GameSave& save) {
     KeepInRange(save.idAbility_Cur_1, abilities, 6, "idAbility_Cur_1");
     KeepInRange(save.idAbility_Cur_2, abilities, 11, "idAbility_Cur_2");
     BringLevelsIntoRange(save.updateProperty);
+}
+
+void DataLoader::KeepAmountsNotNegative(GameSave& save) {
+    // Nothing in play makes these negative: a stored one comes from a damaged record.
+    for (auto [field, name] :
+         {std::pair{&save.gold, "gold"}, {&save.goldIcrease, "goldIcrease"}, {&save.exp, "exp"}})
+        if (*field < 0) {
+            g_repairs.Note(name, std::to_string(*field) + " is below 0; set to 0");
+            *field = 0;
+        }
 }
 
 void DataLoader::BringLevelsIntoRange(std::vector<int32_t>& levels) {

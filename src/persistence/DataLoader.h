@@ -27,6 +27,7 @@
 // zombie_level_old, idAbility_Cur(_1, _2), updateProperty (four levels,
 // each within its price list), each mode's idMap, idCharSkin, and each
 // weapon's listColor (one per colour slot) and listUnlock (its skins).
+// gold, goldIcrease and exp are 0 or more.
 class DataLoader {
   public:
     static bool isLoaded;
@@ -59,6 +60,7 @@ class DataLoader {
     static void RepairDates(GameSave& save);
     static void CountSession(GameSave& save);
     static void BringIndexesIntoRange(GameSave& save);
+    static void KeepAmountsNotNegative(GameSave& save);
     static void ReportSession(const GameSave& save);
     static void ApplyPlayerColours();
 

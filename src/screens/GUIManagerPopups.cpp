@@ -12,7 +12,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
 #include "screens/FormGamePlay.h"
@@ -87,13 +86,10 @@ void GUIManager::ShowPopup_CharacterSkin() {
 void GUIManager::ShowPopup_Revive() {
     auto* popup = dynamic_cast<Popup_Revive*>(PreparePopup(popup_Revive, "Popup/Popup_Revive"));
     if (!popup) return;
-    popup->time = 5;
-    popup->goldRevive = (DataLoader::gameSave ? DataLoader::gameSave->rank : 0) * 50 + 50;
-    if (Text* t = popup->txt_Gold.get()) t->text = std::to_string(popup->goldRevive);
-    popup->onCancel = [] {
+    popup->Prepare(DataLoader::gameSave ? DataLoader::gameSave->rank : 0, [] {
         if (GameManager* gm = GameManager::instance.get()) gm->StopGameByPlayerDead();
         isPause = false;
-    };
+    });
     popup->Show();
     ClosePausePopup();
     if (indicatorCanvas) indicatorCanvas->SetActive(false);

@@ -11,6 +11,7 @@
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Timer.h"
@@ -202,9 +203,9 @@ int32_t Popup_EndGame::ShowLastMan(float b, bool& unlockedMap) {
     }
     EffectWin();
     ZoomIn();
-    delayed_.push_back(Timer::Schedule(this, 1.8f, [this] {
+    Timer::Schedule(this, 1.8f, [this] {
         if (GameObject* c = ContinueLastMan()) c->SetActive(true);
-    }));
+    });
     return base;
 }
 
@@ -249,8 +250,7 @@ int32_t Popup_EndGame::ShowKillBy(float b) {
             fb->post_event_show_x3_survival();
             fb->post_event_ads_reward_click(kX3);
         }
-    delayed_.push_back(
-        Timer::Schedule(this, 1.5f, [this] { SetActive(obj_TouchToContinue_KillBy, true); }));
+    Timer::Schedule(this, 1.5f, [this] { SetActive(obj_TouchToContinue_KillBy, true); });
     return base;
 }
 
@@ -265,8 +265,7 @@ int32_t Popup_EndGame::ShowTutorial() {
     SetText(txt_Gold_Tut, std::to_string(base));
     EffectWin();
     ZoomIn();
-    delayed_.push_back(
-        Timer::Schedule(this, 1.8f, [this] { SetActive(obj_TouchToContinue_Tut, true); }));
+    Timer::Schedule(this, 1.8f, [this] { SetActive(obj_TouchToContinue_Tut, true); });
     return base;
 }
 
@@ -305,7 +304,7 @@ void Popup_EndGame::ZoomIn() {
 Sequence Popup_EndGame::CountTime() {
     while (true) {
         const MaxManager* max = MaxManager::Ins.get();
-        const bool ready = max && max->isRewardedVideoAvailable();
+        const bool ready = Device::isEditor() || (max && max->isRewardedVideoAvailable());
         for (Image* i : X3Pictures())
             if (i) i->sprite = ready ? sprite_BtnOn : sprite_BtnOff;
         co_await Wait(1);

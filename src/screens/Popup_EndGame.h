@@ -115,5 +115,4 @@ class Popup_EndGame : public PopupBase {
     std::array<Text*, 4> GoldTexts() const;
 
     SequenceHandle countTime_;
-    std::vector<SequenceHandle> delayed_;
 };

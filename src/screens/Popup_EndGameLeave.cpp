@@ -108,8 +108,7 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
     EndGamePicture::Show((lost ? img_Boss_Lose : img_Boss_Win).get(),
                          bosses.empty() ? "" : bosses[size_t(q % 2) % bosses.size()].sprite_Boss);
     if (lost) {
-        delayed_.push_back(
-            Timer::Schedule(this, 2, [this] { SetActive(obj_Home_ZombieCity_Lose, true); }));
+        Timer::Schedule(this, 2, [this] { SetActive(obj_Home_ZombieCity_Lose, true); });
     } else {
         SetText(txt_Title_ZombieCity_Win,
                 "你存活了天数  " + std::to_string(save.zombie_level + 1) + "!");
@@ -119,8 +118,7 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
         if (!gm || !gm->isDayZ_Playing) save.zombie_level_old = save.zombie_level;
         EffectWin();
         ZoomIn();
-        delayed_.push_back(
-            Timer::Schedule(this, 2, [this] { SetActive(obj_Home_ZombieCity_Win, true); }));
+        Timer::Schedule(this, 2, [this] { SetActive(obj_Home_ZombieCity_Win, true); });
     }
     if (save.playTime_ZombieCity >= 2 && MatchPopupHooks::RandomAbility_StartGame)
         MatchPopupHooks::RandomAbility_StartGame();

@@ -1,7 +1,9 @@
 #include "screens/Popup_Pause.h"
 
 #include <algorithm>
+#include <charconv>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "match/GameManager.h"
@@ -41,6 +43,16 @@ void GoToArenaMenu() {
     if (!gm || !gui || !mode || mode->idMap < 0 || size_t(mode->idMap) >= gm->listMap.size())
         return;
     gui->ChangeForm(gm->listMap[size_t(mode->idMap)].formUI);
+}
+// The whole text as a number: "2abc", " 2" and "" are not numbers.
+int WholeNumber(const std::string& text) {
+    int value = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error == std::errc::result_out_of_range)
+        throw std::out_of_range("\"" + text + "\" is out of range");
+    if (error != std::errc() || end != text.data() + text.size())
+        throw std::invalid_argument("\"" + text + "\" is not a whole number");
+    return value;
 }
 }  // namespace
 
@@ -129,10 +141,10 @@ void Popup_Pause::ApplyCheat() {
     }
     try {
         if (GameMode_Save* mode = ArenaMode(); mode && inputField_Zone)
-            mode->idMap = ZoneIndex(std::stoi(inputField_Zone->text()));
+            mode->idMap = ZoneIndex(WholeNumber(inputField_Zone->text()));
         if (save && inputField_ZombieCity)
             save->zombie_level = save->zombie_level_old =
-                CityDay(std::stoi(inputField_ZombieCity->text()));
+                CityDay(WholeNumber(inputField_ZombieCity->text()));
     } catch (const std::exception& e) {
         Debug::LogError(std::string("Lỗi Cheat: ") + e.what());
     }

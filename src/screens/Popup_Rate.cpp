@@ -1,13 +1,13 @@
 #include "screens/Popup_Rate.h"
 
+#include <string>
+
 #include "match/GameManager.h"
 #include "persistence/DataLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
-#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "screens/Card_Star.h"
-#include "services/ServiceSettings.h"
 
 namespace {
 GameSave* Save() {
@@ -24,28 +24,6 @@ void Click(const Ref<AudioSource>& click) {
         if (AudioSource* a = click.get()) a->Play();
 }
 }  // namespace
-
-const std::string& Popup_Rate::StorePage(bool isIOS) {
-    static const std::string android = [] {
-        const std::string without = "the rating opens no store page";
-        auto listing =
-            ServiceSettings::Url("store", "androidListing", "market:// https://", without);
-        auto app = ServiceSettings::Text("store", "appId", without);
-        // A package name only: nothing that could change the listing's address.
-        const char* allowed = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789._";
-        if (app && app->find_first_not_of(allowed) != std::string::npos) {
-            Debug::LogError(ServiceSettings::path() +
-                            ": store.appId must be letters, digits, dots and underscores; " +
-                            without);
-            app.reset();
-        }
-        return listing && app ? *listing + *app : std::string();
-    }();
-    static const std::string ios = ServiceSettings::Url("store", "iosPage", "itms-apps:// https://",
-                                                        "the rating opens no store page on iOS")
-                                       .value_or("");
-    return isIOS ? ios : android;
-}
 
 void Popup_Rate::Show() {
     PopupBase::Show();
@@ -80,9 +58,9 @@ void Popup_Rate::BtnOk() {
     if (int32_t* rating = PlaceRating()) *rating = idStarRate;
     if (idStarRate > 2) {
         if (GameSave* save = Save()) save->starRate = save->starRate_Zombie = idStarRate;
-        const GameManager* gm = GameManager::instance.get();
-        if (const std::string& page = StorePage(gm && gm->isIOS); !page.empty())
-            Device::OpenURL(page);
+        if (const GameManager* gm = GameManager::instance.get())
+            if (const std::string& page = gm->store.Page(gm->isIOS); !page.empty())
+                Device::OpenURL(page);
     }
     DataLoader::SaveGame();
     Close(true);

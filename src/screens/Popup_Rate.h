@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include "platform/engine/Ref.h"
@@ -14,18 +13,13 @@ class GameObject;
 // the rating of the current place (Zombie City or the arena) to 0, so it is
 // offered once; confirming stores the chosen star (-1 with none, which
 // offers it again), and four or five stars store it for both places and
-// open the app's store page.
+// open the app's store page (GameManager::store).
 class Popup_Rate : public PopupBase {
   public:
     int idStarRate = -1;  // the chosen star, 0-based; -1 when none
     Ref<GameObject> obj_BtnSureOn, obj_BtnSureOff;
     std::vector<Ref<Card_Star>> listStar;
     Ref<AudioSource> audio_Click;
-
-    // The store page of this device (the Android listing of the app
-    // identifier, or the iOS page), read from the "store" settings once and
-    // checked there; empty when the settings are wrong.
-    static const std::string& StorePage(bool isIOS);
 
     void Show() override;
     void BtnStar(Card_Star& card);

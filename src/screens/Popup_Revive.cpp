@@ -7,6 +7,7 @@
 #include "persistence/DataLoader.h"
 #include "persistence/SaturatingInt.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -94,7 +95,7 @@ Sequence Popup_Revive::CountTime() {
         if (Text* t = txt_Time.get()) t->text = std::to_string(time);
         Play(audio_Count2);
         const MaxManager* max = MaxManager::Ins.get();
-        const bool ready = max && max->isRewardedVideoAvailable();
+        const bool ready = Device::isEditor() || (max && max->isRewardedVideoAvailable());
         if (Image* i = img_BtnVideoAds.get()) i->sprite = ready ? sprite_BtnOn : sprite_BtnOff;
         co_await Wait(1);
         --time;

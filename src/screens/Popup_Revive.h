@@ -21,8 +21,7 @@ struct Sprite;
 // global pause holds it (during the video). Running out, or declining,
 // closes the popup and runs `onCancel` once, which ends the match.
 //
-// The opener (the screen manager's ShowPopup_Revive) calls Prepare, or sets
-// `time`, `goldRevive`, `txt_Gold` and `onCancel` itself, then Show.
+// The opener (the screen manager's ShowPopup_Revive) calls Prepare, then Show.
 class Popup_Revive : public PopupBase {
   public:
     int32_t time = 5;         // seconds left

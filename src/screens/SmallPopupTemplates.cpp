@@ -11,6 +11,4 @@ void SmallPopupTemplates::Register() {
     Resources::Register("Popup/Popup_Rate", Popup_Rate::BuildTemplate);
     Resources::Register("Popup/Popup_Dialog", Popup_Dialog::BuildTemplate);
     Resources::Register("Popup/Popup_RankUp", Popup_RankUp::BuildTemplate);
-    Popup_Rate::StorePage(false);
-    Popup_Rate::StorePage(true);
 }

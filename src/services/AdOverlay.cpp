@@ -72,9 +72,9 @@ void AdOverlay::BuildBanner(GameObject* canvas) {
     GameObject* icon = K::Widget(strip, "AppIcon", {0, 0.5f}, {130, -4}, {112, 112});
     Plate(icon, KitStyle::kOrange, 24);
     K::Icon(icon, KitIcon::Crown, 84);
-    Text* name = K::Label(strip, "王国守卫战", KitStyle::kBody, {0, 0.5f}, {270, 22}, {420, 60});
+    Text* name = K::Label(strip, "豆豆小菜园", KitStyle::kBody, {0, 0.5f}, {270, 22}, {420, 60});
     name->alignment = TextAnchor::MiddleLeft;
-    Text* line = K::Label(strip, "百万玩家的塔防之选", KitStyle::kSmall, {0, 0.5f}, {270, -30},
+    Text* line = K::Label(strip, "种菜浇水，轻松一刻", KitStyle::kSmall, {0, 0.5f}, {270, -30},
                           {420, 44}, KitStyle::kGreyText);
     line->alignment = TextAnchor::MiddleLeft;
     line->outlineWidth = 0;
@@ -140,7 +140,7 @@ void AdOverlay::LateUpdate() {
         hint->text = ad->rewardEarned ? "点击右上角关闭" : "现在关闭将无法获得奖励";
     } else {
         title->text = "广告";
-        headline->text = "王国守卫战";
+        headline->text = "豆豆小菜园";
         double left = AdNetwork::kInterstitialCloseAfter - ad->secondsShown;
         countdown->text = ad->closable ? "" : std::to_string(int(std::ceil(left)));
         progress->fillAmount =

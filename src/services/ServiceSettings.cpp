@@ -12,9 +12,11 @@ std::string ServiceSettings::path() {
     return (std::filesystem::path(Application::contentPath()) / "services.json").string();
 }
 
-std::optional<std::string> ServiceSettings::Text(const std::string& section, const std::string& key,
-                                                 const std::string& withoutIt) {
-    std::string file = path();
+namespace {
+// The field `section`.`key` (null when it is missing), or nothing after
+// logging that the file cannot be read.
+std::optional<Json> Field(const std::string& file, const std::string& section,
+                          const std::string& key, const std::string& withoutIt) {
     std::ifstream in(file);
     Json doc = Json::parse(in, nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
@@ -22,12 +24,33 @@ std::optional<std::string> ServiceSettings::Text(const std::string& section, con
         return std::nullopt;
     }
     auto s = doc.find(section);
-    if (s != doc.end() && s->is_object()) {
-        auto it = s->find(key);
-        if (it != s->end() && it->is_string() && !it->get<std::string>().empty())
-            return it->get<std::string>();
-    }
+    if (s == doc.end() || !s->is_object()) return Json();
+    auto it = s->find(key);
+    return it == s->end() ? Json() : *it;
+}
+}  // namespace
+
+std::optional<std::string> ServiceSettings::Text(const std::string& section, const std::string& key,
+                                                 const std::string& withoutIt) {
+    std::string file = path();
+    std::optional<Json> field = Field(file, section, key, withoutIt);
+    if (!field) return std::nullopt;
+    if (field->is_string() && !field->get<std::string>().empty()) return field->get<std::string>();
     Debug::LogError(file + ": " + section + "." + key + " must be a non-empty text; " + withoutIt);
+    return std::nullopt;
+}
+
+std::optional<double> ServiceSettings::Number(const std::string& section, const std::string& key,
+                                              double min, double max, const std::string& rule,
+                                              const std::string& withoutIt) {
+    std::string file = path();
+    std::optional<Json> field = Field(file, section, key, withoutIt);
+    if (!field) return std::nullopt;
+    if (field->is_number()) {
+        double value = field->get<double>();
+        if (value >= min && value <= max) return value;
+    }
+    Debug::LogError(file + ": " + section + "." + key + " must be " + rule + "; " + withoutIt);
     return std::nullopt;
 }
 

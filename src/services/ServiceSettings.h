@@ -11,7 +11,12 @@ struct ServiceSettings {
     // The field `section`.`key` as a non-empty text.
     static std::optional<std::string> Text(const std::string& section, const std::string& key,
                                            const std::string& withoutIt);
-    // The same, and it must start with one of the space-separated schemes
+    // The field as a number from `min` to `max`; `rule` describes them in
+    // the message ("a number from 0 to 1").
+    static std::optional<double> Number(const std::string& section, const std::string& key,
+                                        double min, double max, const std::string& rule,
+                                        const std::string& withoutIt);
+    // The text, and it must start with one of the space-separated schemes
     // ("file:// http:// https://").
     static std::optional<std::string> Url(const std::string& section, const std::string& key,
                                           const std::string& schemes, const std::string& withoutIt);

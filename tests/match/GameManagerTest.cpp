@@ -140,6 +140,15 @@ TEST(ReloadGamePlay, PaysThePendingGoldOnce) {
     EXPECT_EQ(stored["goldIcrease"], 0);
 }
 
+TEST(ReloadGamePlay, APendingAmountBelowZeroTakesNoGold) {
+    MatchWorld world;
+    world.save().gold = 100;
+    world.save().goldIcrease = -30;
+    world.gm().ReloadGamePlay(true);
+    EXPECT_EQ(world.save().gold, 100);
+    EXPECT_EQ(world.save().goldIcrease, 0);
+}
+
 TEST(PlayGame, StartingBiggerGivesThreePointsAndLevelFourOnTheFirstKill) {
     MatchWorld world;
     world.gm().StartGame();

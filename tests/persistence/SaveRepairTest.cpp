@@ -155,6 +155,18 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(s.idAbility_Cur_2, 11);
                    },
                    "rank: 99"},
+        RepairCase{"NegativeGoldPendingGoldAndExperience",
+                   [](Json& s) {
+                       s["gold"] = -500;
+                       s["goldIcrease"] = -300;
+                       s["exp"] = -50;
+                   },
+                   [](const GameSave& s) {
+                       EXPECT_EQ(s.gold, 0);
+                       EXPECT_EQ(s.goldIcrease, 0);
+                       EXPECT_EQ(s.exp, 0);
+                   },
+                   "goldIcrease: -300 is below 0"},
         RepairCase{"CountersAtTheLimit",
                    [](Json& s) {
                        s["sessionCount"] = INT_MAX;

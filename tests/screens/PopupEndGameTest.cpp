@@ -7,6 +7,7 @@
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "platform/device/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/Image.h"
@@ -205,6 +206,16 @@ TEST_F(PopupEndGame, TheX3PicturesFollowTheVideoEachSecond) {
     world.Step(2.6);  // a video has loaded
     EXPECT_EQ(p->img_BtnX3Gold_KillBy->sprite, MatchPopupTemplates::VideoOn());
     EXPECT_EQ(p->img_BtnX3Gold_ZombieCity_Win->sprite, MatchPopupTemplates::VideoOn());
+}
+
+TEST_F(PopupEndGame, InTheEditorTheX3PicturesLookActiveBeforeAnyVideoLoads) {
+    Device::SetPlatform(RuntimePlatform::LinuxEditor);
+    player->point_gold = 2;
+    Popup_EndGame* p = EndGame();
+    p->idAttacker = 1;
+    p->Show();
+    EXPECT_EQ(p->img_BtnX3Gold_KillBy->sprite, MatchPopupTemplates::VideoOn());
+    Device::SetPlatform(RuntimePlatform::LinuxPlayer);
 }
 
 TEST_F(PopupEndGame, TheLastRankKeepsItsExperienceAndNothingOverflows) {

@@ -3,10 +3,13 @@
 #include "MatchPopupWorld.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "platform/device/Device.h"
 #include "platform/engine/GameObject.h"
 #include "platform/services/AdNetwork.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/GUIManager.h"
+#include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_Revive.h"
 
 namespace {
@@ -31,6 +34,16 @@ TEST_F(PopupRevive, ThePriceFollowsTheRank) {
         EXPECT_EQ(p->txt_Gold->text, std::to_string(price));
     }
     EXPECT_EQ(Popup_Revive::PriceForRank(INT32_MAX), INT32_MAX);
+}
+
+TEST_F(PopupRevive, TheVideoButtonLooksActiveBeforeAnyVideoLoadsOnlyInTheEditor) {
+    for (auto [platform, look] :
+         {std::pair{RuntimePlatform::LinuxPlayer, MatchPopupTemplates::VideoOff()},
+          std::pair{RuntimePlatform::LinuxEditor, MatchPopupTemplates::VideoOn()}}) {
+        Device::SetPlatform(platform);
+        EXPECT_EQ(Open()->img_BtnVideoAds->sprite, look);
+    }
+    Device::SetPlatform(RuntimePlatform::LinuxPlayer);
 }
 
 TEST_F(PopupRevive, GoldRevivesOncePerMatch) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -7,8 +9,9 @@
 #include "match/GameManager.h"
 #include "persistence/DataLoader.h"
 #include "platform/device/Device.h"
-#include "platform/engine/Debug.h"
+#include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/LogCapture.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Time.h"
 #include "platform/input/ScriptedPointer.h"
@@ -29,11 +32,6 @@ namespace {
 GameSave Stored() {
     SaveRepairs repairs;
     return GameSave::FromJson(Json::parse(StoredSettings::GetString("GameSave")), repairs);
-}
-bool Logged(const std::string& start) {
-    for (const LogEntry& e : Debug::Recent())
-        if (e.message.rfind(start, 0) == 0) return true;
-    return false;
 }
 
 class SmallPopups : public ::testing::Test {
@@ -101,7 +99,34 @@ TEST_F(SmallPopups, RatingStoresTheChoiceOfThePlaceAndSendsFourOrFiveToTheStore)
         EXPECT_EQ(opened, c.store ? std::vector<std::string>{"market://details?id=com.studio.arena"}
                                   : std::vector<std::string>{});
     }
-    EXPECT_EQ(Popup_Rate::StorePage(true).rfind("itms-apps://", 0), 0u);
+    EXPECT_EQ(w.gm().store.Page(true).rfind("itms-apps://", 0), 0u);
+}
+
+TEST(StoreSettings, ABadAppIdIsNamedAtStartAndTheRatingThenOpensNoStorePage) {
+    ScreenWorld w;
+    const std::string folder = w.dataFolder() + "/content";
+    std::filesystem::copy(Application::contentPath(), folder,
+                          std::filesystem::copy_options::recursive);
+    Json doc = Json::parse(std::ifstream(folder + "/services.json"));
+    doc["store"]["appId"] = "com.studio.arena&x=1";
+    std::ofstream(folder + "/services.json") << doc.dump();
+    Application::SetContentPath(folder);
+    std::vector<std::string> opened;
+    Device::SetUrlOpener([&](const std::string& url) { opened.push_back(url); });
+    LogCapture log;
+    w.OpenArenaMenu();
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "store.appId must be letters, digits, dots and underscores; "
+                             "the rating opens no store page"))
+        << "before any rating";
+    w.gui().ShowPopup_Rate();
+    auto* rate = dynamic_cast<Popup_Rate*>(w.gui().popup_Rate.get());
+    ASSERT_NE(rate, nullptr);
+    rate->BtnStar(*rate->listStar[4]);
+    rate->BtnOk();
+    EXPECT_TRUE(opened.empty());
+    EXPECT_EQ(w.save().starRate, 4) << "the rating itself is kept";
+    Device::SetUrlOpener(nullptr);
 }
 
 TEST_F(SmallPopups, TheSettingsPagesLeaveTheMatchRunningAndTheCityPauseHoldsIt) {
@@ -170,9 +195,15 @@ TEST_F(SmallPopups, TheDeveloperPanelShowsOnlyWithItsFlagAndClampsItsNumbers) {
         {"0", "0", 0, 0, false},
         {"9", "999", 2, 364, false},
         {"3", "x", 2, 364, true},  // the zone was read before the bad city number
+        {"2abc", "5", 2, 364, true},
+        {" 2", "5", 2, 364, true},
+        {"", "5", 2, 364, true},
+        {"1", "5 ", 0, 364, true},
+        {"2", "99999999999", 1, 364, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.zone) + " / " + c.city);
+        LogCapture log;
         p = Pause(false, false, true);
         ASSERT_TRUE(p->obj_Cheat->activeSelf());
         p->inputField_Zone->SetText(c.zone);
@@ -181,7 +212,7 @@ TEST_F(SmallPopups, TheDeveloperPanelShowsOnlyWithItsFlagAndClampsItsNumbers) {
         EXPECT_EQ((*w.save().gameMode)[1].idMap, c.idMap);
         EXPECT_EQ(w.save().zombie_level, c.day);
         EXPECT_EQ(w.save().zombie_level_old, c.day);
-        EXPECT_EQ(Logged("Lỗi Cheat: "), c.error);
+        EXPECT_EQ(log.Contains(LogLevel::Error, "Lỗi Cheat: "), c.error);
         w.StepUntil([&] { return w.gui().formCurrent && w.gui().formCurrent->isOpened; });
     }
     p = Pause(false, false, true);

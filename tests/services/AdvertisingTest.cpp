@@ -154,8 +154,7 @@ TEST_F(AdvertisingTest, WithoutAReadyInterstitialTheFailureRunsAndALoadIsAsked) 
     EXPECT_EQ(failures, 1) << "the request asked for a load";
 }
 
-TEST_F(AdvertisingTest,
-       RewardedLoadsRetryEveryFiveSecondsAnInterstitialFailingWith520IsNotReloaded) {
+TEST_F(AdvertisingTest, RewardedLoadsRetryEveryFiveSecondsAFailedInterstitialWaitsForARequest) {
     AdNetworkBehaviour failing;
     failing.fill = AdFill::Fail;
     failing.failCode = 520;
@@ -168,6 +167,17 @@ TEST_F(AdvertisingTest,
     world.Step(20);  // each retry: 5 s of waiting and 1.5 s of loading
     EXPECT_EQ(interstitial, 0);
     EXPECT_EQ(rewarded, 3);
+}
+
+TEST_F(AdvertisingTest, ALoadFailureWhileAnInterstitialIsReadyReloadsUnlessItIs520) {
+    Start();
+    ASSERT_TRUE(max().isInterstitialReady());
+    for (auto [code, reloads] : {std::pair{AdNetwork::kNoFill, 1}, std::pair{520, 0}}) {
+        SCOPED_TRACE(code);
+        const int before = AdNetwork::loadRequests(AdFormat::Interstitial);
+        ads().InterstitialAdLoadFailedEvent(code);
+        EXPECT_EQ(AdNetwork::loadRequests(AdFormat::Interstitial) - before, reloads);
+    }
 }
 
 TEST_F(AdvertisingTest, ARewardedVideoRunsItsCallbacksOnlyWhenWatchedToTheReward) {
@@ -223,6 +233,24 @@ TEST_F(AdvertisingTest, TheEditorRewardsAtOnceAndNeverShowsAnInterstitial) {
     calls.clear();
     RequestInterstitial();
     EXPECT_EQ(calls, Calls{"noShow"});
+}
+
+TEST_F(AdvertisingTest, TheWindowsPlayerShowsNoBannerAndNoInterstitialButVideos) {
+    Device::SetPlatform(RuntimePlatform::WindowsPlayer);
+    Start();
+    GameManager::instance->CheckBanner();
+    world.Frame();
+    EXPECT_FALSE(AdNetwork::visibleBanner());
+    Later(60);
+    ASSERT_TRUE(max().isInterstitialReady());
+    RequestInterstitial();
+    world.Step(0.1);
+    EXPECT_EQ(calls, Calls{"noShow"});
+    calls.clear();
+    RequestVideo();
+    world.Step(0.1);
+    EXPECT_EQ(calls, (Calls{"reward", "close"}));
+    Device::SetPlatform(RuntimePlatform::LinuxPlayer);
 }
 
 TEST_F(AdvertisingTest, AdsOffBeforeTheServiceStartsMeansNoBannerInterstitialOrVideo) {

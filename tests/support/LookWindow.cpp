@@ -5,6 +5,7 @@
 
 #include "platform/PlatformSystems.h"
 #include "platform/backend/sdl/SdlBackend.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -38,6 +39,7 @@ bool LookWindow::Open(Engine& engine, const char* tool, const Args& args, int sh
     }
     engine.AddSystem(std::move(backend));
     InstallPlatformSystems(engine);
+    Device::SetUrlOpener(nullptr);  // a look tool logs addresses, never opens a browser
     return true;
 }
 

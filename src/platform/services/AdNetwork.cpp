@@ -56,6 +56,11 @@ bool AdNetwork::IsReady(AdFormat format, const std::string& adUnitId) {
     return n && n->IsReady(format, adUnitId);
 }
 
+int AdNetwork::loadRequests(AdFormat format) {
+    auto* n = SimulatedAdNetwork::Current(false);
+    return n ? n->loadRequests(format) : 0;
+}
+
 void AdNetwork::Show(AdFormat format, const std::string& adUnitId, const std::string&) {
     if (auto* n = Network()) n->Show(format, adUnitId);
 }

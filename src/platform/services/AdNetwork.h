@@ -95,6 +95,9 @@ struct AdNetwork {
     // loading or ready changes nothing.
     static void Load(AdFormat format, const std::string& adUnitId);
     static bool IsReady(AdFormat format, const std::string& adUnitId);
+    // Loads asked for since initialisation, those that changed nothing
+    // included: a reload of a ready ad shows only here.
+    static int loadRequests(AdFormat format);
     // Interstitial or rewarded; without a ready ad raises DisplayFailed.
     static void Show(AdFormat format, const std::string& adUnitId,
                      const std::string& placement = "");

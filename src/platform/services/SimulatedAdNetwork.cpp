@@ -70,6 +70,7 @@ void SimulatedAdNetwork::Initialize() {
 
 void SimulatedAdNetwork::Load(AdFormat format, const std::string& unitId) {
     if (!initialized_ || unitId.empty()) return;
+    ++loadRequests_[int(format)];
     Unit& unit = units_[{format, unitId}];
     if (unit.fill != Fill::Idle) return;
     unit.fill = Fill::Loading;

@@ -28,6 +28,7 @@ class SimulatedAdNetwork : public EngineSystem {
     bool initialized() const { return initialized_; }
     void Load(AdFormat format, const std::string& unit);
     bool IsReady(AdFormat format, const std::string& unit) const;
+    int loadRequests(AdFormat format) const { return loadRequests_[int(format)]; }
     void Show(AdFormat format, const std::string& unit);
     void CreateBanner(const std::string& unit);
     void SetBannerBackgroundColor(const std::string& unit, Color color);
@@ -61,6 +62,7 @@ class SimulatedAdNetwork : public EngineSystem {
     void Hide();
 
     std::map<Key, Unit> units_;
+    int loadRequests_[3] = {};  // by AdFormat
     std::vector<std::pair<std::pair<AdEvent, AdFormat>, AdListener>> listeners_;
     std::vector<std::pair<double, std::function<void()>>> due_;  // in order of scheduling
     std::optional<Showing> showing_;

@@ -11,6 +11,7 @@
 #include "platform/backend/sdl/GlSceneRenderer.h"
 #include "platform/backend/sdl/ImGuiGlRenderer.h"
 #include "platform/backend/sdl/SdlAudioOutput.h"
+#include "platform/backend/sdl/SdlUrlOpener.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
@@ -37,6 +38,7 @@ struct SdlBackend::Window {
     bool audioTried = false;
     int drawableW = 0, drawableH = 0;
     bool pointerHeld = false;
+    bool urlOpener = false;
 
     ~Window();
     void PumpEvents();
@@ -112,12 +114,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     b->UpdateScreenSize();
     SDL_StartTextInput();
     Input::Reset();
+    SdlUrlOpener::Install();
+    b->urlOpener = true;
     return backend;
 }
 
 SdlBackend::~SdlBackend() = default;
 
 SdlBackend::Window::~Window() {
+    if (urlOpener) SdlUrlOpener::Remove();
     if (RenderDevice::Current() == scene.get()) RenderDevice::SetCurrent(nullptr);
     UIPainter::SetSubmitter(nullptr);
     scene.reset();
