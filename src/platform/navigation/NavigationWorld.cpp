@@ -196,6 +196,13 @@ void NavigationWorld::Unplace(NavMeshAgent& agent) {
     agent.slot_ = -1;
 }
 
+float NavigationWorld::RemainingDistance(const NavMeshAgent& a) const {
+    float left = crowd_.RemainingDistance(a.slot_);
+    if (!a.coasts_ || sinceCrowd_ <= 0) return left;
+    Vector3 v = crowd_.Velocity(a.slot_);
+    return std::max(0.0f, left - std::sqrt(v.x * v.x + v.z * v.z) * sinceCrowd_);
+}
+
 bool NavigationWorld::SetDestination(NavMeshAgent& agent, Vector3 target) {
     if (agent.slot_ < 0) {
         agent.LogOnce("NavMeshAgent " + agent.name() +

@@ -65,6 +65,9 @@ class NavigationWorld : public EngineSystem {
     // and turns it by at most `dt` seconds of its angular speed.
     void WriteBack(NavMeshAgent& agent, float dt, float ahead);
 
+    // From where the object stands: the crowd's distance less the way the
+    // agent has coasted since the crowd last steered.
+    float RemainingDistance(const NavMeshAgent& agent) const;
     bool SetDestination(NavMeshAgent& agent, Vector3 target);
     bool Warp(NavMeshAgent& agent, Vector3 position);
 

@@ -93,7 +93,8 @@ TEST_F(Navigation, AnAgentTurnsToWhereItWalksAndReportsItsPath) {
 }
 
 // The crowd steers every other fixed step: the object still moves on every
-// step, by an even stride, whichever frame length drives the steps.
+// step, by an even stride, whichever frame length drives the steps, and the
+// distance left is counted from where the object stands.
 TEST_F(Navigation, AnAgentMovesEvenlyOnEveryFixedStep) {
     Yard(false);
     Build();
@@ -108,6 +109,9 @@ TEST_F(Navigation, AnAgentMovesEvenlyOnEveryFixedStep) {
             world.Frame(frame);
             float stride = 3 * 0.02f * static_cast<float>(Time::fixedStepCount() - steps);
             EXPECT_NEAR(agent->transform()->position().x - x, stride, 0.01f) << i;
+            EXPECT_NEAR(agent->remainingDistance(),
+                        Flat(agent->transform()->position(), {15, 0, 0}), 0.01f)
+                << i;
         }
     }
 }
