@@ -597,18 +597,19 @@ def abilities():
 
 def properties():
     table = [
-        ("ShieldTime", "护盾", "盾", [0, 1, 2, 3, 4, 5], [10, 25, 50, 90, 150],
+        ("ShieldTime", "护盾", "盾", "#F5B041", [0, 1, 2, 3, 4, 5], [10, 25, 50, 90, 150],
          lambda v: "抵挡 %d 次攻击" % v if v else "还没有护盾"),
-        ("MoveSpeed", "速度", "速", [0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3], [8, 16, 30, 50, 80, 120],
+        ("MoveSpeed", "速度", "速", "#48C9B0", [0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3], [8, 16, 30, 50, 80, 120],
          lambda v: "移动速度 +%d%%" % round(v * 100)),
-        ("AttackRange", "射程", "远", [0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3], [8, 16, 30, 50, 80, 120],
+        ("AttackRange", "射程", "远", "#EC7063", [0, 0.05, 0.1, 0.15, 0.2, 0.25, 0.3], [8, 16, 30, 50, 80, 120],
          lambda v: "射程 +%d%%" % round(v * 100)),
-        ("BulletCap", "弹数", "弹", [1, 2, 3, 4, 5, 6], [15, 35, 70, 120, 200],
+        ("BulletCap", "弹数", "弹", "#AF7AC5", [1, 2, 3, 4, 5, 6], [15, 35, 70, 120, 200],
          lambda v: "最多升到 %d 级" % v),
     ]
     out = []
-    for i, (kind, name, glyph, values, costs, text) in enumerate(table):
-        PICTURES["property_" + kind] = {"background": "#34495E", "color": "#F9E79F", "glyph": glyph}
+    # One bright tile per property, so the four cards tell apart at a glance.
+    for i, (kind, name, glyph, tile, values, costs, text) in enumerate(table):
+        PICTURES["property_" + kind] = {"background": tile, "color": "#FFFFFF", "glyph": glyph}
         out.append({"id": i, "type": i, "name_Property": kind, "des": [text(v) for v in values],
                     "icon": "property_" + kind, "valueUpgrade": values, "costUpgrade": costs})
     return out

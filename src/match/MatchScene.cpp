@@ -36,6 +36,7 @@
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
+#include "zombie_city/ZombieCityTemplates.h"
 
 namespace {
 
@@ -216,6 +217,7 @@ bool MatchScene::CheckLayouts(const std::string& contentDir, std::string& error)
 void MatchScene::Register() {
     FighterTemplates::Register();
     CombatTemplates::Register();
+    ZombieCityTemplates::Register();
     for (const char* name : kScenes) SceneManager::Register(name, [name] { Build(name); });
 }
 

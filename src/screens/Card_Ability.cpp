@@ -1,13 +1,14 @@
 #include "screens/Card_Ability.h"
 
+#include "persistence/Data_Ability.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/EndGamePicture.h"
 
-void Card_Ability::Reload(int id, int type, std::shared_ptr<Sprite> picture,
-                          const std::string& name, const std::string& description) {
+void Card_Ability::Reload(int id, const Data_Ability& ability) {
     idAbility = id;
-    ability_Type = type;
-    if (Image* i = icon.get()) i->sprite = std::move(picture);
-    if (Text* t = txt_Name.get()) t->text = name;
-    if (Text* t = txt_Des.get()) t->text = description;
+    ability_Type = static_cast<int>(ability.ability_Type);
+    EndGamePicture::Show(icon.get(), ability.icon);
+    if (Text* t = txt_Name.get()) t->text = ability.name_Ability;
+    if (Text* t = txt_Des.get()) t->text = ability.des;
 }

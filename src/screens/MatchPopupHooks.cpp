@@ -8,6 +8,7 @@
 #include "platform/render/Camera.h"
 #include "screens/GUIManager.h"
 #include "screens/PopupBase.h"
+#include "screens/Popup_SelectAbility.h"
 
 void MatchPopupHooks::WireToScene() {
     ChangeForm = [](FormUI form) {
@@ -43,4 +44,5 @@ void MatchPopupHooks::WireToScene() {
         GUIManager* gui = GUIManager::instance.get();
         if (GameObject* hint = gui ? gui->tutorial.get() : nullptr) hint->SetActive(false);
     };
+    RandomAbility_StartGame = [] { Popup_SelectAbility::RandomAbility_StartGame(); };
 }

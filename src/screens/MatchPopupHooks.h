@@ -6,13 +6,13 @@
 
 class Transform;
 
-// What the end-of-match and revive popups need from parts of the scene that
-// they do not own: the screen manager's form change and rating popup, the
-// player's respawn, the indicator layer, the camera follower, the tutorial
-// hint and the ability draw. WireToScene points them at the current scene's
-// objects (looked up at each call); tests put their own in. An unset hook is
-// skipped (the rating popup then counts as closed at once, so the player
-// still leaves the popup). Main thread only.
+// What the end-of-match, revive and ability popups need from parts of the
+// scene that they do not own: the screen manager's form change and rating
+// popup, the player's respawn, the indicator layer, the camera follower, the
+// tutorial hint and the ability draw. WireToScene points them at the current
+// scene's objects (looked up at each call); tests put their own in. An unset
+// hook is skipped (the rating popup then counts as closed at once, so the
+// player still leaves the popup). Main thread only.
 struct MatchPopupHooks {
     // The screen manager's ChangeForm; it ignores a second request.
     static inline std::function<void(FormUI)> ChangeForm;
@@ -31,7 +31,7 @@ struct MatchPopupHooks {
     // Draws the abilities of the next Zombie City day.
     static inline std::function<void()> RandomAbility_StartGame;
 
-    // Every hook but RandomAbility_StartGame, which waits for the ability popup.
+    // Every hook, to the current scene and the ability popup's draw.
     static void WireToScene();
 
     static void Reset() {

@@ -11,10 +11,12 @@
 #include "screens/MatchPopupHooks.h"
 #include "screens/Popup_EndGame.h"
 #include "screens/Popup_Revive.h"
+#include "screens/Popup_SelectAbility.h"
 
 void MatchPopupTemplates::RegisterMatchPopups() {
     Resources::Register("Popup/Popup_EndGame", Popup_EndGame::BuildTemplate);
     Resources::Register("Popup/Popup_Revive", Popup_Revive::BuildTemplate);
+    Resources::Register("Popup/Popup_SelectAbility", Popup_SelectAbility::BuildTemplate);
     MatchPopupHooks::WireToScene();
 }
 

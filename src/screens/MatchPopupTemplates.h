@@ -7,12 +7,12 @@ class KitButton;
 class RectTransform;
 struct Sprite;
 
-// The templates of the end-of-match and revive popups, and what their
-// layouts share. Sizes are canvas units of the 1080 x 1920 reference.
+// The templates of the end-of-match, revive and ability popups, and what
+// their layouts share. Sizes are canvas units of the 1080 x 1920 reference.
 struct MatchPopupTemplates {
-    // Registers "Popup/Popup_EndGame" and "Popup/Popup_Revive" (a later
-    // registration of either path replaces the earlier one) and wires their
-    // hooks to the scene.
+    // Registers "Popup/Popup_EndGame", "Popup/Popup_Revive" and
+    // "Popup/Popup_SelectAbility" (a later registration of a path replaces
+    // the earlier one) and wires their hooks to the scene.
     static void RegisterMatchPopups();
 
     // The video mark of a button that has a video ready, and its grey twin.

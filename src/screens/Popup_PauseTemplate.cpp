@@ -60,6 +60,8 @@ GameObject* ZombiePage(GameObject* body, Popup_Pause* popup, const Ref<Popup_Pau
     GameObject* ability = K::Widget(page, "Ability", {0.5f, 1}, {0, 0}, {760, 200});
     popup->obj_Ability = ability;
     popup->img_Ability = EndGamePicture::Create(ability, "Icon", 160, -280, 0);
+    if (Text* glyph = popup->img_Ability->gameObject()->GetComponentInChildren<Text>(true))
+        glyph->fontSize = 80;  // the glyph is the ability's picture
     popup->txt_Name_Ability =
         K::Label(ability, "", KitStyle::kButton, {0, 1}, {200, -10}, {560, 70}, KitStyle::kGold);
     popup->txt_Name_Ability->alignment = TextAnchor::MiddleLeft;

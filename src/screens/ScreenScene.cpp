@@ -2,13 +2,14 @@
 
 #include <string>
 
-#include "match/GameManager.h"
 #include "match/MatchScene.h"
 #include "match/OnlineManager.h"
 #include "persistence/DataLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
@@ -25,7 +26,6 @@
 #include "screens/FormMainMenu.h"
 #include "screens/FormTutorial.h"
 #include "screens/GUIManager.h"
-#include "screens/KitButton.h"
 #include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupTemplates.h"
@@ -36,6 +36,7 @@
 namespace {
 using K = ScreenKit;
 constexpr int kKillSlots = 5;
+constexpr const char* kZombieCityForm = "Form/FormZombieCity";
 
 GameObject* Layer(const std::string& name, int order) {
     return K::CreateCanvas(name, order)->gameObject();
@@ -131,20 +132,17 @@ void BuildFloatingTexts(GUIManager& gui) {
     gui.twn_Position_SizeUp = rise;
 }
 
-// Zombie City's own screen comes later; until then its scene offers the way
-// back to the arena.
-FormBase* BuildZombieCityForm(GameObject* canvas, GUIManager& gui) {
-    GameObject* form = K::Fill(canvas, "FormZombieCity");
-    auto* f = form->AddComponent<FormBase>();
-    f->idForm = FormUI::FormZombieCity;
-    K::Label(form, "僵尸城", KitStyle::kTitle, {0.5f, 1}, {0, -60}, {700, 100});
-    KitButton* back =
-        K::Button(form, "BtnHome", K::Look::Primary, "返回", {420, 150}, {0.5f, 0}, {0, 240});
-    back->button->onClick.AddListener([&gui] {
-        if (GameManager* gm = GameManager::instance.get()) gui.ChangeForm(gm->CurrentMap().formUI);
-    });
-    form->SetActive(false);
-    return f;
+// The Zombie City screen lives with its mode; the scene finds it by its
+// template. Without one the scene still gets a bare form, so that the
+// screen manager has something to show.
+FormBase* BuildZombieCityForm(GameObject* canvas) {
+    if (const Template* t = Resources::Load(kZombieCityForm))
+        if (auto* form = Instantiate(*t, canvas->transform())->GetComponent<FormBase>())
+            return form;
+    Debug::LogError(std::string("no form template ") + kZombieCityForm);
+    auto* form = K::Fill(canvas, "FormZombieCity")->AddComponent<FormBase>();
+    form->idForm = FormUI::FormZombieCity;
+    return form;
 }
 
 void BuildForm(const std::string& sceneName, GUIManager& gui) {
@@ -157,7 +155,7 @@ void BuildForm(const std::string& sceneName, GUIManager& gui) {
     } else if (sceneName == "FormTutorial") {
         form = K::Fill(canvas, "FormTutorial")->AddComponent<FormTutorial>();
     } else if (sceneName == "FormZombieCity") {
-        form = BuildZombieCityForm(canvas, gui);
+        form = BuildZombieCityForm(canvas);
     } else {
         FormUI id = FormUI::FormGamePlay_0;
         for (size_t i = 0; i < FormUINames.size(); ++i)
@@ -177,6 +175,8 @@ void BuildSounds(GUIManager& gui) {
         return s;
     };
     gui.audio_Click = source("click");
+    gui.audio_Count = source("count");
+    gui.audio_Count2 = source("count_final");
 }
 }  // namespace
 

@@ -2,13 +2,14 @@
 // arena and writes one frame as a PNG, so that their look can be judged:
 //   xvfb-run -a -s "-screen 0 1200x2400x24" match_popup_look 540x960 killby /tmp/k.png
 // Views: killby, lastman, lastmap (a win on the last map), zombie_lose,
-// zombie_win, tutorial, revive.
+// zombie_win, tutorial, revive, ability, ability_switched.
 #include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include "LookWindow.h"
+#include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -22,6 +23,7 @@
 #include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_EndGame.h"
 #include "screens/Popup_Revive.h"
+#include "screens/Popup_SelectAbility.h"
 #include "screens/ScreenKit.h"
 
 namespace {
@@ -48,7 +50,8 @@ int main(int argc, char** argv) {
     if (!LookWindow::ReadArgs(
             argc, argv,
             "usage: match_popup_look WIDTHxHEIGHT "
-            "killby|lastman|lastmap|zombie_lose|zombie_win|tutorial|revive OUT.png",
+            "killby|lastman|lastmap|zombie_lose|zombie_win|tutorial|revive|ability|"
+            "ability_switched OUT.png",
             args))
         return 2;
     const std::string& view = args.view;
@@ -84,6 +87,14 @@ int main(int argc, char** argv) {
                       ->GetComponent<Popup_Revive>();
         p->Prepare(3, [] {});
         p->Show();
+    } else if (view.rfind("ability", 0) == 0) {
+        GameManager::instance = GameObject::Create("GameManager")->AddComponent<GameManager>();
+        DataLoader::gameSave->idAbility_Cur_1 = 4;
+        DataLoader::gameSave->idAbility_Cur_2 = 11;
+        auto* p = Instantiate(*Resources::Load("Popup/Popup_SelectAbility"), popups->transform())
+                      ->GetComponent<Popup_SelectAbility>();
+        p->Show();
+        if (view == "ability_switched") p->BtnChangeAbility();
     } else {
         auto* p = Instantiate(*Resources::Load("Popup/Popup_EndGame"), popups->transform())
                       ->GetComponent<Popup_EndGame>();

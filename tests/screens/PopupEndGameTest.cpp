@@ -14,6 +14,7 @@
 #include "platform/ui/Text.h"
 #include "screens/Card_ProcessionDay.h"
 #include "screens/EndGameRules.h"
+#include "screens/MatchPopupHooks.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_EndGame.h"
 
@@ -261,6 +262,18 @@ TEST_F(PopupEndGame, AZombieDayGoesOnToTheNextDayOrHome) {
     p->BtnContinue();
     p->BtnHome();
     EXPECT_EQ(forms, (std::vector<FormUI>{FormUI::FormZombieCity, FormUI::FormGamePlay_0}));
+}
+
+TEST_F(PopupEndGame, EveryZombieDayButTheFirstDrawsTheNextAbilities) {
+    save().idMode = 2;
+    int draws = 0;
+    MatchPopupHooks::RandomAbility_StartGame = [&draws] { ++draws; };
+    for (auto [played, drawn] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{5, 2}}) {
+        SCOPED_TRACE(played);
+        save().playTime_ZombieCity = played;
+        EndGame()->Show();
+        EXPECT_EQ(draws, drawn);
+    }
 }
 
 TEST_F(PopupEndGame, TheTutorialsEndIsBookedWithItsGold) {

@@ -3,7 +3,9 @@
 //   xvfb-run -a -s "-screen 0 1200x2400x24" screens_look 540x960 menu /tmp/menu.png
 // Views: menu, hud (a match under way), texts (a kill and size-up text), loading (the loading
 // screen), popup (the weapon popup over the menu), revive (the revive popup), city (Zombie City's
-// scene, reached through the menu's entry once unlocked).
+// scene, reached through the menu's entry once unlocked: its first day's countdown), upgrades (a
+// later day's upgrade panel, one card at its maximum), running (a later day under way), unlock
+// (the unlock popup over the menu).
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -20,18 +22,22 @@
 #include "platform/storage/StoredSettings.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
+#include "screens/PopupBase.h"
 #include "screens/ScreenScene.h"
+#include "zombie_city/FormZombieCity.h"
 
 int main(int argc, char** argv) {
     LookWindow::Args args;
     if (!LookWindow::ReadArgs(
             argc, argv,
-            "usage: screens_look WIDTHxHEIGHT menu|hud|texts|loading|popup|revive|city OUT.png",
+            "usage: screens_look WIDTHxHEIGHT "
+            "menu|hud|texts|loading|popup|revive|city|upgrades|running|unlock OUT.png",
             args))
         return 2;
     const std::string& view = args.view;
     constexpr int kMenuUp = 360;
-    const int kFrame = kMenuUp + (view == "city" ? 240 : view == "texts" ? 20 : 40);
+    const bool city = view == "city" || view == "upgrades" || view == "running";
+    const int kFrame = kMenuUp + (view == "running" ? 900 : city ? 240 : view == "texts" ? 20 : 40);
     std::string pattern = (std::filesystem::temp_directory_path() / "screens-look-XXXXXX").string();
     std::string data = mkdtemp(pattern.data());
     Application::SetContentPath(ARENA_CONTENT_DIR);
@@ -60,11 +66,25 @@ int main(int argc, char** argv) {
                 if (view == "loading") gui.OpenLoading();
                 if (view == "popup") gui.ShowPopup_Weapon();
                 if (view == "revive") gui.ShowPopup_Revive();
-                if (view == "city") {
-                    DataLoader::gameSave->unlockZombieCity = true;
+                if (view == "unlock") gui.ShowPopup_UnlockZombieCity();
+                if (city) {
+                    GameSave& save = *DataLoader::gameSave;
+                    save.unlockZombieCity = true;
+                    if (view != "city") {
+                        save.playTime_ZombieCity = 1;
+                        save.gold = 20;
+                        save.updateProperty = {2, 6, 1, 0};
+                        save.zombie_level_old = 3;
+                    }
                     gui.formGamePlay->BtnZombieCity(false);
                 }
             }
+            // The ability offer closes to show the panel; the running view then plays.
+            if (view != "city" && city && frame == kMenuUp + 200)
+                if (PopupBase* offer = GUIManager::instance->popup_SelectAbility.get())
+                    offer->Close(true);
+            if (view == "running" && frame == kMenuUp + 400)
+                if (auto* form = GUIManager::instance->formZombieCity.get()) form->BtnPlayGame();
             engine.Frame(1.0 / 60);
         }
         engine.NotifyQuit();

@@ -1,0 +1,164 @@
+#include "screens/Popup_SelectAbility.h"
+
+#include <algorithm>
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "match/GameManager.h"
+#include "match/PlayerController.h"
+#include "persistence/DataLoader.h"
+#include "persistence/SaturatingInt.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/engine/Debug.h"
+#include "platform/engine/Random.h"
+#include "platform/ui/Image.h"
+#include "screens/Card_Ability.h"
+#include "screens/GUIManager.h"
+#include "screens/KitStyle.h"
+#include "screens/MatchPopupHooks.h"
+#include "services/FireBaseManager.h"
+#include "services/IronsourceServices.h"
+
+namespace {
+const char* const kPlacement = "Select Ability";
+
+GameSave* Save() {
+    return DataLoader::gameSave.get();
+}
+FireBaseManager* Firebase() {
+    return FireBaseManager::me.get();
+}
+const std::vector<Data_Ability>* Abilities() {
+    const GameManager* gm = GameManager::instance.get();
+    return gm ? &gm->listAbility : nullptr;
+}
+bool StartsBigger() {
+    const GameManager* gm = GameManager::instance.get();
+    return gm && gm->isStartBigger;
+}
+
+// One weighted draw over the list without `excluded`: r in 1..W, the first
+// entry whose running total reaches r. `previous` when no weight is left.
+int32_t Draw(const std::vector<Data_Ability>& list, int32_t excluded, int32_t previous) {
+    int64_t total = 0;
+    for (size_t i = 0; i < list.size(); ++i)
+        if (int32_t(i) != excluded) total += std::max(list[i].rate_StartGame, 0);
+    if (total <= 0) return previous;
+    const int64_t r = Random::Range(1, int(std::min<int64_t>(total, INT_MAX - 1)) + 1);
+    int64_t t = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (int32_t(i) == excluded) continue;
+        const int64_t w = std::max(list[i].rate_StartGame, 0);
+        if (t < r && r <= t + w) return int32_t(i);
+        t += w;
+    }
+    return previous;
+}
+}  // namespace
+
+void Popup_SelectAbility::RandomAbility_StartGame() {
+    GameSave* save = Save();
+    const std::vector<Data_Ability>* list = Abilities();
+    if (!save || !list) return;
+    save->idAbility_Cur_1 = Draw(*list, save->idAbility_Cur_1, save->idAbility_Cur_1);
+    save->idAbility_Cur_2 = Draw(*list, save->idAbility_Cur_1, save->idAbility_Cur_2);
+}
+
+void Popup_SelectAbility::Show() {
+    PopupBase::Show();
+    isFirebase_Click = false;
+    ShowCandidate(false);
+    if (FireBaseManager* fb = Firebase()) {
+        fb->post_event_show_ability_offer();
+        fb->post_event_ads_reward_click(kPlacement);
+    }
+}
+
+void Popup_SelectAbility::ShowCandidate(bool second) {
+    const GameSave* save = Save();
+    const std::vector<Data_Ability>* list = Abilities();
+    if (!save || !list) return;
+    isSecond_ = second;
+    const int32_t candidate = second ? save->idAbility_Cur_2 : save->idAbility_Cur_1;
+    // Entry 0 makes the player start bigger, which this player already does.
+    idAbility = candidate == 0 && StartsBigger() ? (second ? 2 : 1) : candidate;
+    if (idAbility < 0 || size_t(idAbility) >= list->size()) {
+        Debug::LogError("no ability " + std::to_string(idAbility) + " to offer");
+        return;
+    }
+    if (Card_Ability* card = ability.get()) card->Reload(idAbility, (*list)[size_t(idAbility)]);
+    if (Image* dot = img_Candidate_1.get()) dot->color = second ? KitStyle::kGrey : KitStyle::kGold;
+    if (Image* dot = img_Candidate_2.get()) dot->color = second ? KitStyle::kGold : KitStyle::kGrey;
+}
+
+void Popup_SelectAbility::BtnChangeAbility() {
+    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    ShowCandidate(!isSecond_);
+    if (FireBaseManager* fb = Firebase()) fb->post_event_show_ability_offer_change();
+}
+
+void Popup_SelectAbility::BtnSelectByVideoAds() {
+    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    FireBaseManager* fb = Firebase();
+    if (!isFirebase_Click) {
+        isFirebase_Click = true;
+        if (fb) fb->post_event_show_ability_offer_click();
+    }
+    if (fb) fb->post_event_ads_reward_click(kPlacement);
+    auto failed = [] {
+        if (FireBaseManager* f = Firebase()) f->post_event_ads_reward_fail(kPlacement);
+    };
+    IronsourceServices* ads = IronsourceServices::me.get();
+    if (!ads) {
+        failed();
+        return;
+    }
+    Ref<Popup_SelectAbility> self = this;
+    ads->OnCallShowVideo(
+        "", kPlacement,
+        [] {
+            if (GameSave* s = Save()) SaturatingInt::Increment(s->amountVideo);
+        },
+        [self] {
+            if (FireBaseManager* f = Firebase()) f->post_event_ads_reward_complete(kPlacement);
+            if (Popup_SelectAbility* popup = self.get(); popup && popup->isOpened) popup->Take();
+        },
+        failed);
+}
+
+void Popup_SelectAbility::Take() {
+    GameManager* gm = GameManager::instance.get();
+    const Card_Ability* card = ability.get();
+    if (gm && card) {
+        gm->ability_Cur = card->ability_Type;
+        if (GameSave* save = Save()) save->idAbility_Cur = card->idAbility;
+        GUIManager* gui = GUIManager::instance.get();
+        if (PlayerController* player = gui ? gui->playerInstance.get() : nullptr)
+            player->IncreaseKill(gm->ability_Cur, nullptr, false);
+    }
+    Close(true);
+}
+
+void Popup_SelectAbility::BtnNoThanks() {
+    if (!GUIManager::isPause) return;
+    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    if (GameManager* gm = GameManager::instance.get()) gm->ability_Cur = 0;
+    Close(true);
+}
+
+void Popup_SelectAbility::BtnHome() {
+    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    GameManager* gm = GameManager::instance.get();
+    if (!gm) return;
+    gm->isGameEnded = true;
+    gm->isGameRunning = false;
+    const GameSave* save = Save();
+    const int32_t map =
+        save && save->gameMode && save->gameMode->size() > 1 ? (*save->gameMode)[1].idMap : 0;
+    if (map < 0 || size_t(map) >= gm->listMap.size()) {
+        Debug::LogError("no arena map " + std::to_string(map) + " to go home to");
+        return;
+    }
+    if (MatchPopupHooks::ChangeForm) MatchPopupHooks::ChangeForm(gm->listMap[size_t(map)].formUI);
+}

@@ -1,0 +1,98 @@
+// The layout of the ability offer: the ability on show as a large picture
+// with its name and description, two dots telling which of the two
+// candidates it is, the switch, the green video button that takes it, and
+// below them going home and declining.
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "screens/Card_Ability.h"
+#include "screens/EndGamePicture.h"
+#include "screens/KitButton.h"
+#include "screens/KitStyle.h"
+#include "screens/MatchPopupTemplates.h"
+#include "screens/PopupUI.h"
+#include "screens/Popup_SelectAbility.h"
+#include "screens/ScreenKit.h"
+
+namespace {
+using K = ScreenKit;
+
+Card_Ability* Card(GameObject* body) {
+    GameObject* frame = K::Widget(body, "Card_Ability", {0.5f, 1}, {0, -110}, {780, 500});
+    auto* plate = frame->AddComponent<Image>();
+    plate->color = Color(1, 1, 1, 0.08f);
+    plate->cornerRadius = KitStyle::kPanelRadius;
+    plate->raycastTarget = false;
+    auto* card = frame->AddComponent<Card_Ability>();
+    card->icon = EndGamePicture::Create(frame, "Icon", 240, 0, -30);
+    // The glyph is the picture here, not a caption: as large as the tile allows.
+    if (Text* glyph = card->icon->gameObject()->GetComponentInChildren<Text>(true)) {
+        glyph->fontSize = 120;
+        glyph->GetComponent<RectTransform>()->sizeDelta = {240, 160};
+        glyph->outlineWidth = 5;
+    }
+    card->txt_Name =
+        K::Label(frame, "", KitStyle::kTitle, {0.5f, 1}, {0, -290}, {720, 90}, KitStyle::kGold);
+    card->txt_Des = K::Label(frame, "", KitStyle::kBody, {0.5f, 1}, {0, -390}, {700, 100});
+    card->txt_Des->alignment = TextAnchor::UpperCenter;
+    return card;
+}
+
+Image* Dot(GameObject* body, const char* name, float x) {
+    auto* dot = K::Widget(body, name, {0.5f, 1}, {x, -640}, {28, 28})->AddComponent<Image>();
+    dot->cornerRadius = 14;
+    dot->color = KitStyle::kGrey;
+    dot->raycastTarget = false;
+    return dot;
+}
+}  // namespace
+
+void Popup_SelectAbility::BuildTemplate(GameObject& root) {
+    MatchPopupTemplates::FillParent(root);
+    K::Popup shell = K::MakePopup(&root, "Shell", "选择能力", {900, 1340});
+    auto* popup = root.AddComponent<Popup_SelectAbility>();
+    popup->idPopup = PopupUI::PopupAbility;
+    popup->isCloseByEscape = true;  // the back key leaves without an ability
+    // Declining is the "不用了" button; a close mark beside it would only repeat it.
+    shell.close->gameObject()->SetActive(false);
+    Ref<Popup_SelectAbility> self = popup;
+    GameObject* body = shell.panel.body;
+
+    K::Label(body, "看段视频，今天带上这项能力！", KitStyle::kBody, {0.5f, 1}, {0, -30}, {820, 64},
+             KitStyle::kGreyText);
+    popup->ability = Card(body);
+    popup->img_Candidate_1 = Dot(body, "Candidate_1", -24);
+    popup->img_Candidate_2 = Dot(body, "Candidate_2", 24);
+
+    KitButton* change = K::Button(body, "BtnChangeAbility", K::Look::Secondary, "换一个",
+                                  {420, 120}, {0.5f, 1}, {0, -690});
+    popup->obj_BtnChangeAbility = change->gameObject();
+    change->button->onClick.AddListener([self] {
+        if (self) self->BtnChangeAbility();
+    });
+    KitButton* take = K::Button(body, "BtnSelectByVideoAds", K::Look::Video, "免费领取", {660, 150},
+                                {0.5f, 1}, {0, -840});
+    take->button->onClick.AddListener([self] {
+        if (self) self->BtnSelectByVideoAds();
+    });
+    KitButton* home =
+        K::Button(body, "BtnHome", K::Look::Secondary, "主页", {300, 110}, {0.5f, 0}, {-170, 40});
+    home->button->onClick.AddListener([self] {
+        if (self) self->BtnHome();
+    });
+    KitButton* no = K::Button(body, "BtnNoThanks", K::Look::Secondary, "不用了", {300, 110},
+                              {0.5f, 0}, {170, 40});
+    no->SetColors(KitStyle::kGrey, KitStyle::kGreyEdge);
+    no->button->onClick.AddListener([self] {
+        if (self) self->BtnNoThanks();
+    });
+
+    popup->audio_Click =
+        K::Widget(&root, "Click", {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<AudioSource>();
+    popup->audio_Click->clip = AudioSystem::Clip("click");
+    root.SetActive(false);
+}

@@ -1,0 +1,41 @@
+// The layout of the unlock popup: the city's promise, the unlock-by-video
+// button and the close mark.
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "screens/KitButton.h"
+#include "screens/KitStyle.h"
+#include "screens/MatchPopupTemplates.h"
+#include "screens/PopupUI.h"
+#include "screens/ScreenKit.h"
+#include "zombie_city/Popup_UnlockZombieCity.h"
+
+void Popup_UnlockZombieCity::BuildTemplate(GameObject& root) {
+    using K = ScreenKit;
+    MatchPopupTemplates::FillParent(root);
+    K::Popup shell = K::MakePopup(&root, "Shell", "解锁僵尸城", {900, 820});
+    auto* popup = root.AddComponent<Popup_UnlockZombieCity>();
+    popup->idPopup = PopupUI::PopupUnlockZombieCity;
+    popup->isCloseByEscape = true;
+    GameObject* body = shell.panel.body;
+
+    K::Icon(body, KitIcon::Lock, 150, {0.5f, 1}, {0, -40});
+    K::Label(body, "僵尸来袭！一天一天活下去", KitStyle::kBody, {0.5f, 1}, {0, -220}, {820, 64},
+             KitStyle::kGold);
+    K::Label(body, "看一段视频，马上解锁僵尸城", KitStyle::kSmall + 4, {0.5f, 1}, {0, -300},
+             {820, 56});
+
+    KitButton* video = K::Button(body, "BtnVideoAds_Unlock", K::Look::Video, "立即解锁", {620, 150},
+                                 {0.5f, 0}, {0, 48});
+    popup->btn_VideoAds = video;
+    if (!video->icons.empty()) popup->img_BtnVideoAds = video->icons.front().get();
+    Ref<Popup_UnlockZombieCity> self = popup;
+    video->button->onClick.AddListener([self] {
+        if (self) self->BtnVideoAds_Unlock();
+    });
+    shell.close->button->onClick.AddListener([self] {
+        if (self) self->BtnClose();
+    });
+    root.SetActive(false);
+}
