@@ -48,8 +48,9 @@ class Day {
         DataLoader::gameSave->zombie_level = 0;
         FormZombieCity::haveBoss = FormZombieCity::is15Enemy = false;
         GameManager& gm = *GameManager::instance;
-        gm.StartGame();
-        gm.isGameRunning = true;
+        // The screen sets the day up and counts it in (3, 2, 1) itself.
+        for (int i = 0; i < 600 && !gm.isGameRunning; ++i) world_->Frame(kFrame);
+        if (!gm.isGameRunning) std::abort();
         PlayerController& player = *GUIManager::instance->playerInstance;
         player.Hp = player.HpMax = 1 << 30;
         centre_ = player.transform()->position();
