@@ -228,12 +228,17 @@ def tutorial():
     }
 
 
-def camera():
+def camera(has_menu=True):
     """The camera rig's framings. The match view looks down at 50 degrees from
     about 27 units, so the 7-unit start reach fills most of a portrait screen's
-    width and the fighter stands about a tenth of its height."""
+    width and the fighter stands about a tenth of its height. A scene without
+    the arena's main menu never asks for the match framing, so its first
+    framing is the match view itself."""
+    first = {"angle_1": 35, "rateXY_1": 1.48, "height_1": 8.6}
+    if not has_menu:
+        first = {"angle_1": 50, "rateXY_1": round(16.07 / 19.15 + 0.05, 4), "height_1": 19.15}
     return {
-        "angle_1": 35, "rateXY_1": 1.48, "height_1": 8.6,
+        **first,
         "angle_CharSkin": 25, "rateXY_CharSkin": 2.19, "height_CharSkin": 4.23,
         "angle_2": 50, "localPosition_2": [0, 19.15, -16.07],
         "cameraLocalPosition": [0, 0, -2], "fieldOfView": 60,
@@ -250,7 +255,7 @@ def main():
         tutorial(),
     ]
     for s in scenes:
-        s["camera"] = camera()
+        s["camera"] = camera(s["name"] != "FormZombieCity")
         (OUT / f"{s['name']}.json").write_text(json.dumps(s, ensure_ascii=False, indent=1) + "\n")
         print(s["name"], len(s["buildings"]), "buildings,", len(s["nodesMoveAI"]), "roaming nodes,",
               len(s["nodesStartGame"]), "start points,", len(s["startGroups"]), "groups")

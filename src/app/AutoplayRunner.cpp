@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <thread>
 
 #include "bot/Bot.h"
 #include "bot/ScreenPresser.h"
@@ -10,18 +9,12 @@
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
-#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/render/RenderSystem.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
-#include "screens/PopupBase.h"
-#include "services/FireBaseManager.h"
 
 namespace {
-
-constexpr double kDeclineRevive = 1.5;  // seconds after the player's death
 
 int MapOfScene(const std::string& scene) {
     const std::string prefix = "FormGamePlay_";
@@ -35,22 +28,15 @@ GameMode_Save* Survival() {
     return modes && modes->size() > 1 ? &(*modes)[1] : nullptr;
 }
 
+std::string SaveMapScene() {
+    GameMode_Save* survival = DataLoader::isLoaded ? Survival() : nullptr;
+    return "FormGamePlay_" + std::to_string(survival ? std::max(survival->idMap, 0) : 0);
+}
+
 }  // namespace
 
 AutoplayRunner::AutoplayRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed)
-    : engine_(engine), pointer_(pointer), seed_(seed) {
-    // Nobody sees the fighters' poses or their labels.
-    if (auto* render = engine.GetSystem<RenderSystem>()) {
-        render->posesRigs = false;
-        render->placesLabels = false;
-    }
-}
-
-void AutoplayRunner::Frame(bool fast) {
-    if (!fast) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
-    engine_.Frame(kFrame);
-    simulated_ += kFrame;
-}
+    : AutoplaySession(engine, pointer, seed) {}
 
 bool AutoplayRunner::MenuUp(const std::string& scene) const {
     GUIManager* gui = GUIManager::instance.get();
@@ -59,31 +45,18 @@ bool AutoplayRunner::MenuUp(const std::string& scene) const {
            !gui->obj_BlockInput->activeSelf() && SceneManager::activeSceneName() == scene;
 }
 
+// The menu of `scene`, with whatever the player meets on the way answered;
+// false when it came back in another arena, or not at all.
 bool AutoplayRunner::WaitForMenu(const std::string& scene) {
     AwaitRemoteConfig();
-    for (int i = 0; i < kMenuWaitFrames; ++i) {
-        if (MenuUp(scene)) return true;
-        if (GUIManager* gui = GUIManager::instance.get()) {
-            Dismiss(gui->popup_Rate.get(), "BtnClose");
-            Dismiss(gui->popup_Offer.get(), "BtnClose");
-        }
-        if (SceneManager::activeSceneName() != scene && GUIManager::instance &&
-            GUIManager::instance->formGamePlay && GUIManager::instance->formGamePlay->isOpened &&
-            !GUIManager::instance->async)
-            return false;  // the menu came back in another arena
-        Frame(true);
-    }
-    return MenuUp(scene);
-}
-
-// The first menu waits for the remote configuration, which completes on
-// another thread: waiting for it in real time, without running frames, keeps
-// the frame it opens on, and so a seeded run, the same every time.
-void AutoplayRunner::AwaitRemoteConfig() {
-    FireBaseManager* fb = FireBaseManager::me.get();
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (fb && !fb->is_result_fetch_result && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    bool elsewhere = false;
+    RunUntil([&] {
+        GUIManager* gui = GUIManager::instance.get();
+        elsewhere = SceneManager::activeSceneName() != scene && gui && gui->formGamePlay &&
+                    gui->formGamePlay->isOpened && !gui->async;
+        return elsewhere || MenuUp(scene);
+    });
+    return !elsewhere && MenuUp(scene);
 }
 
 // The main menu of `scene` with the save's Survival record on `map`. After
@@ -101,7 +74,7 @@ bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
                 here = false;
             }
         }
-        if (!here && !LoadArena(scene)) return false;
+        if (!here && !LoadScene(scene)) return false;
         reload = true;
         if (!WaitForMenu(scene)) continue;
         if (GameMode_Save* survival = Survival(); survival && survival->idMap == map) return true;
@@ -109,71 +82,66 @@ bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
     return false;
 }
 
-bool AutoplayRunner::LoadArena(const std::string& scene) {
-    Ref<GUIManager> previous = GUIManager::instance;
-    SceneManager::LoadScene(scene);
-    for (int i = 0; i < 10; ++i) {
-        Frame(true);
-        GUIManager* gui = GUIManager::instance.get();
-        if (gui && gui != previous.get() && gui->playerInstance && GameManager::instance &&
-            DataLoader::isLoaded && SceneManager::activeSceneName() == scene)
-            return true;
-    }
-    return false;
+bool AutoplayRunner::ReachSaveMenu() {
+    return DataLoader::isLoaded && WaitForMenu(SaveMapScene());
+}
+
+// Play, as the player presses it: the menu set the match up behind itself.
+// A popup may open over the menu first; the player answers it.
+bool AutoplayRunner::TapPlay() {
+    GameManager& gm = *GameManager::instance;
+    GUIManager& gui = *GUIManager::instance;
+    double lastTap = -1;
+    return RunUntil([&] {
+        if (gm.isGameRunning) return true;
+        if (!answerer_.Step(simulated_) && simulated_ - lastTap >= PopupAnswerer::kTapEvery &&
+            ScreenPresser(pointer_).TapNamed(gui.formGamePlay->gameObject(), "BtnStart"))
+            lastTap = simulated_;
+        return false;
+    });
 }
 
 std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::string& scene,
                                                                 bool fast) {
-    std::string name = scene;
-    if (name.empty()) {
-        if (!DataLoader::isLoaded) {
-            if (!LoadArena("FormGamePlay_0")) return std::nullopt;
-        }
-        GameMode_Save* survival = Survival();
-        name = "FormGamePlay_" + std::to_string(survival ? std::max(survival->idMap, 0) : 0);
-    }
+    if (!DataLoader::isLoaded && scene.empty() && !LoadScene("FormGamePlay_0")) return std::nullopt;
+    const std::string name = scene.empty() ? SaveMapScene() : scene;
     const int map = MapOfScene(name);
-    if (map < 0) return std::nullopt;
-    if (!ReachMenu(name, map)) return std::nullopt;
+    if (map < 0 || !ReachMenu(name, map)) return std::nullopt;
+    if (!careerStart_) careerStart_ = ReadCareer();
+    if (!TapPlay()) return std::nullopt;
 
-    GameManager& gm = *GameManager::instance;
-    GUIManager& gui = *GUIManager::instance;
-    GameSave& save = *DataLoader::gameSave;
-    // Play, as the player presses it: the menu set the match up behind itself.
-    // An offer may open over the menu first; the player closes it.
-    for (int i = 0; i < kMenuWaitFrames && !gm.isGameRunning; ++i) {
-        Dismiss(gui.popup_Offer.get(), "BtnClose");
-        if (!gui.popup_Offer || !gui.popup_Offer->isOpened)
-            if (simulated_ - lastTap_ >= 0.5 &&
-                ScreenPresser(pointer_).TapNamed(gui.formGamePlay->gameObject(), "BtnStart"))
-                lastTap_ = simulated_;
-        Frame(true);
-    }
-    if (!gm.isGameRunning) return std::nullopt;
-    PlayerController& player = *gui.playerInstance;
-
-    Bot bot(pointer_, seed_ + static_cast<uint64_t>(save.playTime));
     Result r;
     r.map = map;
+    const int32_t goldBefore = DataLoader::gameSave->gold;
+    const int32_t rankBefore = DataLoader::gameSave->rank;
+    PlayToTheEnd(r, fast);
+    if (r.timedOut) return r;
+    const Booked booked = LeaveResults();
+    r.goldBooked = booked.gold;
+    r.x3 = booked.x3;
+    Book(r, rankBefore);
+    r.goldSpent = std::max(goldBefore - DataLoader::gameSave->gold, 0);
+    return r;
+}
+
+void AutoplayRunner::PlayToTheEnd(Result& r, bool fast) {
+    GameManager& gm = *GameManager::instance;
+    GUIManager& gui = *GUIManager::instance;
+    PlayerController& player = *gui.playerInstance;
+    Bot bot(pointer_, seed_ + static_cast<uint64_t>(DataLoader::gameSave->playTime));
     const double start = simulated_;
     const auto wallStart = std::chrono::steady_clock::now();
-    double deadSince = -1;
+    bool dead = false;
     while (!gm.isGameEnded) {
         if (simulated_ - start >= matchLimit) {
             r.timedOut = true;
             break;
         }
-        if (player.Hp > 0) {
-            deadSince = -1;
-            bot.Step();
-        } else {
-            if (deadSince < 0) {
-                deadSince = simulated_;
-                bot.Reset();
-            }
-            if (simulated_ - deadSince >= kDeclineRevive)
-                Dismiss(gui.popup_Revive.get(), "BtnClose");
-        }
+        if (!dead && player.Hp <= 0) bot.Reset();
+        if (dead && player.Hp > 0) ++(player.isReborn_VideoAds ? r.videoRevives : r.goldRevives);
+        dead = player.Hp <= 0;
+        // The revive offer, or anything else that opens over the match, comes first.
+        if (!answerer_.Step(simulated_) && !dead) bot.Step();
         Frame(fast);
     }
     bot.Reset();
@@ -188,35 +156,30 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
     r.kills = player.kill_Exp;
     r.level = player.level;
     r.pointGold = player.point_gold;
-    if (!r.timedOut) LeaveResults();
-    return r;
 }
 
-void AutoplayRunner::Dismiss(PopupBase* popup, const char* button) {
-    if (!popup || !popup->isOpened || simulated_ - lastTap_ < 0.5) return;
-    if (ScreenPresser(pointer_).TapNamed(popup->gameObject(), button)) lastTap_ = simulated_;
-}
-
-// The results popup shows a moment after the end; its continue button (shown
-// after its own delay) leads through the rating offer and an interstitial to
-// the next scene.
-void AutoplayRunner::LeaveResults() {
-    Ref<GUIManager> gui = GUIManager::instance;
-    for (int i = 0; i < kMenuWaitFrames && gui && !gui->async; ++i) {
-        Dismiss(gui->popup_Rate.get(), "BtnClose");
-        Dismiss(gui->popup_EndGame.get(), "TouchToContinue");
-        Frame(true);
-    }
+// The records the results booked in the save.
+void AutoplayRunner::Book(Result& r, int32_t rankBefore) {
+    if (DataLoader::gameSave->rank > rankBefore) r.rankUp = DataLoader::gameSave->rank;
+    const GameMode_Save* survival = Survival();
+    r.unlockedMap = survival && survival->idMap > r.map;
 }
 
 std::string AutoplayRunner::Line(int number, const Result& r) {
-    char text[160];
-    std::snprintf(text, sizeof text, "match %d: map %d, %s, place %d, kills %d, level %d, %.1f s",
+    char text[256];
+    const std::string rankUp = r.rankUp >= 0 ? ", rank " + std::to_string(r.rankUp) : "";
+    const char* revived = r.goldRevives && r.videoRevives ? ", revived by gold and video"
+                          : r.goldRevives                 ? ", revived by gold"
+                          : r.videoRevives                ? ", revived by video"
+                                                          : "";
+    std::snprintf(text, sizeof text,
+                  "match %d: map %d, %s, place %d, kills %d, level %d, %.1f s, gold +%d%s%s%s%s",
                   number, r.map,
                   r.timedOut ? "unfinished"
                   : r.won    ? "won"
                              : "lost",
-                  r.place + 1, r.kills, r.level, r.seconds);
+                  r.place + 1, r.kills, r.level, r.seconds, r.goldBooked, r.x3 ? " (x3)" : "",
+                  revived, rankUp.c_str(), r.unlockedMap ? ", map unlocked" : "");
     return text;
 }
 
@@ -224,8 +187,9 @@ int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::F
     using Clock = std::chrono::steady_clock;
     const auto wallStart = Clock::now();
     const double simStart = simulated_;
-    int played = 0, wins = 0, unfinished = 0;
+    int played = 0, wins = 0, unfinished = 0, unlocked = 0;
     double places = 0, kills = 0, seconds = 0;
+    Totals totals;
     for (int i = 1; i <= matches; ++i) {
         std::optional<Result> r = PlayMatch(scene, fast);
         if (!r) {
@@ -238,16 +202,27 @@ int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::F
         ++played;
         wins += r->won;
         unfinished += r->timedOut;
+        unlocked += r->unlockedMap;
         places += r->place + 1;
         kills += r->kills;
         seconds += r->seconds;
+        totals.goldEarned += r->goldBooked;
+        totals.goldSpent += r->goldSpent;
+        totals.x3Videos += r->x3;
+        totals.goldRevives += r->goldRevives;
+        totals.videoRevives += r->videoRevives;
     }
+    // The player stops at the next menu, which has paid the last gold.
+    ReachSaveMenu();
     double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
     double n = std::max(played, 1);
     std::fprintf(out,
                  "summary: %d matches, win rate %.0f%%, mean place %.2f, mean kills %.2f, "
                  "mean match %.1f s, %d unfinished\n",
                  played, 100.0 * wins / n, places / n, kills / n, seconds / n, unfinished);
+    std::fprintf(out, "%s, maps unlocked %d\n",
+                 CareerLine(totals, careerStart_.value_or(Career{}), ReadCareer()).c_str(),
+                 unlocked);
     std::fprintf(out, "speed: %.0f simulated seconds per wall second\n",
                  (simulated_ - simStart) / std::max(wall, 1e-9));
     return 0;

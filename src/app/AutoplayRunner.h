@@ -5,8 +5,9 @@
 #include <optional>
 #include <string>
 
+#include "app/AutoplaySession.h"
+
 class Engine;
-class PopupBase;
 class ScriptedPointer;
 
 // Plays Survival matches with the bot, one after another, for soak runs,
@@ -14,11 +15,11 @@ class ScriptedPointer;
 // scripted pointer only: it waits for the arena's main menu (loading the
 // scene when the last match's end has not brought it back there), taps play,
 // runs frames of 1/60 s with the bot at the pointer until an end rule ends the
-// match, declines the revive offer with its close mark, and leaves the results
-// with their continue button (the results popup books the match).
-class AutoplayRunner {
+// match, and leaves the results; the popups on the way (offers, the revive,
+// the results and their x3 video, the rating, ads) are answered as a player
+// answers them. The results popup books the match in the save.
+class AutoplayRunner : public AutoplaySession {
   public:
-    static constexpr double kFrame = 1.0 / 60.0;
     // Simulated seconds after which a match is called off as unfinished.
     double matchLimit = 900;
 
@@ -32,6 +33,12 @@ class AutoplayRunner {
         int pointGold = 0;       // the player's kill points
         double seconds = 0;      // simulated, from play to the end rule
         double wallSeconds = 0;  // the same stretch in wall-clock time
+        int32_t goldBooked = 0;  // pending gold the results booked, x3 included
+        int32_t goldSpent = 0;   // on gold revives
+        bool x3 = false;         // the x3 video was watched
+        int goldRevives = 0, videoRevives = 0;
+        bool unlockedMap = false;
+        int32_t rankUp = -1;  // the rank this match reached; -1 when it reached none
     };
 
     AutoplayRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed);
@@ -39,29 +46,22 @@ class AutoplayRunner {
     // One match on `scene` (an arena scene), or on the save's Survival map
     // when empty. None when the scene cannot be set up.
     std::optional<Result> PlayMatch(const std::string& scene, bool fast);
-    // `matches` matches, a line each and a summary on `out`; the process
-    // exit code.
+    // `matches` matches, a line each and a summary on `out`, ending on the
+    // next main menu (which pays the last match's gold); the process exit
+    // code.
     int Run(int matches, const std::string& scene, bool fast, std::FILE* out);
+    // The main menu of the save's Survival map, after the last match.
+    bool ReachSaveMenu();
 
     static std::string Line(int number, const Result& r);
 
   private:
-    static constexpr int kMenuWaitFrames = 600;  // the first menu waits up to 4 s for its services
-
-    bool LoadArena(const std::string& scene);
     bool MenuUp(const std::string& scene) const;
     bool WaitForMenu(const std::string& scene);
-    void AwaitRemoteConfig();
     bool ReachMenu(const std::string& scene, int map);
-    void Frame(bool fast);
-    // Taps the close mark of the revive offer, or of a popup that stands
-    // between the results and the menu, at most twice a second.
-    void Dismiss(PopupBase* popup, const char* button);
-    void LeaveResults();
+    bool TapPlay();
+    void PlayToTheEnd(Result& r, bool fast);
+    void Book(Result& r, int32_t rankBefore);
 
-    Engine& engine_;
-    ScriptedPointer& pointer_;
-    uint64_t seed_;
-    double simulated_ = 0;
-    double lastTap_ = -1;  // simulated time of the last tap on a popup
+    std::optional<Career> careerStart_;  // at the first match's menu
 };

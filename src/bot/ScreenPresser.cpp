@@ -5,17 +5,13 @@
 #include "platform/input/ScriptedPointer.h"
 #include "platform/ui/RectTransform.h"
 
-namespace {
-
-GameObject* FindShown(GameObject* root, const std::string& name) {
+GameObject* ScreenPresser::FindShown(GameObject* root, const std::string& name) {
     if (!root || !root->activeInHierarchy()) return nullptr;
     if (root->name() == name) return root;
     for (int i = 0; i < root->childObjectCount(); ++i)
         if (GameObject* found = FindShown(root->childObject(i), name)) return found;
     return nullptr;
 }
-
-}  // namespace
 
 bool ScreenPresser::Tap(GameObject* widget) {
     if (!widget || !widget->activeInHierarchy()) return false;

@@ -15,6 +15,9 @@ class ScreenPresser {
     bool Tap(GameObject* widget);
     // Taps the first shown object named `name` under `root`, depth first.
     bool TapNamed(GameObject* root, const std::string& name);
+    // The first shown object named `name` under `root`, depth first; null
+    // when none shows.
+    static GameObject* FindShown(GameObject* root, const std::string& name);
 
   private:
     ScriptedPointer& pointer_;

@@ -4,6 +4,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "presentation/CityLook.h"
+#include "presentation/TransparentBuilding.h"
 
 namespace {
 
@@ -52,6 +53,7 @@ void CityBuilder::Build(const SceneLayout& layout, Transform* parent) {
     for (const auto& b : layout.buildings) {
         GameObject* building = Box(b.name, city->transform(), b.center, b.size, buildingLayer);
         CityLook::Building(building->transform(), b.size, b.color, b.roofColor);
+        if (b.seeThrough) TransparentBuilding::Attach(building->transform(), b.size);
     }
     // The arena's edge: walls the fighters cannot leave through.
     const float h = 3, t = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 #include "match/AllNodes.h"
 #include "match/CharacterBase.h"
@@ -420,8 +421,10 @@ void GameManager::ReloadGamePlay(bool reloadStartBigger) {
     sortedDataForUI.clear();
     GameSave& save = Save();
     const GameMode_Save* record = ModeRecord(save.idMode);
-    ChangeGold(save.goldIcrease, "EndGame_" + (record ? record->name : std::string("Error")), true);
-    save.goldIcrease = 0;
+    // Cleared before the payment writes the save: a crash after that write
+    // must not pay the same gold again at the next start.
+    const int32_t pending = std::exchange(save.goldIcrease, 0);
+    ChangeGold(pending, "EndGame_" + (record ? record->name : std::string("Error")), true);
 }
 
 void GameManager::ChangeGold(int32_t amount, const std::string& nameEvent, bool isFirebase) {

@@ -30,6 +30,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/ui/TweenPosition.h"
+#include "presentation/ClearViewer.h"
 #include "screens/GUIManager.h"
 #include "screens/ScreenScene.h"
 #include "services/AppFlyerService.h"
@@ -122,6 +123,7 @@ void BuildCameraRig(const SceneLayout::CameraFraming& framing, Transform* player
     view->transform()->SetLocalPosition(framing.cameraLocalPosition);
     auto* camera = view->AddComponent<Camera>();
     camera->fieldOfView = framing.fieldOfView;
+    view->AddComponent<ClearViewer>();
     GameObject* shot = GameObject::Create("Shot Camera", rig->transform());
     shot->SetActive(false);
     auto* follower = rig->AddComponent<camFollower>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "TestWorld.h"
@@ -7,17 +9,24 @@
 #include "match/MatchScene.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/ui/Text.h"
+#include "screens/FormGamePlay.h"
+#include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 
 namespace {
 
 // The bot against two opponents on map 0, none waiting: a short match.
 struct ShortMatch : TestWorld {
-    explicit ShortMatch(uint64_t seed) : TestWorld(seed) {
+    explicit ShortMatch(uint64_t seed) : TestWorld(seed) { SetUp(3); }
+    // A restart on the data folder of an earlier world.
+    ShortMatch(uint64_t seed, const std::string& folder) : TestWorld(seed, folder) { SetUp(3); }
+    void SetUp(int fighters) {
         std::string error;
         if (!GameContent::Load(ARENA_CONTENT_DIR, error)) ADD_FAILURE() << error;
         Data_Map& map = GameContent::instance().listMap[0];
-        map.maxAI = map.amountAI = 3;
+        map.maxAI = map.amountAI = fighters;
         DataLoader::isLoaded = false;
         DataLoader::gameSave = nullptr;
         DataLoader::gameSave_BackUp = nullptr;
@@ -26,6 +35,9 @@ struct ShortMatch : TestWorld {
     }
     AutoplayRunner::Result Play() {
         AutoplayRunner runner(engine(), pointer(), 3);
+        return Play(runner);
+    }
+    AutoplayRunner::Result Play(AutoplayRunner& runner) {
         runner.matchLimit = 240;
         auto r = runner.PlayMatch("FormGamePlay_0", true);
         EXPECT_TRUE(r.has_value());
@@ -64,6 +76,65 @@ TEST(BotMatch, TheSameSeedPlaysTheSameMatch) {
         second = AutoplayRunner::Line(1, world.Play());
     }
     EXPECT_EQ(first, second);
+}
+
+TEST(BotMatch, RevivesByVideoAndBooksTheTripledGold) {
+    // A player who always watches: the revive video, then the x3 video.
+    // Seven opponents make a death likely; the first seed with one serves.
+    for (uint64_t seed = 3; seed < 12; ++seed) {
+        ShortMatch world(seed);
+        world.SetUp(8);
+        AutoplayRunner runner(world.engine(), world.pointer(), seed);
+        runner.answerer().chances.goldRevive = 0;
+        runner.answerer().chances.videoRevive = 1;
+        runner.answerer().chances.x3Video = 1;
+        AutoplayRunner::Result r = world.Play(runner);
+        ASSERT_FALSE(r.timedOut);
+        if (r.videoRevives == 0) continue;
+        EXPECT_EQ(r.videoRevives, 1) << "a video revive is the last one";
+        EXPECT_EQ(r.goldRevives, 0);
+        ASSERT_TRUE(r.x3);
+        EXPECT_GT(r.pointGold, 0);
+        EXPECT_EQ(r.goldBooked, 3 * r.pointGold);
+        EXPECT_EQ(DataLoader::gameSave->amountVideo, 2);
+        // The next arena start pays it.
+        ASSERT_TRUE(runner.ReachSaveMenu());
+        EXPECT_EQ(DataLoader::gameSave->gold, r.goldBooked);
+        EXPECT_EQ(DataLoader::gameSave->goldIcrease, 0);
+        return;
+    }
+    FAIL() << "no seed gave the bot a death to revive from";
+}
+
+TEST(BotMatch, ARestartOnTheSameDataFolderShowsTheGoldAndRankTheRunEndedWith) {
+    std::string folder = (std::filesystem::temp_directory_path() / "arena-bot-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    int32_t gold = 0, rank = 0;
+    std::string scene;
+    {
+        ShortMatch world(4, folder);
+        AutoplayRunner runner(world.engine(), world.pointer(), 4);
+        runner.answerer().chances.x3Video = 1;
+        world.Play(runner);
+        ASSERT_TRUE(runner.ReachSaveMenu());
+        gold = DataLoader::gameSave->gold;
+        rank = DataLoader::gameSave->rank;
+        scene = SceneManager::activeSceneName();
+        EXPECT_GT(gold, 0);
+    }
+    {
+        ShortMatch world(4, folder);
+        world.LoadScene(scene);
+        world.Step(2);
+        ASSERT_TRUE(DataLoader::isLoaded);
+        EXPECT_EQ(DataLoader::gameSave->gold, gold);
+        EXPECT_EQ(DataLoader::gameSave->rank, rank);
+        GUIManager* gui = GUIManager::instance.get();
+        ASSERT_TRUE(gui && gui->formGamePlay && gui->formGamePlay->txt_Gold);
+        EXPECT_EQ(gui->formGamePlay->txt_Gold->text, std::to_string(gold));
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 
 }  // namespace

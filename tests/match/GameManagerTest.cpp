@@ -11,6 +11,7 @@
 #include "persistence/DataLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/json/Json.h"
 #include "platform/render/Texture2D.h"
 #include "platform/storage/StoredSettings.h"
 #include "screens/GUIManager.h"
@@ -133,6 +134,10 @@ TEST(ReloadGamePlay, PaysThePendingGoldOnce) {
     EXPECT_EQ(world.save().gold, before + 40);
     EXPECT_EQ(world.save().goldIcrease, 0);
     EXPECT_FALSE(world.gm().isStartBigger);
+    // The write that pays it clears it too: a crash after it cannot pay twice.
+    Json stored = Json::parse(StoredSettings::GetString("GameSave"));
+    EXPECT_EQ(stored["gold"], before + 40);
+    EXPECT_EQ(stored["goldIcrease"], 0);
 }
 
 TEST(PlayGame, StartingBiggerGivesThreePointsAndLevelFourOnTheFirstKill) {

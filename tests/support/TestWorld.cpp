@@ -20,6 +20,15 @@ TestWorld::TestWorld(uint64_t seed) {
     std::string pattern = (std::filesystem::temp_directory_path() / "arena-test-XXXXXX").string();
     if (!mkdtemp(pattern.data())) std::abort();
     dataFolder_ = pattern;
+    Open(seed);
+}
+
+TestWorld::TestWorld(uint64_t seed, const std::string& dataFolder)
+    : dataFolder_(dataFolder), ownsFolder_(false) {
+    Open(seed);
+}
+
+void TestWorld::Open(uint64_t seed) {
     Debug::SetEchoToStderr(std::getenv("ARENA_TEST_LOG") != nullptr);
     Application::SetDataPath(dataFolder_);
     Application::SetContentPath(ARENA_CONTENT_DIR);
@@ -39,7 +48,7 @@ TestWorld::~TestWorld() {
     engine_.reset();
     StoredSettings::Close();
     std::error_code ec;
-    std::filesystem::remove_all(dataFolder_, ec);
+    if (ownsFolder_) std::filesystem::remove_all(dataFolder_, ec);
 }
 
 void TestWorld::Frame(double dt) {

@@ -13,6 +13,8 @@
 class TestWorld {
   public:
     explicit TestWorld(uint64_t seed = 12345);
+    // On an existing data folder, which is left in place (a restart).
+    TestWorld(uint64_t seed, const std::string& dataFolder);
     ~TestWorld();
     TestWorld(const TestWorld&) = delete;
     TestWorld& operator=(const TestWorld&) = delete;
@@ -29,7 +31,10 @@ class TestWorld {
     void LoadScene(const std::string& name);
 
   private:
+    void Open(uint64_t seed);
+
     std::string dataFolder_;
+    bool ownsFolder_ = true;
     std::unique_ptr<Engine> engine_;
     HeadlessBackend* backend_ = nullptr;
 };

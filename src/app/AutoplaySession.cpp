@@ -1,0 +1,109 @@
+#include "app/AutoplaySession.h"
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "match/GameManager.h"
+#include "match/PlayerController.h"
+#include "persistence/DataLoader.h"
+#include "persistence/SaveDate.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/render/RenderSystem.h"
+#include "screens/GUIManager.h"
+#include "services/FireBaseManager.h"
+
+AutoplaySession::AutoplaySession(Engine& engine, ScriptedPointer& pointer, uint64_t seed)
+    : engine_(engine), pointer_(pointer), seed_(seed), answerer_(pointer, seed) {
+    // The save's clock follows simulated time, as a player's phone follows
+    // the player's: the interstitials' pacing and every stored date then
+    // come out the same on every run of a seed, however fast it runs.
+    const LocalDateTime start = SaveDate::Now();
+    SaveDate::SetClock(
+        [this, start] { return start + std::chrono::seconds(static_cast<int64_t>(simulated_)); });
+    // Nobody sees the fighters' poses or their labels.
+    if (auto* render = engine.GetSystem<RenderSystem>()) {
+        render->posesRigs = false;
+        render->placesLabels = false;
+    }
+}
+
+AutoplaySession::~AutoplaySession() {
+    SaveDate::SetClock(nullptr);
+}
+
+void AutoplaySession::Frame(bool fast) {
+    if (!fast) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+    engine_.Frame(kFrame);
+    simulated_ += kFrame;
+}
+
+bool AutoplaySession::RunUntil(const std::function<bool()>& done, int frames) {
+    for (int i = 0; i < frames; ++i) {
+        if (done()) return true;
+        answerer_.Step(simulated_);
+        Frame(true);
+    }
+    return done();
+}
+
+bool AutoplaySession::LoadScene(const std::string& scene) {
+    Ref<GUIManager> previous = GUIManager::instance;
+    SceneManager::LoadScene(scene);
+    for (int i = 0; i < 10; ++i) {
+        Frame(true);
+        GUIManager* gui = GUIManager::instance.get();
+        if (gui && gui != previous.get() && gui->playerInstance && GameManager::instance &&
+            DataLoader::isLoaded && SceneManager::activeSceneName() == scene)
+            return true;
+    }
+    return false;
+}
+
+// Waiting without frames keeps the frame the first menu opens on, and so a
+// seeded run, the same every time.
+void AutoplaySession::AwaitRemoteConfig() {
+    FireBaseManager* fb = FireBaseManager::me.get();
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (fb && !fb->is_result_fetch_result && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+}
+
+// The results popup shows a moment after the end; it leaves through the x3
+// video, or its continue button (shown after its own delay), the rating
+// popup and an interstitial, to the next scene.
+// The booking is read from the save, which outlives the scene: the gold and
+// the pending gold together (the next scene pays the one into the other),
+// and the count of watched videos for the x3.
+AutoplaySession::Booked AutoplaySession::LeaveResults() {
+    const int64_t gold = ReadCareer().gold;
+    const int32_t videos = DataLoader::gameSave ? DataLoader::gameSave->amountVideo : 0;
+    Ref<GUIManager> gui = GUIManager::instance;
+    RunUntil([&gui] { return !gui || gui->async; });
+    Booked booked;
+    booked.gold = int32_t(ReadCareer().gold - gold);
+    booked.x3 = DataLoader::gameSave && DataLoader::gameSave->amountVideo > videos;
+    return booked;
+}
+
+AutoplaySession::Career AutoplaySession::ReadCareer() {
+    Career c;
+    if (!DataLoader::gameSave) return c;
+    const GameSave& save = *DataLoader::gameSave;
+    c.gold = int64_t(save.gold) + save.goldIcrease;
+    c.rank = save.rank;
+    return c;
+}
+
+std::string AutoplaySession::CareerLine(const Totals& t, const Career& start, const Career& end) {
+    char text[320];
+    std::snprintf(text, sizeof text,
+                  "career: gold earned %lld (%d x3 videos), %lld spent on %d gold revives, "
+                  "%d video revives; gold %lld -> %lld, rank %d -> %d",
+                  static_cast<long long>(t.goldEarned), t.x3Videos,
+                  static_cast<long long>(t.goldSpent), t.goldRevives, t.videoRevives,
+                  static_cast<long long>(start.gold), static_cast<long long>(end.gold), start.rank,
+                  end.rank);
+    return text;
+}

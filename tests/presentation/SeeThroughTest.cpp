@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "TestWorld.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/physics/BoxCollider.h"
+#include "platform/physics/SphereCollider.h"
+#include "platform/render/Material.h"
+#include "platform/render/MeshRenderer.h"
+#include "presentation/CityLook.h"
+#include "presentation/ClearViewer.h"
+#include "presentation/TransparentBuilding.h"
+
+namespace {
+
+constexpr Vector3 kSize{4, 6, 4};
+
+// A building as the city builds it: a solid block on the building layer with
+// its look (walls and roof) underneath.
+GameObject* Building(const std::string& name, Vector3 at, Transform* parent = nullptr) {
+    GameObject* b = GameObject::Create(name, parent);
+    b->SetLayer(13);
+    b->transform()->SetPosition(at + Vector3(0, kSize.y / 2, 0));
+    b->AddComponent<BoxCollider>()->SetSize(kSize);
+    CityLook::Building(b->transform(), kSize, Color::white(), Color(0.6f, 0.3f, 0.2f, 1));
+    return b;
+}
+
+MeshRenderer* Look(GameObject* b) {
+    return b->GetComponentInChildren<MeshRenderer>();
+}
+
+bool Faded(GameObject* b) {
+    for (const auto& m : Look(b)->sharedMaterials())
+        if (!m->isTransparent() || m->zWrite() || m->color().a != 0.4f) return false;
+    return true;
+}
+
+bool Opaque(GameObject* b) {
+    for (const auto& m : Look(b)->sharedMaterials())
+        if (m->isTransparent() || !m->zWrite() || m->color().a != 1.0f) return false;
+    return true;
+}
+
+TEST(ClearViewer, FadesTheBuildingInViewAndRestoresTheOneItLeaves) {
+    TestWorld world;
+    GameObject* west = Building("West", {-10, 0, 10});
+    GameObject* east = Building("East", {10, 0, 10});
+    GameObject* eye = GameObject::Create("Eye");
+    eye->AddComponent<ClearViewer>();
+    auto lookAt = [&](float x) {
+        eye->transform()->SetPosition({x, 3, 0});
+        world.Step(0.04);
+    };
+
+    lookAt(-10);
+    EXPECT_TRUE(Faded(west));
+    EXPECT_TRUE(Opaque(east));
+    const Color roof = Look(west)->sharedMaterials()[1]->color();
+    EXPECT_FLOAT_EQ(roof.r, 0.6f) << "fading keeps the roof's colour";
+
+    lookAt(10);  // straight from one onto the other: both change in one step
+    EXPECT_TRUE(Opaque(west));
+    EXPECT_TRUE(Faded(east));
+
+    lookAt(0);  // nothing in view
+    EXPECT_TRUE(Opaque(west));
+    EXPECT_TRUE(Opaque(east));
+    EXPECT_TRUE(eye->GetComponent<ClearViewer>()->OldMat.empty());
+}
+
+TEST(TransparentBuilding, OnlyThePlayerInsideTheVolumeMakesTheBuildingSeeThrough) {
+    TestWorld world;
+    // Scenes build their city while still inactive.
+    GameObject* city = GameObject::Create("City");
+    city->SetActive(false);
+    GameObject* b = Building("Block", {0, 0, 0}, city->transform());
+    TransparentBuilding::Attach(b->transform(), kSize);
+    city->SetActive(true);
+    const auto normal = Look(b)->sharedMaterials();
+    for (const char* tag : {"Leader", "Player"}) {
+        GameObject* fighter = GameObject::Create(tag);
+        fighter->SetTag(tag);
+        fighter->transform()->SetPosition({0, 1, -20});
+        fighter->AddComponent<SphereCollider>()->SetRadius(0.5f);
+        world.Step(0.04);
+        // Close behind the block, where it hides the fighter from the camera.
+        fighter->transform()->SetPosition({0, 1, kSize.z / 2 + 3});
+        world.Step(0.04);
+        if (std::string(tag) == "Leader") {
+            EXPECT_EQ(Look(b)->sharedMaterials(), normal) << "another fighter changes nothing";
+        } else {
+            EXPECT_TRUE(Faded(b));
+            EXPECT_FLOAT_EQ(Look(b)->sharedMaterials()[1]->color().r, 0.6f);
+        }
+        fighter->transform()->SetPosition({0, 1, -20});
+        world.Step(0.04);
+        EXPECT_EQ(Look(b)->sharedMaterials(), normal);
+        EXPECT_TRUE(Opaque(b));
+    }
+}
+
+}  // namespace
