@@ -27,9 +27,10 @@ constexpr float kLap = 25;             // seconds for the player's circle
 
 // A Zombie City day on the shipped scene with 30 zombies on the field: day 0
 // retuned to hold 31 fighters with the player and an endless stream behind.
-// Nothing is drawn, posed or labelled, as in the headless bot's runs. The
-// player circles the centre, cannot die, and kills a zombie in play every
-// half second, so the chase, the bites, deaths and respawns all run.
+// Nothing is drawn, posed, labelled or faded, as in the headless bot's
+// runs. The player circles the centre, cannot die, and kills a zombie in
+// play every half second, so the chase, the bites, deaths and respawns all
+// run.
 class Day {
   public:
     Day() : world_(std::make_unique<TestWorld>(11)) {
@@ -45,6 +46,7 @@ class Day {
         // Headless runs draw nothing, pose no rigs and place no labels, as the bot's.
         world_->engine().GetSystem<RenderSystem>()->posesRigs = false;
         world_->engine().GetSystem<RenderSystem>()->placesLabels = false;
+        world_->engine().GetSystem<RenderSystem>()->fadesBuildings = false;
         world_->LoadScene("FormZombieCity");
         world_->Frame();
         DataLoader::gameSave->idMode = 2;
