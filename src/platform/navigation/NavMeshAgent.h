@@ -84,7 +84,9 @@ class NavMeshAgent : public Component {
     uint64_t writtenVersion_ = 0;
     float writtenYaw_ = 0;
     bool yawKnown_ = false;
-    float flatScale_ = 1;    // the larger of the x and z scales, per step
-    float heightScale_ = 1;  // the y scale, per step
-    bool coasts_ = false;    // free to go on at its velocity between steerings
+    float flatScale_ = 1;       // the larger of the x and z scales, per step
+    float heightScale_ = 1;     // the y scale, per step
+    bool coasts_ = false;       // free to go on at its velocity between steerings
+    Vector3 headedVelocity_{};  // the velocity `heading_` (degrees) was taken from
+    float heading_ = 0;
 };

@@ -353,7 +353,12 @@ void NavigationWorld::WriteBack(NavMeshAgent& a, float dt, float ahead) {
         a.yawKnown_ = a.yawKnown_ && untouched;
     } else {
         float yaw = a.yawKnown_ && untouched ? a.writtenYaw_ : t->eulerAngles().y;
-        float turn = Mathf::DeltaAngle(yaw, std::atan2(v.x, v.z) * Mathf::Rad2Deg);
+        // Between steerings the velocity, and so the heading, stays the same.
+        if (v.x != a.headedVelocity_.x || v.z != a.headedVelocity_.z) {
+            a.headedVelocity_ = v;
+            a.heading_ = std::atan2(v.x, v.z) * Mathf::Rad2Deg;
+        }
+        float turn = Mathf::DeltaAngle(yaw, a.heading_);
         float most = a.angularSpeed_ * dt;
         turn = std::clamp(turn, -most, most);
         if (turn != 0) {
