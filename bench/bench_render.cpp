@@ -1,37 +1,59 @@
-// Frames of the first arena in a real window under software GL at 540 x 960:
-// a new player's first match (the tutorial hands straight over to it), with
-// its city, fighters, indicators and HUD.
+// Frames of a Survival match in a real window under software GL at 540 x 960:
+// each arena's city, all its fighters (posed, dressed, labelled), their
+// shadows, indicators and the HUD, with the bot playing the player through
+// the window's scripted pointer. The match starts from the arena's main menu
+// with its play button, as a player starts it, and is timed after it has
+// run for a few seconds.
 // Without DISPLAY it starts its own Xvfb; with no X server at all it says
-// so and skips.
+// so and skips. `--screenshot=PREFIX` writes the last timed frame of each
+// map as PREFIX<map>.png, to compare the look before and after a change.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "bot/Bot.h"
+#include "bot/ScreenPresser.h"
+#include "match/GameManager.h"
 #include "match/MatchScene.h"
+#include "match/PlayerController.h"
+#include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/UISystem.h"
+#include "screens/FormGamePlay.h"
+#include "screens/GUIManager.h"
 #include "screens/ScreenScene.h"
+#include "services/FireBaseManager.h"
 
 #ifndef ARENA_CONTENT_DIR
 #define ARENA_CONTENT_DIR "content"
 #endif
 
 namespace {
+
+constexpr double kFrame = 1.0 / 60;
+constexpr int kWarmUpFrames = 180;  // three seconds of play before timing
+
+std::string screenshotPrefix;
 
 // An Xvfb of our own for the length of the run, when none is given.
 struct OwnDisplay {
@@ -43,7 +65,51 @@ struct OwnDisplay {
     }
 };
 
-void BM_FirstArenaFrame(benchmark::State& state) {
+// CPU time of every thread of the process (the driver's rasteriser threads
+// too), in milliseconds: steadier than wall time on a busy machine.
+double ProcessCpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
+}
+
+bool MenuUp(const std::string& scene) {
+    GUIManager* gui = GUIManager::instance.get();
+    return gui && gui->formGamePlay && gui->formGamePlay->isOpened &&
+           gui->formGamePlay->isMainMenu && !gui->async && gui->obj_BlockInput &&
+           !gui->obj_BlockInput->activeSelf() && SceneManager::activeSceneName() == scene;
+}
+
+// Loads the arena, waits for its menu and presses play; false when the
+// match does not start within a few seconds.
+bool StartMatch(Engine& engine, ScriptedPointer& pointer, int map) {
+    const std::string scene = "FormGamePlay_" + std::to_string(map);
+    auto awaitMenu = [&] {
+        SceneManager::LoadScene(scene);
+        for (int i = 0; i < 600 && !MenuUp(scene); ++i) {
+            if (FireBaseManager* fb = FireBaseManager::me.get(); fb && !fb->is_result_fetch_result)
+                std::this_thread::sleep_for(std::chrono::milliseconds(2));
+            engine.Frame(kFrame);
+        }
+        return MenuUp(scene);
+    };
+    if (!awaitMenu()) return false;
+    // The menu sets up the save's map: a fresh save's is map 0, so the
+    // arena comes again with this map's own fighters.
+    auto& modes = DataLoader::gameSave->gameMode;
+    if (!modes || modes->size() < 2) return false;
+    (*modes)[1].idMap = map;
+    if (!awaitMenu()) return false;
+    GUIManager& gui = *GUIManager::instance;
+    for (int i = 0; i < 600 && !GameManager::instance->isGameRunning; ++i) {
+        if (i % 30 == 0)
+            ScreenPresser(pointer).TapNamed(gui.formGamePlay->gameObject(), "BtnStart");
+        engine.Frame(kFrame);
+    }
+    return GameManager::instance->isGameRunning;
+}
+
+void BM_ArenaMatchFrame(benchmark::State& state) {
     static OwnDisplay display;
     Debug::SetEchoToStderr(false);
     Application::SetContentPath(ARENA_CONTENT_DIR);
@@ -56,41 +122,76 @@ void BM_FirstArenaFrame(benchmark::State& state) {
         state.SkipWithError(error.c_str());
         return;
     }
+    Random::InitState(7);
     Engine engine;
     SdlBackend::Options options;
     options.contentPath = ARENA_CONTENT_DIR;
-    auto backend = SdlBackend::Create(options, error);
-    if (!backend) {
+    auto created = SdlBackend::Create(options, error);
+    if (!created) {
         state.SkipWithError(("no window, benchmark skipped: " + error).c_str());
         return;
     }
-    engine.AddSystem(std::move(backend));
+    SdlBackend* backend = engine.AddSystem(std::move(created));
     InstallPlatformSystems(engine);
     MatchScene::Register();
     ScreenScene::Register();
-    SceneManager::LoadScene(ScreenScene::kStartUpScene);
-    // The start-up scene routes on through the tutorial to the arena's match.
-    for (int i = 0; i < 300; ++i) engine.Frame(1.0 / 60);
+    const int map = static_cast<int>(state.range(0));
+    if (!StartMatch(engine, backend->pointer(), map)) {
+        state.SkipWithError(("the match did not start on map " + std::to_string(map)).c_str());
+        return;
+    }
+    Bot bot(backend->pointer(), 7);
+    auto play = [&] {
+        if (GUIManager::instance->playerInstance && GUIManager::instance->playerInstance->Hp > 0)
+            bot.Step();
+        engine.Frame(kFrame);
+    };
+    for (int i = 0; i < kWarmUpFrames; ++i) play();
 
     std::vector<double> ms;
+    const double cpuStart = ProcessCpuMs();
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        engine.Frame(1.0 / 60);
+        play();
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
     }
+    const double cpuMs = (ProcessCpuMs() - cpuStart) / double(ms.size());
+    if (!screenshotPrefix.empty()) {
+        backend->RequestScreenshot(screenshotPrefix + std::to_string(state.range(0)) + ".png");
+        play();
+    }
     std::sort(ms.begin(), ms.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
+    state.counters["cpu_ms_all_threads"] = cpuMs;
+    state.counters["fighters"] = double(GUIManager::instance->listAllChar.size());
     state.counters["slots_drawn"] = double(RenderSystem::Current()->lastDrawCount());
     state.counters["widgets"] = double(UISystem::Current()->Collect().size());
     engine.NotifyQuit();
     StoredSettings::Close();
     std::filesystem::remove_all(data);
 }
-BENCHMARK(BM_FirstArenaFrame)->Iterations(300)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ArenaMatchFrame)
+    ->DenseRange(0, 2)
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    const char* flag = "--screenshot=";
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], flag, std::strlen(flag)) == 0) {
+            screenshotPrefix = argv[i] + std::strlen(flag);
+            std::copy(argv + i + 1, argv + argc + 1, argv + i);
+            --argc;
+            break;
+        }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -317,17 +317,20 @@ CITIES = 73  # 73 × 5 days reach the Day Z level 364
 
 
 def cities():
+    # Ordinary days ramp gently, so the first ones are easy wins while the
+    # upgrades are learnt; each city's fifth day brings the boss with a crowd
+    # of fast zombies, the real fight. A won day lasts a minute or more.
     out = []
     for c in range(CITIES):
         days = []
         for d in range(5):
             boss = d == 4
-            amount = min(150, 12 + 4 * d + 5 * c + (6 if boss else 0))
-            alive = min(30, 6 + d + 2 * c, amount + 1)
+            amount = min(150, 16 + 4 * d + 5 * c + (36 + 6 * c if boss else 0))
+            alive = min(30, 6 + d + 2 * c + (10 if boss else 0), amount + 1)
+            speed = min(2.6, 1.8 + 0.2 * c) if boss else min(1.6, 0.8 + 0.03 * c + 0.02 * d)
             days.append({
-                "amountEnemy": amount, "maxEnemyExist": alive,
-                "multi_Speed": round(min(1.6, 0.8 + 0.03 * c + 0.02 * d), 2),
-                "rate_Dog": min(30, 5 * c + 3 * d), "rate_MiniBoss": min(30, 4 * c + 2 * d),
+                "amountEnemy": amount, "maxEnemyExist": alive, "multi_Speed": round(speed, 2),
+                "rate_Dog": min(30, 5 * c + 4 * d), "rate_MiniBoss": min(30, 4 * c + 4 * d),
                 "AI": 9,
             })
         out.append({"listLevel": days})

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "bot/Bot.h"
 #include "bot/ScreenPresser.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
@@ -23,41 +22,10 @@ int MapOfScene(const std::string& scene) {
     return map >= 0 && map < static_cast<int>(GameContent::instance().listMap.size()) ? map : -1;
 }
 
-GameMode_Save* Survival() {
-    auto& modes = DataLoader::gameSave->gameMode;
-    return modes && modes->size() > 1 ? &(*modes)[1] : nullptr;
-}
-
-std::string SaveMapScene() {
-    GameMode_Save* survival = DataLoader::isLoaded ? Survival() : nullptr;
-    return "FormGamePlay_" + std::to_string(survival ? std::max(survival->idMap, 0) : 0);
-}
-
 }  // namespace
 
 AutoplayRunner::AutoplayRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed)
     : AutoplaySession(engine, pointer, seed) {}
-
-bool AutoplayRunner::MenuUp(const std::string& scene) const {
-    GUIManager* gui = GUIManager::instance.get();
-    return gui && gui->formGamePlay && gui->formGamePlay->isOpened &&
-           gui->formGamePlay->isMainMenu && !gui->async && gui->obj_BlockInput &&
-           !gui->obj_BlockInput->activeSelf() && SceneManager::activeSceneName() == scene;
-}
-
-// The menu of `scene`, with whatever the player meets on the way answered;
-// false when it came back in another arena, or not at all.
-bool AutoplayRunner::WaitForMenu(const std::string& scene) {
-    AwaitRemoteConfig();
-    bool elsewhere = false;
-    RunUntil([&] {
-        GUIManager* gui = GUIManager::instance.get();
-        elsewhere = SceneManager::activeSceneName() != scene && gui && gui->formGamePlay &&
-                    gui->formGamePlay->isOpened && !gui->async;
-        return elsewhere || MenuUp(scene);
-    });
-    return !elsewhere && MenuUp(scene);
-}
 
 // The main menu of `scene` with the save's Survival record on `map`. After
 // a match its end brings the menu back on its own; otherwise the scene is
@@ -80,10 +48,6 @@ bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
         if (GameMode_Save* survival = Survival(); survival && survival->idMap == map) return true;
     }
     return false;
-}
-
-bool AutoplayRunner::ReachSaveMenu() {
-    return DataLoader::isLoaded && WaitForMenu(SaveMapScene());
 }
 
 // Play, as the player presses it: the menu set the match up behind itself.
@@ -125,26 +89,12 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
 }
 
 void AutoplayRunner::PlayToTheEnd(Result& r, bool fast) {
-    GameManager& gm = *GameManager::instance;
     GUIManager& gui = *GUIManager::instance;
     PlayerController& player = *gui.playerInstance;
-    Bot bot(pointer_, seed_ + static_cast<uint64_t>(DataLoader::gameSave->playTime));
     const double start = simulated_;
     const auto wallStart = std::chrono::steady_clock::now();
-    bool dead = false;
-    while (!gm.isGameEnded) {
-        if (simulated_ - start >= matchLimit) {
-            r.timedOut = true;
-            break;
-        }
-        if (!dead && player.Hp <= 0) bot.Reset();
-        if (dead && player.Hp > 0) ++(player.isReborn_VideoAds ? r.videoRevives : r.goldRevives);
-        dead = player.Hp <= 0;
-        // The revive offer, or anything else that opens over the match, comes first.
-        if (!answerer_.Step(simulated_) && !dead) bot.Step();
-        Frame(fast);
-    }
-    bot.Reset();
+    r.timedOut = !Fight(matchLimit, fast, nullptr,
+                        [&] { ++(player.isReborn_VideoAds ? r.videoRevives : r.goldRevives); });
     r.seconds = simulated_ - start;
     r.wallSeconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
@@ -184,11 +134,11 @@ std::string AutoplayRunner::Line(int number, const Result& r) {
 }
 
 int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::FILE* out) {
-    using Clock = std::chrono::steady_clock;
-    const auto wallStart = Clock::now();
+    const auto wallStart = std::chrono::steady_clock::now();
     const double simStart = simulated_;
-    int played = 0, wins = 0, unfinished = 0, unlocked = 0;
-    double places = 0, kills = 0, seconds = 0;
+    int unlocked = 0;
+    double places = 0;
+    Tally tally;
     Totals totals;
     for (int i = 1; i <= matches; ++i) {
         std::optional<Result> r = PlayMatch(scene, fast);
@@ -197,15 +147,9 @@ int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::F
                          scene.empty() ? "the save's map" : scene.c_str());
             return 1;
         }
-        std::fprintf(out, "%s\n", Line(i, *r).c_str());
-        std::fflush(out);
-        ++played;
-        wins += r->won;
-        unfinished += r->timedOut;
+        Report(out, Line(i, *r), r->won, r->timedOut, r->kills, r->seconds, tally);
         unlocked += r->unlockedMap;
         places += r->place + 1;
-        kills += r->kills;
-        seconds += r->seconds;
         totals.goldEarned += r->goldBooked;
         totals.goldSpent += r->goldSpent;
         totals.x3Videos += r->x3;
@@ -214,16 +158,14 @@ int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::F
     }
     // The player stops at the next menu, which has paid the last gold.
     ReachSaveMenu();
-    double wall = std::chrono::duration<double>(Clock::now() - wallStart).count();
-    double n = std::max(played, 1);
     std::fprintf(out,
                  "summary: %d matches, win rate %.0f%%, mean place %.2f, mean kills %.2f, "
                  "mean match %.1f s, %d unfinished\n",
-                 played, 100.0 * wins / n, places / n, kills / n, seconds / n, unfinished);
+                 tally.played, 100 * tally.Mean(tally.wins), tally.Mean(places),
+                 tally.Mean(tally.kills), tally.Mean(tally.seconds), tally.unfinished);
     std::fprintf(out, "%s, maps unlocked %d\n",
                  CareerLine(totals, careerStart_.value_or(Career{}), ReadCareer()).c_str(),
                  unlocked);
-    std::fprintf(out, "speed: %.0f simulated seconds per wall second\n",
-                 (simulated_ - simStart) / std::max(wall, 1e-9));
+    std::fprintf(out, "%s\n", SpeedLine(simStart, wallStart).c_str());
     return 0;
 }

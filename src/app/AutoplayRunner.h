@@ -50,14 +50,9 @@ class AutoplayRunner : public AutoplaySession {
     // next main menu (which pays the last match's gold); the process exit
     // code.
     int Run(int matches, const std::string& scene, bool fast, std::FILE* out);
-    // The main menu of the save's Survival map, after the last match.
-    bool ReachSaveMenu();
-
     static std::string Line(int number, const Result& r);
 
   private:
-    bool MenuUp(const std::string& scene) const;
-    bool WaitForMenu(const std::string& scene);
     bool ReachMenu(const std::string& scene, int map);
     bool TapPlay();
     void PlayToTheEnd(Result& r, bool fast);

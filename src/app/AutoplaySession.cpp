@@ -1,16 +1,20 @@
 #include "app/AutoplaySession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <thread>
 
+#include "bot/Bot.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/SaveDate.h"
 #include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
+#include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 
@@ -71,6 +75,30 @@ void AutoplaySession::AwaitRemoteConfig() {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
 }
 
+bool AutoplaySession::Fight(double limit, bool fast, const std::function<void()>& watch,
+                            const std::function<void()>& revived) {
+    GameManager& gm = *GameManager::instance;
+    PlayerController& player = *GUIManager::instance->playerInstance;
+    Bot bot(pointer_, seed_ + static_cast<uint64_t>(DataLoader::gameSave->playTime));
+    const double start = simulated_;
+    bool dead = false;
+    while (!gm.isGameEnded) {
+        if (simulated_ - start >= limit) {
+            bot.Reset();
+            return false;
+        }
+        if (watch) watch();
+        if (!dead && player.Hp <= 0) bot.Reset();
+        if (dead && player.Hp > 0 && revived) revived();
+        dead = player.Hp <= 0;
+        // The revive offer, or anything else that opens over the match, comes first.
+        if (!answerer_.Step(simulated_) && !dead) bot.Step();
+        Frame(fast);
+    }
+    bot.Reset();
+    return true;
+}
+
 // The results popup shows a moment after the end; it leaves through the x3
 // video, or its continue button (shown after its own delay), the rating
 // popup and an interstitial, to the next scene.
@@ -86,6 +114,60 @@ AutoplaySession::Booked AutoplaySession::LeaveResults() {
     booked.gold = int32_t(ReadCareer().gold - gold);
     booked.x3 = DataLoader::gameSave && DataLoader::gameSave->amountVideo > videos;
     return booked;
+}
+
+GameMode_Save* AutoplaySession::Survival() {
+    auto& modes = DataLoader::gameSave->gameMode;
+    return modes && modes->size() > 1 ? &(*modes)[1] : nullptr;
+}
+
+std::string AutoplaySession::SaveMapScene() {
+    GameMode_Save* survival = DataLoader::isLoaded ? Survival() : nullptr;
+    return "FormGamePlay_" + std::to_string(survival ? std::max(survival->idMap, 0) : 0);
+}
+
+bool AutoplaySession::MenuUp(const std::string& scene) const {
+    GUIManager* gui = GUIManager::instance.get();
+    return gui && gui->formGamePlay && gui->formGamePlay->isOpened &&
+           gui->formGamePlay->isMainMenu && !gui->async && gui->obj_BlockInput &&
+           !gui->obj_BlockInput->activeSelf() && SceneManager::activeSceneName() == scene;
+}
+
+bool AutoplaySession::WaitForMenu(const std::string& scene) {
+    AwaitRemoteConfig();
+    bool elsewhere = false;
+    RunUntil([&] {
+        GUIManager* gui = GUIManager::instance.get();
+        elsewhere = SceneManager::activeSceneName() != scene && gui && gui->formGamePlay &&
+                    gui->formGamePlay->isOpened && !gui->async;
+        return elsewhere || MenuUp(scene);
+    });
+    return !elsewhere && MenuUp(scene);
+}
+
+bool AutoplaySession::ReachSaveMenu() {
+    return DataLoader::isLoaded && WaitForMenu(SaveMapScene());
+}
+
+void AutoplaySession::Report(std::FILE* out, const std::string& line, bool won, bool timedOut,
+                             int kills, double seconds, Tally& tally) {
+    std::fprintf(out, "%s\n", line.c_str());
+    std::fflush(out);
+    ++tally.played;
+    tally.wins += won;
+    tally.unfinished += timedOut;
+    tally.kills += kills;
+    tally.seconds += seconds;
+}
+
+std::string AutoplaySession::SpeedLine(double simStart,
+                                       std::chrono::steady_clock::time_point wallStart) const {
+    const double wall =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    char text[96];
+    std::snprintf(text, sizeof text, "speed: %.0f simulated seconds per wall second",
+                  (simulated_ - simStart) / std::max(wall, 1e-9));
+    return text;
 }
 
 AutoplaySession::Career AutoplaySession::ReadCareer() {

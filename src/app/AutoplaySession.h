@@ -1,6 +1,8 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -8,6 +10,7 @@
 
 class Engine;
 class ScriptedPointer;
+struct GameMode_Save;
 
 // What every autoplay mode shares: frames of 1/60 s of simulated time, the
 // first menu's wait for its services, scene loads, the popups a player
@@ -29,6 +32,13 @@ class AutoplaySession {
         int x3Videos = 0, goldRevives = 0, videoRevives = 0;
     };
 
+    // What every run adds up over its matches for its summary.
+    struct Tally {
+        int played = 0, wins = 0, unfinished = 0;
+        double kills = 0, seconds = 0;  // simulated seconds, summed
+        double Mean(double total) const { return total / (played > 0 ? played : 1); }
+    };
+
     // The save's career now; zero when no save is loaded.
     static Career ReadCareer();
     // "career: gold earned …; gold A -> B, rank C -> D", without a newline.
@@ -36,6 +46,9 @@ class AutoplaySession {
 
     // The player's answers to popups; their chances may be set before a run.
     PopupAnswerer& answerer() { return answerer_; }
+
+    // The main menu of the save's Survival map, after the last match.
+    bool ReachSaveMenu();
 
   protected:
     // Frames that wait for screens rather than play, at most.
@@ -62,9 +75,33 @@ class AutoplaySession {
         int32_t gold = 0;  // pending gold, x3 included
         bool x3 = false;   // the x3 video was watched
     };
+    // Plays the running match with the bot at the pointer (the popups that
+    // open over it answered first) until its end rule; false when `limit`
+    // simulated seconds ran out first. `watch`, when given, runs before
+    // every frame; `revived` each time the player comes back to life.
+    bool Fight(double limit, bool fast, const std::function<void()>& watch,
+               const std::function<void()>& revived);
     // Answers the results popup and what follows it until the next scene
     // begins to load.
     Booked LeaveResults();
+
+    // Writes a match's line to `out` (flushed, so a long run shows its
+    // progress) and adds the match to `tally`.
+    static void Report(std::FILE* out, const std::string& line, bool won, bool timedOut, int kills,
+                       double seconds, Tally& tally);
+    // "speed: N simulated seconds per wall second" since `simStart` and
+    // `wallStart`, without a newline.
+    std::string SpeedLine(double simStart, std::chrono::steady_clock::time_point wallStart) const;
+
+    // The save's Survival record; null without one.
+    static GameMode_Save* Survival();
+    // The arena scene of the save's Survival map.
+    static std::string SaveMapScene();
+    // The arena main menu of `scene` is up and takes input.
+    bool MenuUp(const std::string& scene) const;
+    // The menu of `scene`, with whatever the player meets on the way
+    // answered; false when it came back in another arena, or not at all.
+    bool WaitForMenu(const std::string& scene);
 
     Engine& engine_;
     ScriptedPointer& pointer_;

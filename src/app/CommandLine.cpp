@@ -153,11 +153,24 @@ const std::vector<Option>& Options() {
          Whole<int>(&CommandLine::dumpMatch, "--dump-match", 0, 2, "a map number 0, 1 or 2")},
         {"--autoplay", "N",
          "the bot plays N Survival matches (on --scene, else the\n"
-         "save's map), prints a line each and a summary, and exits;\n"
+         "save's map) or, with --mode zombie, N Zombie City days,\n"
+         "prints a line each and a summary, and exits;\n"
          "without --data-dir it plays on a fresh save that is thrown\n"
          "away, so that the same --seed gives the same lines",
          Whole<int>(&CommandLine::autoplay, "--autoplay", 1, 1000000,
                     "a number of matches (1 or more)")},
+        {"--mode", "M",
+         "what --autoplay plays: survival (the default) or zombie\n"
+         "(N Zombie City days from the save's arena menu)",
+         [](CommandLine& cl, const std::string& v, std::string& error) {
+             if (v != "survival" && v != "zombie") {
+                 error = "--mode takes survival or zombie, not '" + v + "'";
+                 return false;
+             }
+             cl.zombieCity = v == "zombie";
+             cl.modeGiven = true;
+             return true;
+         }},
         {"--help", nullptr, "show this help", Flag(&CommandLine::help)},
     };
     return options;
@@ -210,6 +223,14 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (cl.autoplay && !cl.headless) {
         error = "--autoplay plays without a window; add --headless";
+        return std::nullopt;
+    }
+    if (cl.modeGiven && !cl.autoplay) {
+        error = "--mode chooses what --autoplay plays; add --autoplay N";
+        return std::nullopt;
+    }
+    if (cl.zombieCity && !cl.scene.empty()) {
+        error = "--mode zombie enters Zombie City from the save's arena menu; drop --scene";
         return std::nullopt;
     }
     if (cl.autoplay && !cl.scene.empty() && cl.scene.rfind("FormGamePlay_", 0) != 0) {

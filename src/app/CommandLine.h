@@ -24,7 +24,9 @@ struct CommandLine {
     std::string content;           // design data and scene layouts; empty: the built-in folder
     std::string scene;             // start in this registered scene instead of the start-up one
     std::optional<int> dumpMatch;  // map whose match set-up is printed (headless)
-    std::optional<int> autoplay;   // Survival matches the bot plays, then exit
+    std::optional<int> autoplay;   // matches or days the bot plays, then exit
+    bool zombieCity = false;       // --mode zombie: autoplay plays Zombie City days
+    bool modeGiven = false;
 
     // Parses argv; on a bad option returns nullopt and fills `error` with
     // one line. Numbers are plain decimals ("12", "0.5"): no sign, space,

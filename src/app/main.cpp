@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
+#include "app/ZombieCityRunner.h"
 #include "match/MatchScene.h"
 #include "persistence/GameContent.h"
 #include "platform/PlatformSystems.h"
@@ -121,8 +122,14 @@ int main(int argc, char** argv) {
         }
         ScreenScene::Register();
         if (cl->autoplay) {
-            AutoplayRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
-            int code = runner.Run(*cl->autoplay, cl->scene, cl->fast, stdout);
+            int code = 0;
+            if (cl->zombieCity) {
+                ZombieCityRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
+                code = runner.Run(*cl->autoplay, cl->fast, stdout);
+            } else {
+                AutoplayRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
+                code = runner.Run(*cl->autoplay, cl->scene, cl->fast, stdout);
+            }
             engine.NotifyQuit();
             StoredSettings::Close();
             Debug::CloseLogFile();

@@ -16,6 +16,7 @@
 #include "platform/physics/Physics.h"
 #include "presentation/CharacterModel.h"
 #include "screens/GUIManager.h"
+#include "zombie_city/Corona.h"
 
 namespace {
 
@@ -30,6 +31,9 @@ constexpr float kStrafe = 0.5f;        // seconds of running sideways after a th
 constexpr float kReplanEvery = 0.3f;   // seconds between path plans
 constexpr float kCornerReached = 0.4f;
 constexpr float kGoalMoved = 2;  // units the goal may move before a new plan
+// Zombies bite within 2.5: kept this far off, and run from inside the second.
+constexpr float kBiteKeepAway = 4.5f, kBiteTooClose = 2.8f;
+constexpr float kShakeOff = 1;  // seconds of running from one before it is thrown at
 
 Vector3 Flat3(Vector3 v) {
     return {v.x, 0, v.z};
@@ -65,7 +69,7 @@ Bot::Bot(ScriptedPointer& pointer, uint64_t seed) : pointer_(pointer), rng_(seed
 
 void Bot::Reset() {
     LetGo();
-    holdStill_ = stuckFor_ = detour_ = 0;
+    holdStill_ = stuckFor_ = detour_ = closeFor_ = 0;
 }
 
 void Bot::Step() {
@@ -79,10 +83,18 @@ void Bot::Step() {
     }
     const bool inRange = player->charMinDistance && player->minDistance >= 0 &&
                          player->minDistance < Reach(*player, player->upgradeRangUI);
+    // Zombies that running does not shake off (a wall behind, or one that
+    // cannot come nearer) are thrown at after all, until the bot is clear.
+    const bool close = ZombieWithin(*player, kBiteTooClose);
+    if (!ZombieWithin(*player, kBiteKeepAway))
+        closeFor_ = 0;
+    else if (close)
+        closeFor_ += dt;
+    const bool cornered = close && closeFor_ < kShakeOff;
     if (holdStill_ > 0) {
         holdStill_ -= dt;
         // Standing until the weapon has left the hand.
-        if (WeaponInHand(*player) && (inRange || player->isPlayingAttackAnim)) {
+        if (WeaponInHand(*player) && (inRange || player->isPlayingAttackAnim) && !cornered) {
             LetGo();
             return;
         }
@@ -95,7 +107,7 @@ void Bot::Step() {
             detourDirection_ = Rotate(to, rng_.Range(0, 2) == 0 ? 90.0f : -90.0f);
         }
     }
-    if (inRange && WeaponInHand(*player) && !player->isPlayingAttackAnim) {
+    if (inRange && WeaponInHand(*player) && !player->isPlayingAttackAnim && !cornered) {
         holdStill_ = kThrowHold;
         LetGo();
         return;
@@ -121,8 +133,11 @@ Vector3 Bot::ChooseDirection(const PlayerController& player) {
         want = AroundBuildings(at, want);
     } else {
         GUIManager* gui = GUIManager::instance.get();
-        const bool pickupNear = player.energy == 0 && player.idMinDistance_Energy >= 0 &&
-                                player.minDistance_Energy < kPickupDetour;
+        // Zombie City has no pickups, whatever index the player last noted.
+        const bool pickupNear =
+            player.energy == 0 && player.idMinDistance_Energy >= 0 &&
+            static_cast<size_t>(player.idMinDistance_Energy) < gui->listEnergy.size() &&
+            player.minDistance_Energy < kPickupDetour;
         Energy* pickup =
             pickupNear ? gui->listEnergy[static_cast<size_t>(player.idMinDistance_Energy)].get()
                        : nullptr;
@@ -160,6 +175,9 @@ Vector3 Bot::Toward(Vector3 at, Vector3 goal) {
 Vector3 Bot::Flee(const PlayerController& player) const {
     GUIManager* gui = GUIManager::instance.get();
     const Vector3 at = player.transform()->position();
+    // The last opponent is met, however big: backing off from it for good
+    // would leave the match without an end.
+    const bool lastOne = gui->amountAILeft <= 1;
     Vector3 away, awayAll;
     int reaching = 0;
     for (size_t i = 1; i < gui->listAllChar.size(); ++i) {
@@ -168,15 +186,28 @@ Vector3 Bot::Flee(const PlayerController& player) const {
         Vector3 d = at - f->transform()->position();
         d.y = 0;
         float distance = d.magnitude();
-        float reach = Reach(*f, 0) * kThreatMargin;
+        const bool biter = static_cast<bool>(f->zombie);
+        float reach = biter ? kBiteKeepAway : Reach(*f, 0) * kThreatMargin;
         if (distance >= reach || distance < 1e-3f) continue;
         Vector3 push = d / distance * (reach - distance);
         ++reaching;
         awayAll += push;
-        if (f->Huge > player.Huge + 1e-3f) away += push;
+        if (biter || (f->Huge > player.Huge + 1e-3f && !lastOne)) away += push;
     }
     // Bigger fighters are left alone; so is a crowd.
     return Flat(reaching >= kCrowd ? awayAll : away);
+}
+
+bool Bot::ZombieWithin(const PlayerController& player, float distance) {
+    GUIManager* gui = GUIManager::instance.get();
+    const Vector3 at = Flat3(player.transform()->position());
+    for (size_t i = 1; i < gui->listAllChar.size(); ++i) {
+        const CharacterBase* f = gui->listAllChar[i].get();
+        if (f && f->zombie && f->Hp > 0 && f->gameObject()->activeSelf() &&
+            Vector3::Distance(at, Flat3(f->transform()->position())) < distance)
+            return true;
+    }
+    return false;
 }
 
 Vector3 Bot::AroundBuildings(Vector3 from, Vector3 direction) {

@@ -15,10 +15,12 @@ class ScriptedPointer;
 // pointer: press and drag toward where it wants to run, release to stop
 // (and so throw when an enemy is in range). It throws whenever an enemy is
 // in range and its weapon is in hand, then sidesteps; it backs off from
-// bigger fighters that can reach it and from three or more at once; it
-// takes energy pickups on its way and otherwise runs at the nearest enemy
-// along a path over the navigation mesh. Seeded: the same seed and match
-// give the same play.
+// bigger fighters that can reach it (but not from the last opponent) and
+// from three or more at once, and keeps zombies, which bite at close range,
+// beyond their reach (one that comes closer still is run from rather than
+// thrown at); it takes energy pickups on its way and otherwise runs at the
+// nearest enemy along a path over the navigation mesh. Seeded: the same seed
+// and match give the same play.
 class Bot {
   public:
     explicit Bot(ScriptedPointer& pointer, uint64_t seed = 1);
@@ -32,6 +34,8 @@ class Bot {
     // Where to run on the ground plane; zero to stand still.
     Vector3 ChooseDirection(const PlayerController& player);
     Vector3 Flee(const PlayerController& player) const;
+    // A live zombie is within `distance` of the player.
+    static bool ZombieWithin(const PlayerController& player, float distance);
     Vector3 Toward(Vector3 at, Vector3 goal);
     Vector3 AroundBuildings(Vector3 from, Vector3 direction);
     void Hold(Vector3 direction);
@@ -47,7 +51,8 @@ class Bot {
     float holdStill_ = 0;         // seconds left of standing for a throw
     Vector3 lastAt_;
     float stuckFor_ = 0;
-    float detour_ = 0;  // seconds left of a sideways detour
+    float closeFor_ = 0;  // seconds a zombie has been too close since the bot was clear
+    float detour_ = 0;    // seconds left of a sideways detour
     Vector3 detourDirection_;
     Vector3 goal_, corner_;  // the planned path's goal and its next corner
     float replan_ = 0;

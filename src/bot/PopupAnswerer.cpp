@@ -111,6 +111,12 @@ void PopupAnswerer::Plan(PopupBase& popup, double now) {
         case PopupUI::PopupPause:
             choice_ = Choice::Continue;
             break;
+        case PopupUI::PopupAbility:
+            choice_ = Roll(chances.abilityVideo) ? Choice::Video : Choice::Decline;
+            break;
+        case PopupUI::PopupUnlockZombieCity:
+            choice_ = Roll(chances.unlockVideo) ? Choice::Video : Choice::Close;
+            break;
         default:
             choice_ = Choice::Close;
     }
@@ -130,6 +136,13 @@ void PopupAnswerer::Answer(PopupBase& popup, double now) {
             return;
         case PopupUI::PopupPause:
             if (!Tap(root, "BtnContinue", now)) Tap(root, "BtnClose", now);
+            return;
+        case PopupUI::PopupAbility:
+            AnswerAbility(popup, now);
+            return;
+        case PopupUI::PopupUnlockZombieCity:
+            if (choice_ != Choice::Video || !Tap(root, "BtnVideoAds_Unlock", now))
+                Tap(root, "BtnClose", now);
             return;
         default:
             if (choice_ == Choice::Ok && Tap(root, "BtnOk", now)) return;
@@ -166,7 +179,22 @@ void PopupAnswerer::AnswerResults(PopupBase& popup, double now) {
         if (now - chosenAt_ < kGiveUp) return;
         choice_ = Choice::Continue;
     }
-    Tap(root, "TouchToContinue", now);
+    // The Zombie City views go on to the next day (or the replay) instead.
+    if (!Tap(root, "TouchToContinue", now)) Tap(root, "BtnContinue", now);
+}
+
+// Declining counts only once the day's pause holds; the tap is repeated.
+void PopupAnswerer::AnswerAbility(PopupBase& popup, double now) {
+    GameObject* root = popup.gameObject();
+    if (choice_ == Choice::Video) {
+        if (chosenAt_ < 0) {
+            if (Tap(root, "BtnSelectByVideoAds", now)) chosenAt_ = now;
+            return;
+        }
+        if (now - chosenAt_ < kGiveUp) return;
+        choice_ = Choice::Decline;
+    }
+    Tap(root, "BtnNoThanks", now);
 }
 
 void PopupAnswerer::AnswerRate(PopupBase& popup, double now) {

@@ -23,7 +23,9 @@ class ScriptedPointer;
 //   fails) continue once the continue button shows;
 // - rating: close it, or light one to five stars and confirm;
 // - rank-up and dialogs: confirm or close; the pause page: continue; any
-//   other popup (offers, shops): close.
+//   other popup (offers, shops): close;
+// - Zombie City: the ability offer is taken by video (or declined, and
+//   declined when no video shows), the unlock popup unlocks by video.
 //
 // The same seed and the same screens give the same answers. Call Step once
 // a frame, before the frame runs.
@@ -38,7 +40,9 @@ class PopupAnswerer {
         float waitOut = 0.15f;      // of the declines, the countdown runs out
         float x3Video = 0.4f;       // when the x3 button shows
         float rateClose = 0.5f;
-        float confirm = 0.5f;  // rank-up and dialogs
+        float confirm = 0.5f;    // rank-up and dialogs
+        float abilityVideo = 1;  // the ability offer before a Zombie City day
+        float unlockVideo = 1;   // the Zombie City unlock popup
     };
     Chances chances;
 
@@ -58,6 +62,7 @@ class PopupAnswerer {
     void AnswerRevive(PopupBase& popup, double now);
     void AnswerResults(PopupBase& popup, double now);
     void AnswerRate(PopupBase& popup, double now);
+    void AnswerAbility(PopupBase& popup, double now);
     // Taps the shown object `name` under `root` unless a tap was made less
     // than kTapEvery ago; whether it tapped.
     bool Tap(GameObject* root, const std::string& name, double now);

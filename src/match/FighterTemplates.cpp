@@ -1,5 +1,8 @@
 #include "match/FighterTemplates.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "combat/EffectEntity.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
@@ -19,6 +22,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/PrimitiveFighter.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
 #include "zombie_city/Corona.h"
@@ -62,6 +66,23 @@ void TargetMarkerLook(GameObject& marker) {
     GroundRing(marker, "Ring", kRadius * 1.3f, 0.34f, Color::FromBytes(235, 60, 50, 220));
 }
 
+// The body left lying where the fighter fell, shown instead of the model.
+// It wears the model's body material, so it shows the fighter's dead look.
+void BuildDeadBody(CharacterBase& fighter, const std::shared_ptr<Material>& body) {
+    // On its back, head toward -z, centred where the fighter stood.
+    GameObject* lying = Child(*fighter.obj_Die, "Body", {0, 0.5f, 0.6f * kModelScale});
+    lying->transform()->SetLocalEulerAngles({-90, 0, 0});
+    PrimitiveFighter look = PrimitiveFighter::Build(*lying, Color::gray());
+    look.model->transform()->SetLocalScale(Vector3::one() * kModelScale);
+    for (Renderer* r : lying->GetComponentsInChildren<Renderer>(true)) {
+        std::vector<std::shared_ptr<Material>> slots = r->sharedMaterials();
+        std::replace(slots.begin(), slots.end(), look.body, body);
+        r->SetMaterials(std::move(slots));
+    }
+    // A standing fighter's shadow would lie at the feet, away from the body.
+    if (auto* shadow = lying->GetComponent<BlobShadow>()) shadow->SetEnabled(false);
+}
+
 // The parts every fighter has; the rules class is already on `root`.
 void BuildBody(GameObject& root, CharacterBase& fighter) {
     fighter.Huge = 0.5f;
@@ -79,6 +100,7 @@ void BuildBody(GameObject& root, CharacterBase& fighter) {
     fighter.targetAttack = Child(root, "TargetAttack", {0, 0.05f, 0}, false);
     TargetMarkerLook(*fighter.targetAttack);
     fighter.obj_Die = Child(root, "Die", Vector3::zero(), false);
+    BuildDeadBody(fighter, look.body);
     GameObject* levelUp = Child(root, "LevelUp", {0, 0.2f, 0}, false);
     auto* effect = levelUp->AddComponent<EffectEntity>();
     effect->particleSystem = levelUp->AddComponent<ParticleSystem>();
@@ -113,12 +135,15 @@ void BuildZombie(GameObject& root, bool withHat) {
     obstacle->SetEnabled(false);
     zombie->thisObstacle = obstacle;
     Transform* model = zombie->tran_Rotate->Find("Model");
-    if (!model) return;
+    Transform* body = zombie->obj_Die->transform()->Find("Body/Model");
+    if (!model || !body) return;
     if (withHat) {
         ZombieLook::Slouch(*model);
+        ZombieLook::Slouch(*body);
         zombie->obj_Hat = ZombieLook::HardHat(*model);
     } else {
         ZombieLook::Dog(*model);
+        ZombieLook::Dog(*body);
     }
 }
 
@@ -138,17 +163,6 @@ void BuildRangeRings(GameObject& root, PlayerController& player) {
     flash->to = Vector3::one() * 1.5f;
     flash->duration = 0.25f;
     player.twn_Scale_RangeAttack_Fake = flash;
-}
-
-// The body left lying where the player fell, shown instead of the model.
-void BuildDeadBody(PlayerController& player) {
-    // On its back, head toward -z, centred where the fighter stood.
-    GameObject* lying = Child(*player.obj_Die, "Body", {0, 0.5f, 0.6f * kModelScale});
-    lying->transform()->SetLocalEulerAngles({-90, 0, 0});
-    PrimitiveFighter look = PrimitiveFighter::Build(*lying, Color::gray());
-    look.model->transform()->SetLocalScale(Vector3::one() * kModelScale);
-    // A standing fighter's shadow would lie at the feet, away from the body.
-    if (auto* shadow = lying->GetComponent<BlobShadow>()) shadow->SetEnabled(false);
 }
 
 }  // namespace
@@ -174,7 +188,6 @@ PlayerController* FighterTemplates::CreatePlayer(Transform* parent) {
     BuildBody(*root, *player);
     player->obj_Shield = Child(*root, "Shield", {0, kHeight * 0.5f, 0}, false);
     BuildRangeRings(*root, *player);
-    BuildDeadBody(*player);
     auto* die = root->AddComponent<AudioSource>();
     die->clip = AudioSystem::Clip("die_player");
     player->audio_Die = die;

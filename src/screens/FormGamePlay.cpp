@@ -10,6 +10,7 @@
 #include "match/camFollower.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
+#include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
@@ -308,7 +309,7 @@ void FormGamePlay::BtnStartBigger() {
     IronsourceServices* ads = IronsourceServices::me.get();
     if (!ads) return;
     ads->OnCallShowVideo(
-        "", "Start Bigger", [] { ++Save().amountVideo; },
+        "", "Start Bigger", [] { SaturatingInt::Increment(Save().amountVideo); },
         [this] {
             if (FireBaseManager* fb = Analytics())
                 fb->post_event_ads_reward_complete("Start Bigger");

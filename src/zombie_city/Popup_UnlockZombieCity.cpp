@@ -1,6 +1,7 @@
 #include "zombie_city/Popup_UnlockZombieCity.h"
 
 #include "persistence/DataLoader.h"
+#include "persistence/SaturatingInt.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -59,7 +60,8 @@ void Popup_UnlockZombieCity::BtnVideoAds_Unlock() {
         ads->OnCallShowVideo(
             "", kPlacement,
             [] {
-                if (DataLoader::gameSave) ++DataLoader::gameSave->amountVideo;
+                if (DataLoader::gameSave)
+                    SaturatingInt::Increment(DataLoader::gameSave->amountVideo);
             },
             [] {
                 if (FireBaseManager* f = Analytics()) f->post_event_ads_reward_complete(kPlacement);

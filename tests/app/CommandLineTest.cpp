@@ -40,6 +40,19 @@ TEST(CommandLine, ReadsPlainDecimalNumbers) {
     EXPECT_EQ(cl->dumpMatch, 2);
 }
 
+TEST(CommandLine, TheModeChoosesWhatAutoplayPlays) {
+    std::string error;
+    auto plain = Parse({"--headless", "--autoplay", "3"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_FALSE(plain->zombieCity);
+    auto zombie = Parse({"--headless", "--autoplay", "3", "--mode", "zombie"}, error);
+    ASSERT_TRUE(zombie) << error;
+    EXPECT_TRUE(zombie->zombieCity);
+    auto survival = Parse({"--mode", "survival", "--headless", "--autoplay", "3"}, error);
+    ASSERT_TRUE(survival) << error;
+    EXPECT_FALSE(survival->zombieCity);
+}
+
 TEST(CommandLine, TheAdsOptionSetsTheSimulatedNetworkForTheRun) {
     std::string error;
     ASSERT_TRUE(Parse({"--ads", "empty"}, error)) << error;
@@ -77,6 +90,11 @@ TEST(CommandLine, RejectsBadOptions) {
         {{"--platform", ""}, "--platform takes android"},
         {{"--ads", "full"}, "--ads takes fill, empty or fail, not 'full'"},
         {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--headless", "--autoplay", "2", "--mode", "zombies"},
+         "--mode takes survival or zombie, not 'zombies'"},
+        {{"--mode", "zombie"}, "--mode chooses what --autoplay plays"},
+        {{"--headless", "--autoplay", "2", "--mode", "zombie", "--scene", "FormGamePlay_1"},
+         "--mode zombie enters Zombie City from the save's arena menu"},
     };
     for (const auto& c : cases) {
         std::string error;

@@ -125,8 +125,11 @@ TEST(BotMatch, ARestartOnTheSameDataFolderShowsTheGoldAndRankTheRunEndedWith) {
     {
         ShortMatch world(4, folder);
         world.LoadScene(scene);
-        world.Step(2);
+        world.Step(0.1);
         ASSERT_TRUE(DataLoader::isLoaded);
+        // The menu opens once the remote configuration is in, however long it takes.
+        AutoplayRunner runner(world.engine(), world.pointer(), 4);
+        ASSERT_TRUE(runner.ReachSaveMenu());
         EXPECT_EQ(DataLoader::gameSave->gold, gold);
         EXPECT_EQ(DataLoader::gameSave->rank, rank);
         GUIManager* gui = GUIManager::instance.get();

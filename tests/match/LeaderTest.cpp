@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "LiveMatch.h"
@@ -14,6 +15,8 @@
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
+#include "platform/render/Material.h"
+#include "platform/render/SkinnedMeshRenderer.h"
 #include "presentation/CharacterModel.h"
 #include "screens/GUIManager.h"
 
@@ -158,6 +161,11 @@ TEST(Leader, ADeadOpponentWithNoneWaitingDisappears) {
     EXPECT_TRUE(l.gameObject()->activeSelf());
     EXPECT_TRUE(l.obj_Die->activeSelf());
     EXPECT_FALSE(l.characterModel->gameObject()->activeSelf());
+    // A body lies there in the fighter's dead look.
+    auto lying = l.obj_Die->GetComponentsInChildren<SkinnedMeshRenderer>();
+    EXPECT_TRUE(std::any_of(lying.begin(), lying.end(), [&](SkinnedMeshRenderer* r) {
+        return r->sharedMaterial() == l.characterModel->body;
+    }));
     world.Step(0.6);
     EXPECT_FALSE(l.gameObject()->activeSelf());
     EXPECT_EQ(l.isRebornCount, 0);

@@ -2,16 +2,20 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "TestWorld.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderSystem.h"
 #include "presentation/CityLook.h"
 #include "presentation/ClearViewer.h"
+#include "presentation/SeeThroughMaterial.h"
 #include "presentation/TransparentBuilding.h"
 
 namespace {
@@ -101,6 +105,39 @@ TEST(TransparentBuilding, OnlyThePlayerInsideTheVolumeMakesTheBuildingSeeThrough
         EXPECT_EQ(Look(b)->sharedMaterials(), normal);
         EXPECT_TRUE(Opaque(b));
     }
+}
+
+// Faded blocks are blended over what stands behind them, so they leave the
+// opaque batches and come after them, the farther block first; each block's
+// walls keep their place before its roof.
+TEST(SeeThroughMaterial, FadedBlocksDrawAfterTheOpaqueOnesFarthestFirst) {
+    TestWorld world;
+    GameObject* near = Building("Near", {0, 0, 0});
+    GameObject* far = Building("Far", {0, 0, 12});
+    Building("Solid", {8, 0, 6});
+    GameObject* eye = GameObject::Create("Camera");
+    eye->transform()->SetPosition({0, 20, -16});
+    eye->transform()->SetEulerAngles({50, 0, 0});
+    Camera* camera = eye->AddComponent<Camera>();
+    for (GameObject* b : {near, far})
+        for (const auto& m : Look(b)->sharedMaterials()) SeeThroughMaterial::Fade(*m);
+
+    RenderView view = RenderSystem::Current()->BuildView(*camera);
+    ASSERT_EQ(view.opaque.size(), 2u);
+    for (const DrawItem& d : view.opaque) EXPECT_EQ(d.material->color().a, 1.0f);
+    const auto farMats = Look(far)->sharedMaterials(), nearMats = Look(near)->sharedMaterials();
+    const std::vector<const Material*> order = {farMats[0].get(), farMats[1].get(),
+                                                nearMats[0].get(), nearMats[1].get()};
+    ASSERT_EQ(view.transparent.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i) {
+        EXPECT_EQ(view.transparent[i].material, order[i]) << "slot " << i;
+        EXPECT_EQ(view.transparent[i].submesh, int(i % 2)) << "walls, then the roof";
+    }
+
+    for (const auto& m : Look(near)->sharedMaterials()) SeeThroughMaterial::Restore(*m);
+    view = RenderSystem::Current()->BuildView(*camera);
+    EXPECT_EQ(view.opaque.size(), 4u);
+    EXPECT_EQ(view.transparent.size(), 2u);
 }
 
 }  // namespace

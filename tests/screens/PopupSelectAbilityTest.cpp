@@ -229,7 +229,9 @@ TEST_F(PopupSelectAbility, TheCityPauseShowsTheAbilityOfTheDay) {
         pause->Show();
         EXPECT_EQ(pause->obj_Ability->activeSelf(), take);
         EXPECT_EQ(pause->obj_NoAbility->activeSelf(), !take);
-        if (take) EXPECT_EQ(pause->txt_Name_Ability->text, gm->listAbility[goldMiner].name_Ability);
+        if (take) {
+            EXPECT_EQ(pause->txt_Name_Ability->text, gm->listAbility[goldMiner].name_Ability);
+        }
         pause->Close(true);
     }
 }

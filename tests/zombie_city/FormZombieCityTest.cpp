@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "CityScreen.h"
 #include "TestFiles.h"
 #include "match/GameManager.h"
@@ -192,6 +194,7 @@ TEST(UnlockZombieCity, TheClickIsPostedOncePerShowingAndAVideoUnlocks) {
     ASSERT_TRUE(popup && popup->isOpened);
     const std::string placement = Popup_UnlockZombieCity::kPlacement;
     EXPECT_EQ(Count("ads_reward_click:" + placement), 1);
+    w.save().amountVideo = std::numeric_limits<int32_t>::max();
     popup->BtnVideoAds_Unlock();
     EXPECT_FALSE(popup->isOpened);
     popup->BtnVideoAds_Unlock();
@@ -202,6 +205,7 @@ TEST(UnlockZombieCity, TheClickIsPostedOncePerShowingAndAVideoUnlocks) {
     AdNetwork::ViewerClose();
     w.Step(0.1);
     EXPECT_TRUE(w.save().unlockZombieCity);
+    EXPECT_EQ(w.save().amountVideo, std::numeric_limits<int32_t>::max()) << "the count saturates";
     EXPECT_EQ(Count("ads_reward_complete:" + placement), 1);
     EXPECT_FALSE(Shown(w.form().obj_ZombieCity_Lock));
     EXPECT_TRUE(Shown(w.form().obj_ZombieCity_Unlock));

@@ -122,7 +122,13 @@ RenderView RenderSystem::BuildView(Camera& camera) const {
         Vector3 centre = model.MultiplyPoint3x4(mesh->boundsCenter());
         if (!Visible(planes, centre, mesh->boundsRadius() * scale)) continue;
         float depth = Vector3::Dot(centre - eye, forward);
-        float radius = mesh->boundsRadius() * scale;
+        // The scaled box's own size, finer than the culling sphere: a long
+        // street is smaller than the square pavement under it.
+        Vector3 extent = mesh->boundsMax() - mesh->boundsMin();
+        float radius =
+            Vector3(extent.x * std::fabs(s.x), extent.y * std::fabs(s.y), extent.z * std::fabs(s.z))
+                .magnitude() *
+            0.5f;
         const auto& mats = r->sharedMaterials();
         for (int i = 0; i < mesh->subMeshCount(); ++i) {
             if (mesh->submeshes[i].empty()) continue;

@@ -17,7 +17,7 @@ struct DrawItem {
     const Material* material = nullptr;
     Matrix4x4 model;
     float viewDepth = 0;  // distance along the camera's forward, for sorting
-    float radius = 0;     // world size of its bounds
+    float radius = 0;     // half the diagonal of its scaled bounds box, in world units
 };
 
 // A flat soft disc: blob shadows on the ground and particles facing the camera.

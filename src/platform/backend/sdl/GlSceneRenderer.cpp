@@ -13,7 +13,11 @@
 
 namespace {
 
-const char* kVertex = R"(#version 330 core
+// The software rasteriser pays for every varying and every instruction per
+// pixel, so lighting is done per vertex: on flat faces that is exactly the
+// per-pixel result, on the rounded parts the difference does not show. Only
+// textured materials sample their texture.
+const char* kLitVertex = R"(#version 330 core
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUV;
@@ -24,40 +28,62 @@ layout(location = 6) in vec4 iModel3;
 layout(location = 7) in vec4 iColor;
 uniform mat4 uViewProj;
 uniform vec2 uUVScale;
-out vec3 vNormal;
+uniform vec3 uLightDir;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
 out vec2 vUV;
 out vec4 vColor;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vNormal = mat3(model) * aNormal;
+    vec3 n = normalize(mat3(model) * aNormal);
+    // Wrapped diffuse keeps the shaded sides bright, as toys look.
+    float d = max(dot(n, -uLightDir) * 0.75 + 0.25, 0.0);
+    vColor = vec4(iColor.rgb * (uAmbient + uLightColor * d), iColor.a);
     vUV = aUV * uUVScale;
-    vColor = iColor;
     gl_Position = uViewProj * model * vec4(aPos, 1.0);
 }
 )";
 
-const char* kFragment = R"(#version 330 core
-in vec3 vNormal;
+const char* kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
+
+const char* kTexturedFragment = R"(#version 330 core
 in vec2 vUV;
 in vec4 vColor;
 uniform sampler2D uTex;
-uniform vec3 uLightDir;
-uniform vec3 uLightColor;
-uniform vec3 uAmbient;
-uniform int uMode;
+out vec4 fragColor;
+void main() { fragColor = texture(uTex, vUV) * vColor; }
+)";
+
+const char* kDiscVertex = R"(#version 330 core
+layout(location = 0) in vec3 aPos;
+layout(location = 2) in vec2 aUV;
+layout(location = 3) in vec4 iModel0;
+layout(location = 4) in vec4 iModel1;
+layout(location = 5) in vec4 iModel2;
+layout(location = 6) in vec4 iModel3;
+layout(location = 7) in vec4 iColor;
+uniform mat4 uViewProj;
+out vec2 vUV;
+out vec4 vColor;
+void main() {
+    vUV = aUV;
+    vColor = iColor;
+    gl_Position = uViewProj * mat4(iModel0, iModel1, iModel2, iModel3) * vec4(aPos, 1.0);
+}
+)";
+
+// Soft disc on a unit quad: full at the centre, gone at the rim.
+const char* kDiscFragment = R"(#version 330 core
+in vec2 vUV;
+in vec4 vColor;
 out vec4 fragColor;
 void main() {
-    if (uMode == 1) {
-        // Soft disc on a unit quad: full at the centre, gone at the rim.
-        float r = length(vUV * 2.0 - 1.0);
-        fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.2, 1.0, r)));
-        return;
-    }
-    vec3 n = normalize(vNormal);
-    // Wrapped diffuse keeps the shaded sides bright, as toys look.
-    float d = max(dot(n, -uLightDir) * 0.75 + 0.25, 0.0);
-    vec4 base = texture(uTex, vUV) * vColor;
-    fragColor = vec4(base.rgb * (uAmbient + uLightColor * d), base.a);
+    float r = length(vUV * 2.0 - 1.0);
+    fragColor = vec4(vColor.rgb, vColor.a * (1.0 - smoothstep(0.2, 1.0, r)));
 }
 )";
 
@@ -94,14 +120,21 @@ constexpr int64_t kPurgeAfterFrames = 600;
 
 }  // namespace
 
+bool GlSceneRenderer::Shader::Build(const char* vertex, const char* fragment, const char* label) {
+    if (!program.Build(vertex, fragment, label)) return false;
+    viewProj = program.Uniform("uViewProj");
+    lightDir = program.Uniform("uLightDir");
+    lightColor = program.Uniform("uLightColor");
+    ambient = program.Uniform("uAmbient");
+    uvScale = program.Uniform("uUVScale");
+    return true;
+}
+
 GlSceneRenderer::GlSceneRenderer() {
-    if (!program_.Build(kVertex, kFragment, "scene")) return;
-    uViewProj_ = program_.Uniform("uViewProj");
-    uLightDir_ = program_.Uniform("uLightDir");
-    uLightColor_ = program_.Uniform("uLightColor");
-    uAmbient_ = program_.Uniform("uAmbient");
-    uMode_ = program_.Uniform("uMode");
-    uUVScale_ = program_.Uniform("uUVScale");
+    if (!flat_.Build(kLitVertex, kFlatFragment, "scene flat") ||
+        !textured_.Build(kLitVertex, kTexturedFragment, "scene textured") ||
+        !disc_.Build(kDiscVertex, kDiscFragment, "scene disc"))
+        return;
     glGenBuffers(1, &instanceBuffer_);
     const uint8_t px[4] = {255, 255, 255, 255};
     glGenTextures(1, &white_);
@@ -285,6 +318,19 @@ void GlSceneRenderer::ApplyBlend(int src, int dst, bool zWrite) {
     glDepthMask(zWrite ? GL_TRUE : GL_FALSE);
 }
 
+// Makes `shader` current with the view's camera and light.
+void GlSceneRenderer::Use(Shader& shader) {
+    if (current_ == &shader) return;
+    current_ = &shader;
+    glUseProgram(shader.program.id());
+    Matrix4x4 vp = view_->projection * view_->view;
+    glUniformMatrix4fv(shader.viewProj, 1, GL_FALSE, vp.m);
+    Vector3 l = view_->lightDirection.normalized();
+    glUniform3f(shader.lightDir, l.x, l.y, l.z);
+    glUniform3f(shader.lightColor, view_->lightColor.r, view_->lightColor.g, view_->lightColor.b);
+    glUniform3f(shader.ambient, view_->ambient.r, view_->ambient.g, view_->ambient.b);
+}
+
 void GlSceneRenderer::DrawBatch(GpuMesh& mesh, int submesh,
                                 const std::vector<Instance>& instances) {
     if (instances.empty() || submesh >= int(mesh.submeshes.size())) return;
@@ -314,12 +360,17 @@ void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrd
     std::vector<std::pair<Key, const DrawItem*>> keyed;
     keyed.reserve(items.size());
     for (const DrawItem& d : items) keyed.push_back({keyOf(d), &d});
-    if (!keepOrder)
-        std::sort(keyed.begin(), keyed.end(),
-                  [](const auto& a, const auto& b) { return a.first < b.first; });
     // Runs of equal keys are batches. Opaque batches go small to large, so
     // that the ground, drawn last, is hidden by depth where things stand on
-    // it instead of being shaded under them.
+    // it instead of being shaded under them; inside a batch the same holds
+    // (the streets before the pavement before the grass they lie on), and
+    // equal sizes go near to far.
+    if (!keepOrder)
+        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+            if (a.first != b.first) return a.first < b.first;
+            if (a.second->radius != b.second->radius) return a.second->radius < b.second->radius;
+            return a.second->viewDepth < b.second->viewDepth;
+        });
     struct Run {
         size_t begin, end;
         float radius;
@@ -352,8 +403,12 @@ void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrd
         }
         const DrawItem& first = *keyed[run.begin].second;
         ApplyBlend(std::get<5>(key), std::get<6>(key), std::get<7>(key));
-        glBindTexture(GL_TEXTURE_2D, std::get<2>(key));
-        glUniform2f(uUVScale_, std::get<3>(key), std::get<4>(key));
+        const bool textured = std::get<2>(key) != white_;
+        Use(textured ? textured_ : flat_);
+        if (textured) {
+            glBindTexture(GL_TEXTURE_2D, std::get<2>(key));
+            glUniform2f(current_->uvScale, std::get<3>(key), std::get<4>(key));
+        }
         DrawBatch(Upload(*first.mesh), first.submesh, batch);
     }
 }
@@ -371,13 +426,11 @@ void GlSceneRenderer::DrawDiscs(const std::vector<SoftDisc>& discs) {
         inst.color[3] = d.color.a;
         batch.push_back(inst);
     }
-    glUniform1i(uMode_, 1);
-    glUniform2f(uUVScale_, 1, 1);
+    Use(disc_);
     glDisable(GL_CULL_FACE);
     ApplyBlend(5, 10, false);
     DrawBatch(Upload(*MeshFactory::Quad()), 0, batch);
     glEnable(GL_CULL_FACE);
-    glUniform1i(uMode_, 0);
 }
 
 void GlSceneRenderer::Draw(const RenderView& view) {
@@ -402,20 +455,16 @@ void GlSceneRenderer::Draw(const RenderView& view) {
     glCullFace(GL_BACK);
     glFrontFace(GL_CCW);
     glDisable(GL_SCISSOR_TEST);
-    glUseProgram(program_.id());
-    Matrix4x4 vp = view.projection * view.view;
-    glUniformMatrix4fv(uViewProj_, 1, GL_FALSE, vp.m);
-    Vector3 l = view.lightDirection.normalized();
-    glUniform3f(uLightDir_, l.x, l.y, l.z);
-    glUniform3f(uLightColor_, view.lightColor.r, view.lightColor.g, view.lightColor.b);
-    glUniform3f(uAmbient_, view.ambient.r, view.ambient.g, view.ambient.b);
-    glUniform1i(uMode_, 0);
+    view_ = &view;
+    current_ = nullptr;
     glActiveTexture(GL_TEXTURE0);
 
     DrawItems(view.opaque, false);
     DrawDiscs(view.shadows);
     DrawItems(view.transparent, true);
     DrawDiscs(view.particles);
+    view_ = nullptr;
+    current_ = nullptr;
 
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);

@@ -18,12 +18,14 @@ struct SoftDisc;
 // targets are copied to the GPU on first use and refreshed when their
 // version changes; what goes unused for a few seconds is freed. Opaque
 // slots that share mesh, texture and blend state are drawn as one
-// instanced batch. Needs its GL context current on the calling thread.
+// instanced batch, small things first and each batch near to far, so that
+// depth hides what is behind before it is shaded. Needs its GL context
+// current on the calling thread.
 class GlSceneRenderer : public RenderDevice {
   public:
     GlSceneRenderer();
     ~GlSceneRenderer() override;
-    bool ok() const { return program_.id() != 0; }
+    bool ok() const { return flat_.program.id() && textured_.program.id() && disc_.program.id(); }
 
     // Start of a frame: the first screen view clears the screen.
     void BeginFrame(int screenWidth, int screenHeight);
@@ -55,6 +57,12 @@ class GlSceneRenderer : public RenderDevice {
         GLuint fbo = 0, color = 0, depth = 0;
         int width = 0, height = 0;
     };
+    // One linked program and the uniforms of the scene it reads (-1: unused).
+    struct Shader {
+        GlProgram program;
+        GLint viewProj = -1, lightDir = -1, lightColor = -1, ambient = -1, uvScale = -1;
+        bool Build(const char* vertex, const char* fragment, const char* label);
+    };
     struct Instance {
         float model[16];
         float color[4];
@@ -67,11 +75,12 @@ class GlSceneRenderer : public RenderDevice {
     void DrawItems(const std::vector<DrawItem>& items, bool keepOrder);
     void DrawDiscs(const std::vector<SoftDisc>& discs);
     void ApplyBlend(int src, int dst, bool zWrite);
+    void Use(Shader& shader);
     void Purge();
 
-    GlProgram program_;
-    GLint uViewProj_ = -1, uLightDir_ = -1, uLightColor_ = -1, uAmbient_ = -1, uMode_ = -1,
-          uUVScale_ = -1;
+    Shader flat_, textured_, disc_;
+    Shader* current_ = nullptr;  // the program in use during Draw
+    const RenderView* view_ = nullptr;
     GLuint instanceBuffer_ = 0;
     size_t instanceCapacity_ = 0;
     GLuint white_ = 0;

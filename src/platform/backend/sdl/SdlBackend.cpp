@@ -226,6 +226,7 @@ void SdlBackend::BeginFrame() {
     // between ImGui frames, where the atlas may change.
     if (w_->fonts.Add(UIPainter::TakeMissingGlyphs())) w_->ui->UploadFontAtlas();
     w_->PumpEvents();
+    pointer_.Deliver();
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {float(w_->drawableW), float(w_->drawableH)};
     io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
@@ -239,6 +240,10 @@ void SdlBackend::EndFrame() {
     w_->ui->Render(ImGui::GetDrawData());
     if (w_->options.screenshotFrame >= 0 && Time::frameCount() == w_->options.screenshotFrame)
         SaveScreenshot(w_->options.screenshotPath);
+    if (!requestedShot_.empty()) {
+        SaveScreenshot(requestedShot_);
+        requestedShot_.clear();
+    }
     SDL_GL_SwapWindow(w_->window);
 }
 

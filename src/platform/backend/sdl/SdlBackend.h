@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/EngineSystem.h"
+#include "platform/input/ScriptedPointer.h"
 
 // The desktop window: SDL2 with an OpenGL 3.3 core context. It reads the
 // mouse (the finger) and keys into Input (Escape is the back key), feeds
@@ -31,9 +32,16 @@ class SdlBackend : public EngineSystem {
 
     // Writes the current back buffer as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
+    // Writes the next frame, before it is shown, as a PNG at `path`.
+    void RequestScreenshot(std::string path) { requestedShot_ = std::move(path); }
+    // Input queued by a program (benchmarks drive a drawn match with the
+    // bot); delivered after the window's own events each frame.
+    ScriptedPointer& pointer() { return pointer_; }
 
   private:
     struct Window;  // SDL, GL and ImGui state, kept out of this header
     SdlBackend();
     std::unique_ptr<Window> w_;
+    ScriptedPointer pointer_;
+    std::string requestedShot_;
 };
