@@ -43,7 +43,8 @@ class Day {
         DataLoader::gameSave = nullptr;
         DataLoader::gameSave_BackUp = nullptr;
         MatchScene::Register();
-        // Headless runs draw nothing, pose no rigs and place no labels, as the bot's.
+        // Headless runs draw nothing, pose no rigs, place no labels and fade no
+        // buildings, as the bot's.
         world_->engine().GetSystem<RenderSystem>()->posesRigs = false;
         world_->engine().GetSystem<RenderSystem>()->placesLabels = false;
         world_->engine().GetSystem<RenderSystem>()->fadesBuildings = false;
