@@ -33,9 +33,10 @@ struct Game : TestWorld {
         DataLoader::gameSave_BackUp = nullptr;
         FireBaseManager::isDebugBuild = false;
         MatchScene::Register();
-        // Headless: nobody sees the poses or the labels.
+        // Headless: nobody sees the poses, the labels or the buildings fade.
         engine().GetSystem<RenderSystem>()->posesRigs = false;
         engine().GetSystem<RenderSystem>()->placesLabels = false;
+        engine().GetSystem<RenderSystem>()->fadesBuildings = false;
     }
 };
 

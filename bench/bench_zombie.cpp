@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "TestWorld.h"
+#include "match/Ani_State.h"
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
 #include "match/PlayerController.h"
@@ -26,8 +27,10 @@ constexpr float kLap = 25;             // seconds for the player's circle
 
 // A Zombie City day on the shipped scene with 30 zombies on the field: day 0
 // retuned to hold 31 fighters with the player and an endless stream behind.
-// Rigs are not posed, as in the headless bot's runs. The player circles the centre, cannot die, and
-// kills a zombie every half second, so the chase, the bites, deaths and respawns all run.
+// Nothing is drawn, posed, labelled or faded, as in the headless bot's
+// runs. The player circles the centre, cannot die, and kills a zombie in
+// play every half second, so the chase, the bites, deaths and respawns all
+// run.
 class Day {
   public:
     Day() : world_(std::make_unique<TestWorld>(11)) {
@@ -40,16 +43,20 @@ class Day {
         DataLoader::gameSave = nullptr;
         DataLoader::gameSave_BackUp = nullptr;
         MatchScene::Register();
-        // Headless runs draw nothing and pose no rigs, as the bot's.
+        // Headless runs draw nothing, pose no rigs, place no labels and fade no
+        // buildings, as the bot's.
         world_->engine().GetSystem<RenderSystem>()->posesRigs = false;
+        world_->engine().GetSystem<RenderSystem>()->placesLabels = false;
+        world_->engine().GetSystem<RenderSystem>()->fadesBuildings = false;
         world_->LoadScene("FormZombieCity");
         world_->Frame();
         DataLoader::gameSave->idMode = 2;
         DataLoader::gameSave->zombie_level = 0;
         FormZombieCity::haveBoss = FormZombieCity::is15Enemy = false;
         GameManager& gm = *GameManager::instance;
-        gm.StartGame();
-        gm.isGameRunning = true;
+        // The screen sets the day up and counts it in (3, 2, 1) itself.
+        for (int i = 0; i < 600 && !gm.isGameRunning; ++i) world_->Frame(kFrame);
+        if (!gm.isGameRunning) std::abort();
         PlayerController& player = *GUIManager::instance->playerInstance;
         player.Hp = player.HpMax = 1 << 30;
         centre_ = player.transform()->position();
@@ -66,8 +73,11 @@ class Day {
         if (time_ >= nextKill_) {
             nextKill_ += kKillEvery;
             const auto& fighters = GUIManager::instance->listAllChar;
+            // Only zombies back in play: one hit between its respawn and the
+            // driver's next pass would keep it dead for good.
             for (size_t i = 1 + kills_ % fighters.size(); i < fighters.size(); ++i)
-                if (fighters[i] && fighters[i]->Hp > 0) {
+                if (fighters[i] && fighters[i]->Hp > 0 &&
+                    fighters[i]->ani_Apply != Ani_State::Dead) {
                     fighters[i]->ReceiveDamage(&player, fighters[i]->Hp);
                     break;
                 }

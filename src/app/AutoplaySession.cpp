@@ -26,10 +26,11 @@ AutoplaySession::AutoplaySession(Engine& engine, ScriptedPointer& pointer, uint6
     const LocalDateTime start = SaveDate::Now();
     SaveDate::SetClock(
         [this, start] { return start + std::chrono::seconds(static_cast<int64_t>(simulated_)); });
-    // Nobody sees the fighters' poses or their labels.
+    // Nobody sees the fighters' poses, their labels or the buildings fade.
     if (auto* render = engine.GetSystem<RenderSystem>()) {
         render->posesRigs = false;
         render->placesLabels = false;
+        render->fadesBuildings = false;
     }
 }
 

@@ -3,6 +3,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/BoxCollider.h"
+#include "platform/render/RenderSystem.h"
 #include "presentation/CityLook.h"
 #include "presentation/TransparentBuilding.h"
 
@@ -50,10 +51,12 @@ void CityBuilder::Build(const SceneLayout& layout, Transform* parent) {
     Box("Ground", city->transform(), {0, -0.5f, 0}, {layout.width, 0.5f, layout.depth},
         groundLayer);
     PaintGround(layout, city->transform());
+    const RenderSystem* render = RenderSystem::Current();
+    const bool fades = !render || render->fadesBuildings;
     for (const auto& b : layout.buildings) {
         GameObject* building = Box(b.name, city->transform(), b.center, b.size, buildingLayer);
         CityLook::Building(building->transform(), b.size, b.color, b.roofColor);
-        if (b.seeThrough) TransparentBuilding::Attach(building->transform(), b.size);
+        if (b.seeThrough && fades) TransparentBuilding::Attach(building->transform(), b.size);
     }
     // The arena's edge: walls the fighters cannot leave through.
     const float h = 3, t = 1;

@@ -5,7 +5,8 @@
 class Transform;
 
 // Builds a scene's city from its layout: the walkable ground (layer 8),
-// buildings (solid boxes on layer 13), walls and low props.
+// buildings (solid boxes on layer 13, see-through where the layout says so
+// and the run fades buildings), walls and low props.
 struct CityBuilder {
     static constexpr int groundLayer = 8;
     static constexpr int buildingLayer = 13;

@@ -29,6 +29,7 @@
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/RenderSystem.h"
 #include "platform/ui/TweenPosition.h"
 #include "presentation/ClearViewer.h"
 #include "screens/GUIManager.h"
@@ -123,7 +124,8 @@ void BuildCameraRig(const SceneLayout::CameraFraming& framing, Transform* player
     view->transform()->SetLocalPosition(framing.cameraLocalPosition);
     auto* camera = view->AddComponent<Camera>();
     camera->fieldOfView = framing.fieldOfView;
-    view->AddComponent<ClearViewer>();
+    if (const RenderSystem* render = RenderSystem::Current(); !render || render->fadesBuildings)
+        view->AddComponent<ClearViewer>();
     GameObject* shot = GameObject::Create("Shot Camera", rig->transform());
     shot->SetActive(false);
     auto* follower = rig->AddComponent<camFollower>();

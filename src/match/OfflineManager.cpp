@@ -18,12 +18,17 @@ void OfflineManager::FixedUpdate() {
     if (!gm || !gui || gui->async || !gui->playerInstance) return;
     if (gm->isGameRunning) TargetForPlayer();
     const auto& fighters = gui->listAllChar;
+    // Deaths come from the physics step and respawns from sequences, so the
+    // count cannot change within this pass: the first zombie's recount holds
+    // for the others.
+    bool counted = false;
     for (size_t a = 1; a < fighters.size(); ++a) {
         Corona* z = fighters[a] ? fighters[a]->zombie.get() : nullptr;
         if (!z || !z->gameObject()->activeSelf()) continue;
         zombie = z;
         if (gm->isGameRunning) {
-            Recount();
+            if (!counted) Recount();
+            counted = true;
             if (z->Hp > 0) {
                 ChooseLive(*z);
             } else {

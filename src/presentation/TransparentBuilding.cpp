@@ -24,7 +24,7 @@ std::shared_ptr<Material> SeeThroughCopy(const std::shared_ptr<Material>& m) {
     return copy;
 }
 
-std::shared_ptr<Material> Slot(const std::vector<std::shared_ptr<Material>>& list, size_t i) {
+std::shared_ptr<Material> MaterialAt(const std::vector<std::shared_ptr<Material>>& list, size_t i) {
     return i < list.size() ? list[i] : nullptr;
 }
 
@@ -41,9 +41,9 @@ TransparentBuilding* TransparentBuilding::Attach(Transform* building, Vector3 si
         const auto& own = r->sharedMaterials();
         RendererTransparent entry;
         entry.renderer = r;
-        entry.material_Default = Slot(own, 0);
-        entry.material_Default2 = Slot(own, 1);
-        entry.material_Default3 = Slot(own, 2);
+        entry.material_Default = MaterialAt(own, 0);
+        entry.material_Default2 = MaterialAt(own, 1);
+        entry.material_Default3 = MaterialAt(own, 2);
         entry.material_Transparent = SeeThroughCopy(entry.material_Default);
         entry.material_Transparent2 = SeeThroughCopy(entry.material_Default2);
         self->listRenderer.push_back(std::move(entry));

@@ -32,8 +32,10 @@ bool KitButton::looksPressed() const {
 }
 
 void KitButton::Refresh() {
+    // Every frame for every button on screen: the groups above it are walked once.
     bool disabled = looksDisabled();
-    bool pressed = looksPressed();
+    Button* b = button.get();
+    bool pressed = b && b->isPressed() && !disabled;
     if (RectTransform* f = face.get()) f->SetAnchoredPosition({0, pressed ? -depth : 0});
     // Held down, the face also darkens a little, so the press shows under the finger.
     Color held = Color::Lerp(faceColor, Color::black(), 0.08f);

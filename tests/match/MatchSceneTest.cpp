@@ -8,6 +8,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "platform/render/RenderSystem.h"
+#include "presentation/ClearViewer.h"
+#include "presentation/TransparentBuilding.h"
 #include "screens/GUIManager.h"
 
 namespace {
@@ -32,6 +35,29 @@ TEST(MatchScene, EachSceneBuildsItsNodesCityAndPlayerFromItsLayout) {
         auto hit = Physics::Raycast(b.center + Vector3(0, 50, 0), Vector3::down(), 100, 1 << 13);
         ASSERT_TRUE(hit) << name;
         EXPECT_EQ(hit->collider->gameObject()->name(), b.name);
+    }
+}
+
+// Runs that draw nothing leave the fading out; a window keeps it.
+TEST(MatchScene, BuildingsFadeOnlyWhereTheRunFadesThem) {
+    for (bool fades : {true, false}) {
+        MatchWorld world("FormGamePlay_2", 1, 7,
+                         [fades] { RenderSystem::Current()->fadesBuildings = fades; });
+        SceneLayout layout;
+        std::string error;
+        ASSERT_TRUE(SceneLayout::Load(ARENA_CONTENT_DIR, "FormGamePlay_2", layout, error)) << error;
+        int volumes = 0, seeThrough = 0;
+        for (const auto& b : layout.buildings) {
+            GameObject* building = GameObject::Find(b.name);
+            ASSERT_NE(building, nullptr) << b.name;
+            volumes += building->GetComponentInChildren<TransparentBuilding>() != nullptr;
+            seeThrough += b.seeThrough;
+        }
+        ASSERT_GT(seeThrough, 0);
+        EXPECT_EQ(volumes, fades ? seeThrough : 0);
+        GameObject* camera = GameObject::FindWithTag("MainCamera");
+        ASSERT_NE(camera, nullptr);
+        EXPECT_EQ(camera->GetComponent<ClearViewer>() != nullptr, fades);
     }
 }
 

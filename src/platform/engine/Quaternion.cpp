@@ -6,6 +6,8 @@
 #include "platform/engine/Mathf.h"
 
 Quaternion Quaternion::Euler(float xDeg, float yDeg, float zDeg) {
+    // Most rotations are a turn about the vertical alone.
+    if (xDeg == 0 && zDeg == 0) return AngleAxis(yDeg, Vector3::up());
     Quaternion qx = AngleAxis(xDeg, Vector3::right());
     Quaternion qy = AngleAxis(yDeg, Vector3::up());
     Quaternion qz = AngleAxis(zDeg, Vector3::forward());

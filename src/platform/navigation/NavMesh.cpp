@@ -258,6 +258,12 @@ bool NavMesh::Nearest(Vector3 p, Vector3 halfExtents, Vector3& point, uint32_t& 
 
 bool NavMesh::NearestAnywhere(Vector3 p, Vector3& point, uint32_t& polygon) const {
     if (!query_) return false;
+    // Most points are near the mesh: a point found within a box of `kNear`
+    // is nearer than anything outside it, so the whole mesh need not be asked.
+    constexpr float kNear = 8;
+    if (Nearest(p, {kNear, kNear, kNear}, point, polygon) &&
+        (point - p).sqrMagnitude() <= kNear * kNear)
+        return true;
     // A box that reaches the whole mesh from wherever `p` is.
     auto reach = [](float v, float lo, float hi) {
         return std::max(std::fabs(v - lo), std::fabs(v - hi));

@@ -34,7 +34,7 @@ bool NavMeshAgent::SetDestination(Vector3 target) {
 
 float NavMeshAgent::remainingDistance() const {
     if (!world_ || slot_ < 0 || !hasDestination_) return 0;
-    return world_->crowd_.RemainingDistance(slot_);
+    return world_->RemainingDistance(*this);
 }
 
 bool NavMeshAgent::hasPath() const {

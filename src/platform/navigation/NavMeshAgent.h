@@ -78,4 +78,15 @@ class NavMeshAgent : public Component {
     int32_t index_ = -1;  // in the world's list while enabled
     int slot_ = -1;       // in the crowd while on the mesh
     Vector3 written_{};   // where the world last put the object
+    // The transform's world version after the world last wrote it, and the
+    // yaw it wrote (degrees; valid while `yawKnown_`): an untouched transform
+    // is neither read back nor turned from its matrix.
+    uint64_t writtenVersion_ = 0;
+    float writtenYaw_ = 0;
+    bool yawKnown_ = false;
+    float flatScale_ = 1;       // the larger of the x and z scales, per step
+    float heightScale_ = 1;     // the y scale, per step
+    bool coasts_ = false;       // free to go on at its velocity between steerings
+    Vector3 headedVelocity_{};  // the velocity `heading_` (degrees) was taken from
+    float heading_ = 0;
 };

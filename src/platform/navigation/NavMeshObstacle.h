@@ -3,8 +3,10 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Vector3.h"
 
 class NavigationWorld;
+class NavMeshAgent;
 
 // A round obstacle that agents steer around and never enter while it is
 // enabled: no agent's centre comes closer to the object's position than
@@ -28,4 +30,8 @@ class NavMeshObstacle : public Component {
     NavigationWorld* world_ = nullptr;
     int32_t index_ = -1;  // in the world's list while enabled
     int slot_ = -1;       // its stand-in agent in the crowd, if any
+    // The enabled agent on the same object, kept by the world; null if none.
+    NavMeshAgent* own_ = nullptr;
+    Vector3 at_{};      // the object's position when the stand-in was placed
+    Vector3 placed_{};  // the stand-in's point on the mesh
 };

@@ -19,8 +19,9 @@ class NavMeshObstacle;
 // Rebuild(), by the rule of NavMeshInput: the tops of the boxes on the
 // ground layer (8) are walkable, every other static solid box (buildings,
 // walls, props) is cut out of them, and the rest is shrunk by the agent
-// radius. Agents move once per frame, after Update, by the scaled frame
-// time (they stand still at time scale 0).
+// radius. Agents move once per fixed step, after the FixedUpdate calls, by
+// the fixed step (they stand still at time scale 0); the crowd steers them
+// every other step.
 class NavigationWorld : public EngineSystem {
   public:
     NavigationWorld();
@@ -31,7 +32,7 @@ class NavigationWorld : public EngineSystem {
     static NavigationWorld* Find();
 
     void OnSceneBuilt(const std::string& sceneName) override;
-    void AfterUpdate() override;
+    void AfterFixedUpdate() override;
 
     // Builds the mesh anew from the objects that exist now and puts every
     // enabled agent back on it; false when the scene has no walkable ground.
@@ -40,7 +41,7 @@ class NavigationWorld : public EngineSystem {
     const NavMesh& mesh() const { return mesh_; }
     // The mesh point nearest to `p` within `maxDistance` (ground plane), or none.
     std::optional<Vector3> NearestPoint(Vector3 p, float maxDistance) const;
-    // Moves the agents by `dt` seconds (AfterUpdate calls this).
+    // Moves the agents by `dt` seconds (AfterFixedUpdate calls this).
     void Update(float dt);
 
   private:
@@ -56,10 +57,17 @@ class NavigationWorld : public EngineSystem {
     bool Place(NavMeshAgent& agent);
     void Unplace(NavMeshAgent& agent);
     bool Grow();
+    static void MeasureScale(NavMeshAgent& agent);
     NavCrowd::Params ParamsOf(const NavMeshAgent& agent, float remaining) const;
     void SyncObstacles();
-    void WriteBack(NavMeshAgent& agent, float dt);
+    void KeepOutOfObstacles();
+    // Puts the object where the agent is `ahead` seconds on at its velocity
+    // and turns it by at most `dt` seconds of its angular speed.
+    void WriteBack(NavMeshAgent& agent, float dt, float ahead);
 
+    // From where the object stands: the crowd's distance less the way the
+    // agent has coasted since the crowd last steered.
+    float RemainingDistance(const NavMeshAgent& agent) const;
     bool SetDestination(NavMeshAgent& agent, Vector3 target);
     bool Warp(NavMeshAgent& agent, Vector3 position);
 
@@ -68,4 +76,13 @@ class NavigationWorld : public EngineSystem {
     NavCrowd crowd_;
     std::vector<NavMeshAgent*> agents_;
     std::vector<NavMeshObstacle*> obstacles_;
+    // An agent's crowd position and flat radius, for the obstacles' pass.
+    struct Placed {
+        NavMeshAgent* agent;
+        Vector3 at;
+        float radius;
+    };
+    std::vector<Placed> near_;  // kept between steps: no allocation per step
+    uint64_t stepCount_ = 0;
+    float sinceCrowd_ = 0;  // seconds since the crowd last steered
 };

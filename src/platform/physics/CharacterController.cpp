@@ -115,7 +115,10 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 delta) {
     Vector2 start = Flat(cap.a);
     Vector2 step = Flat(delta);
 
-    std::vector<Footprint> blocking, support;
+    // Kept between moves: a move allocates nothing once they have grown.
+    thread_local std::vector<Footprint> blocking, support;
+    blocking.clear();
+    support.clear();
     solids_.clear();
     if (PhysicsWorld* world = PhysicsWorld::Find()) {
         Aabb area = cap.bounds();

@@ -57,6 +57,10 @@ class RenderSystem : public EngineSystem {
     // Labels over the fighters follow them on screen each fixed step; runs
     // that draw nothing switch it off too.
     bool placesLabels = true;
+    // Buildings in the way of the view fade (the camera's ray each fixed
+    // step, a trigger volume behind each block); runs that draw nothing
+    // switch it off before the scene is built, which then leaves them out.
+    bool fadesBuildings = true;
 
   private:
     template <class T>

@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavMeshInput.h"
@@ -89,6 +90,30 @@ TEST_F(Navigation, AnAgentTurnsToWhereItWalksAndReportsItsPath) {
     world.Step(0.5);
     EXPECT_LT(Flat(agent->transform()->position(), stopped), 1e-3f);
     EXPECT_TRUE(agent->hasPath());
+}
+
+// The crowd steers every other fixed step: the object still moves on every
+// step, by an even stride, whichever frame length drives the steps, and the
+// distance left is counted from where the object stands.
+TEST_F(Navigation, AnAgentMovesEvenlyOnEveryFixedStep) {
+    Yard(false);
+    Build();
+    NavMeshAgent* agent = Walker({-15, 0, 0}, 3);
+    ASSERT_TRUE(agent->SetDestination({15, 0, 0}));
+    world.Step(1.0);  // up to speed
+    for (double frame : {0.02, 1.0 / 60.0, 0.04}) {
+        SCOPED_TRACE(frame);
+        for (int i = 0; i < 12; ++i) {
+            float x = agent->transform()->position().x;
+            uint64_t steps = Time::fixedStepCount();
+            world.Frame(frame);
+            float stride = 3 * 0.02f * static_cast<float>(Time::fixedStepCount() - steps);
+            EXPECT_NEAR(agent->transform()->position().x - x, stride, 0.01f) << i;
+            EXPECT_NEAR(agent->remainingDistance(),
+                        Flat(agent->transform()->position(), {15, 0, 0}), 0.01f)
+                << i;
+        }
+    }
 }
 
 TEST_F(Navigation, ADisabledAgentStaysPutAndLogsOnce) {
