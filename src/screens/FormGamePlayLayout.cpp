@@ -37,18 +37,10 @@ TweenPosition* Slide(GameObject* o, Vector2 away) {
     return t;
 }
 
-Image* Plate(GameObject* o, Color color, float radius) {
-    auto* image = o->AddComponent<Image>();
-    image->color = color;
-    image->cornerRadius = radius;
-    image->raycastTarget = false;
-    return image;
-}
-
 // A red badge with "!" on a shop button's corner; it pops when shown.
 GameObject* Tip(KitButton* button) {
     GameObject* tip = K::Widget(button->gameObject(), "Tip", {1, 1}, {16, 16}, {60, 60});
-    Plate(tip, Color::FromBytes(236, 64, 58), 30);
+    K::Plate(tip, Color::FromBytes(236, 64, 58), 30);
     K::Label(tip, "!", KitStyle::kBody, {0.5f, 0.5f}, {0, 2}, {60, 60});
     auto* pop = tip->AddComponent<TweenScale>();
     pop->from = {0.4f, 0.4f, 1};
@@ -64,9 +56,9 @@ void BuildTop(GameObject* form, FormGamePlay& f) {
     GameObject* top = K::Fill(form, "Top");
     f.img_Rank = K::RankBadge(top, 0, 136, {1, 1}, {-kM, -kM + 8});
     GameObject* bar = K::Widget(top, "ExpBar", {1, 1}, {-kM, -kM - 150}, {236, 40});
-    Plate(bar, KitStyle::kPlate, 20);
+    K::Plate(bar, KitStyle::kPlate, 20);
     GameObject* core = K::Widget(bar, "ExpCore", {0, 0.5f}, {8, 0}, {0, 24});
-    f.img_ExpCore = Plate(core, KitStyle::kGold, 12);
+    f.img_ExpCore = K::Plate(core, KitStyle::kGold, 12);
     KitButton* settings =
         K::IconButton(top, "BtnSetting", KitIcon::Gear, 112, {1, 1}, {-kM, -kM - 220});
     settings->button->onClick.AddListener([&f] { f.BtnSetting(); });
@@ -151,7 +143,7 @@ void BuildBottom(GameObject* form, FormGamePlay& f) {
 void BuildHud(GameObject* form, FormGamePlay& f) {
     GameObject* hud = K::Fill(form, "Hud");
     GameObject* alive = K::Widget(hud, "Alive", {0.5f, 1}, {0, -kM - 8}, {380, 96});
-    Plate(alive, KitStyle::kPlate, 48);
+    K::Plate(alive, KitStyle::kPlate, 48);
     f.txt_alive = K::Label(alive, "现存: 10", KitStyle::kNumber, {0.5f, 0.5f}, {0, 2}, {360, 96});
     f.obj_Alive = alive;
     KitButton* pause = K::IconButton(hud, "BtnPause", KitIcon::Pause, 112, {1, 1}, {-kM, -kM});

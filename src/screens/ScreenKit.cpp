@@ -143,6 +143,14 @@ Text* ScreenKit::Label(GameObject* parent, const std::string& text, float fontSi
     return t;
 }
 
+Image* ScreenKit::Plate(GameObject* o, Color color, float radius) {
+    auto* image = o->AddComponent<Image>();
+    image->color = color;
+    image->cornerRadius = radius;
+    image->raycastTarget = false;
+    return image;
+}
+
 Image* ScreenKit::Icon(GameObject* parent, KitIcon icon, float size, Vector2 anchor,
                        Vector2 offset) {
     auto* image = Widget(parent, "Icon", anchor, offset, {size, size})->AddComponent<Image>();

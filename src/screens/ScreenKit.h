@@ -53,6 +53,9 @@ struct ScreenKit {
     // White text with the dark outline that reads over the 3D view.
     static Text* Label(GameObject* parent, const std::string& text, float fontSize, Vector2 anchor,
                        Vector2 offset, Vector2 size, Color color = Color::white());
+    // A rounded plate of `color` on `o` itself, under its widgets; it takes
+    // no taps.
+    static Image* Plate(GameObject* o, Color color, float radius);
     static Image* Icon(GameObject* parent, KitIcon icon, float size, Vector2 anchor = {0.5f, 0.5f},
                        Vector2 offset = {0, 0});
     static Image* RankBadge(GameObject* parent, int rank, float size, Vector2 anchor,

@@ -30,14 +30,6 @@ constexpr float kBanner = 160;  // kept free at the bottom for the banner strip
 constexpr float kShield = 76;   // shield icon size
 constexpr Vector2 kCard{450, 330};
 
-Image* Plate(GameObject* o, Color color, float radius) {
-    auto* image = o->AddComponent<Image>();
-    image->color = color;
-    image->cornerRadius = radius;
-    image->raycastTarget = false;
-    return image;
-}
-
 // Slides `o` in from `away` to where it stands, in real time (the form
 // slides while the game is paused between days).
 TweenPosition* Slide(GameObject* o, Vector2 away) {
@@ -96,14 +88,14 @@ void BuildTop(GameObject* all, FormZombieCity& f) {
     f.twn_Pos.push_back(Slide(pause->gameObject(), {0, 300}));
 
     GameObject* day = K::Widget(all, "Day", {0.5f, 1}, {0, -kM - 4}, {340, 92});
-    Plate(day, KitStyle::kPlate, 46);
+    K::Plate(day, KitStyle::kPlate, 46);
     f.txt_Day = K::Label(day, "天数 1", KitStyle::kNumber, {0.5f, 0.5f}, {0, 2}, {320, 86});
     f.obj_Day = day;
     f.twn_Pos.push_back(Slide(day, {0, 300}));
     day->SetActive(false);
 
     GameObject* left = K::Widget(all, "RemainingZombie", {0.5f, 1}, {0, -kM - 112}, {300, 76});
-    Plate(left, Color::FromBytes(46, 110, 52, 200), 38);
+    K::Plate(left, Color::FromBytes(46, 110, 52, 200), 38);
     K::Label(left, "僵尸", KitStyle::kSmall + 4, {0, 0.5f}, {24, 2}, {110, 64},
              Color::FromBytes(190, 240, 170));
     f.txt_RemainingZombie =
@@ -127,7 +119,7 @@ void BuildReady(GameObject* all, FormZombieCity& f) {
     ready->SetActive(false);
 
     GameObject* hint = K::Widget(all, "FirstGame", {0.5f, 0.5f}, {0, -330}, {860, 180});
-    Plate(hint, KitStyle::kPlate, KitStyle::kPanelRadius);
+    K::Plate(hint, KitStyle::kPlate, KitStyle::kPanelRadius);
     K::Label(hint, "消灭所有僵尸，活过这一天！", KitStyle::kBody, {0.5f, 1}, {0, -24}, {820, 64},
              KitStyle::kGold);
     K::Label(hint, "拖动移动，松手自动攻击", KitStyle::kSmall, {0.5f, 0}, {0, 28}, {820, 56});
@@ -137,8 +129,8 @@ void BuildReady(GameObject* all, FormZombieCity& f) {
 
 Card_Property* BuildCard(GameObject* parent, size_t i, Vector2 at) {
     GameObject* root = K::Widget(parent, "Card_" + std::to_string(i), {0.5f, 1}, at, kCard);
-    Plate(root, KitStyle::kPanelBorder, KitStyle::kRadius);
-    Plate(K::Fill(root, "Inner", 6), Color::FromBytes(40, 64, 132), KitStyle::kRadius - 6);
+    K::Plate(root, KitStyle::kPanelBorder, KitStyle::kRadius);
+    K::Plate(K::Fill(root, "Inner", 6), Color::FromBytes(40, 64, 132), KitStyle::kRadius - 6);
     auto* card = root->AddComponent<Card_Property>();
     card->id = card->type = static_cast<int>(i);
     card->icon = EndGamePicture::Create(root, "Icon", 120, -kCard.x / 2 + 84, -24);
@@ -158,7 +150,7 @@ Card_Property* BuildCard(GameObject* parent, size_t i, Vector2 at) {
     card->txt_Cost = buy->label.get();
 
     GameObject* max = K::Widget(root, "Max", {0.5f, 0}, {0, 30}, {390, 112});
-    Plate(max, KitStyle::kTitleBar, KitStyle::kRadius);
+    K::Plate(max, KitStyle::kTitleBar, KitStyle::kRadius);
     K::Icon(max, KitIcon::Crown, 76, {0, 0.5f}, {40, 0});
     Text* maxText = K::Label(max, "已满级", KitStyle::kButton, {0.5f, 0.5f}, {30, 2}, {260, 90});
     maxText->outlineColor = KitStyle::kOrangeEdge;
