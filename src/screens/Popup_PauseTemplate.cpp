@@ -81,7 +81,8 @@ GameObject* ZombiePage(GameObject* body, Popup_Pause* popup, const Ref<Popup_Pau
 }
 
 void CheatPanel(GameObject& root, Popup_Pause* popup) {
-    GameObject* panel = K::Widget(&root, "Cheat", {0.5f, 0}, {0, 60}, {900, 220});
+    // Above the banner strip (155 units), below the popup's panel.
+    GameObject* panel = K::Widget(&root, "Cheat", {0.5f, 0}, {0, 185}, {900, 220});
     popup->obj_Cheat = panel;
     auto* plate = panel->AddComponent<Image>();
     plate->color = KitStyle::kPlate;
