@@ -67,6 +67,10 @@ float Reach(const CharacterBase& c) {
 }  // namespace
 
 void Leader::OnEnable() {
+    ReloadRangeCharSkin();
+}
+
+void Leader::ReloadRangeCharSkin() {
     range_CharSkin = SkinBonus(idCharSkin, Property_CharSkin::Range);
 }
 
@@ -500,7 +504,7 @@ void Leader::Redraw(GameManager& gm, GUIManager& gui) {
             idCharSkin = Random::Range(1, gm.idMaxCharSkin_NoSet);
     }
     if (characterModel) characterModel->SetSkinModel(idCharSkin);
-    range_CharSkin = SkinBonus(idCharSkin, Property_CharSkin::Range);
+    ReloadRangeCharSkin();
 
     energy = 0;
     const CharacterBase& player = *gui.playerInstance;

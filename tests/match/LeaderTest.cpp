@@ -111,6 +111,24 @@ TEST(Leader, TheDelayBeforeAnAttackKeepsWhateverTimerThePreviousStateLeft) {
     }
 }
 
+TEST(Leader, ARangeSkinDrawnAtSetUpLengthensTheReachOfTheFirstLife) {
+    // Every skin but the plain one a Range skin of its own index in percent.
+    LiveMatch world(6, 0, [] {
+        auto& skins = GameContent::instance().listCharSkin;
+        for (size_t i = 1; i < skins.size(); ++i) {
+            skins[i].property = Property_CharSkin::Range;
+            skins[i].valueProperty = static_cast<int32_t>(i);
+        }
+    });
+    int dressed = 0;
+    for (size_t k = 1; k <= 6; ++k) {
+        Leader& l = world.opponent(k);
+        dressed += l.idCharSkin != 0;
+        EXPECT_FLOAT_EQ(l.range_CharSkin, static_cast<float>(l.idCharSkin) * 0.01f) << k;
+    }
+    ASSERT_GT(dressed, 0);
+}
+
 // g of a respawn point: its distance to the nearest living fighter.
 Vector3 FarthestStartPoint(GUIManager& gui, AllNodes& nodes) {
     float best = 0;
