@@ -373,9 +373,13 @@ void Leader::EnterState() {
 void Leader::EnterDead() {
     Animation_Dead();
     GameManager* gm = GameManager::instance.get();
-    // The screen manager's list of death sounds comes with its own work; the
-    // fighter's own death clip plays meanwhile.
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Die) audio_Die->Play();
+    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Die) {
+        GUIManager* gui = GUIManager::instance.get();
+        if (gui && !gui->list_audio_DieAI.empty())
+            audio_Die->clip = gui->list_audio_DieAI[static_cast<size_t>(
+                Random::Range(0, static_cast<int>(gui->list_audio_DieAI.size())))];
+        audio_Die->Play();
+    }
     if (indicator) indicator->OnDeath();
     if (myCollider) myCollider->SetEnabled(false);
     ChangeMaterial(true, -99);

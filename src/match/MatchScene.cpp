@@ -250,6 +250,8 @@ void MatchScene::Build(const std::string& sceneName) {
     gui->playerInstance = player;
     gui->listAllChar = {player};
     if (auto die = AudioSystem::Clip("die_player")) gui->list_audio_Die = {die};
+    for (const char* name : {"die_ai_1", "die_ai_2"})
+        if (auto die = AudioSystem::Clip(name)) gui->list_audio_DieAI.push_back(die);
 
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({55, -35, 0});
