@@ -31,6 +31,7 @@
 #include "platform/render/Light.h"
 #include "platform/ui/TweenPosition.h"
 #include "presentation/ClearViewer.h"
+#include "presentation/EnergyLook.h"
 #include "screens/GUIManager.h"
 #include "screens/ScreenScene.h"
 #include "services/AppFlyerService.h"
@@ -274,6 +275,7 @@ void MatchScene::Build(const std::string& sceneName) {
         rise->from = {0, -1, 0};
         rise->to = Vector3::zero();
         rise->duration = 0.3f;
+        EnergyLook::Build(look->transform(), static_cast<float>(i % 3) / 3);
         energy->obj_3D = look;
         energy->twn_Pos = rise;
         gui->listEnergy.push_back(energy);
