@@ -124,6 +124,8 @@ T* BuildLeader(GameObject& root) {
     agent->SetAcceleration(fighter->followingAccel);
     agent->SetEnabled(false);
     fighter->thisAgent = agent;
+    // An opponent's death clip is drawn when it dies.
+    fighter->audio_Die = root.AddComponent<AudioSource>();
     BuildBody(root, *fighter);
     return fighter;
 }
@@ -134,6 +136,7 @@ void BuildZombie(GameObject& root, bool withHat) {
     auto* obstacle = root.AddComponent<NavMeshObstacle>();
     obstacle->SetEnabled(false);
     zombie->thisObstacle = obstacle;
+    zombie->audio_Die->clip = AudioSystem::Clip("die_zombie");
     Transform* model = zombie->tran_Rotate->Find("Model");
     Transform* body = zombie->obj_Die->transform()->Find("Body/Model");
     if (!model || !body) return;

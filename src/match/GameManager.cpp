@@ -304,6 +304,8 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
         }
         if (fighter->characterModel) fighter->characterModel->SetSkinModel(fighter->idCharSkin);
     }
+    // The fighter was enabled before its skin was drawn.
+    fighter->ReloadRangeCharSkin();
 
     if (zombieCity)
         fighter->idAI = 9;

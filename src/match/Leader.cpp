@@ -67,6 +67,10 @@ float Reach(const CharacterBase& c) {
 }  // namespace
 
 void Leader::OnEnable() {
+    ReloadRangeCharSkin();
+}
+
+void Leader::ReloadRangeCharSkin() {
     range_CharSkin = SkinBonus(idCharSkin, Property_CharSkin::Range);
 }
 
@@ -369,9 +373,13 @@ void Leader::EnterState() {
 void Leader::EnterDead() {
     Animation_Dead();
     GameManager* gm = GameManager::instance.get();
-    // The screen manager's list of death sounds comes with its own work; the
-    // fighter's own death clip plays meanwhile.
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Die) audio_Die->Play();
+    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Die) {
+        GUIManager* gui = GUIManager::instance.get();
+        if (gui && !gui->list_audio_DieAI.empty())
+            audio_Die->clip = gui->list_audio_DieAI[static_cast<size_t>(
+                Random::Range(0, static_cast<int>(gui->list_audio_DieAI.size())))];
+        audio_Die->Play();
+    }
     if (indicator) indicator->OnDeath();
     if (myCollider) myCollider->SetEnabled(false);
     ChangeMaterial(true, -99);
@@ -500,7 +508,7 @@ void Leader::Redraw(GameManager& gm, GUIManager& gui) {
             idCharSkin = Random::Range(1, gm.idMaxCharSkin_NoSet);
     }
     if (characterModel) characterModel->SetSkinModel(idCharSkin);
-    range_CharSkin = SkinBonus(idCharSkin, Property_CharSkin::Range);
+    ReloadRangeCharSkin();
 
     energy = 0;
     const CharacterBase& player = *gui.playerInstance;

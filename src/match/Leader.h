@@ -44,6 +44,10 @@ class Leader : public CharacterBase {
     void OnEnable() override;
     void Start() override;
 
+    // `range_CharSkin` from the skin worn (`idCharSkin`): the skin's Range
+    // bonus as a fraction, else 0. Called again wherever the skin is drawn.
+    void ReloadRangeCharSkin();
+
     // Applies `ani`: the entry action when it differs from `ani_Apply`,
     // otherwise the continuation of a running state.
     virtual void ReloadAnimation();

@@ -32,6 +32,7 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/TweenPosition.h"
 #include "presentation/ClearViewer.h"
+#include "presentation/EnergyLook.h"
 #include "screens/GUIManager.h"
 #include "screens/ScreenScene.h"
 #include "services/AppFlyerService.h"
@@ -252,6 +253,8 @@ void MatchScene::Build(const std::string& sceneName) {
     gui->playerInstance = player;
     gui->listAllChar = {player};
     if (auto die = AudioSystem::Clip("die_player")) gui->list_audio_Die = {die};
+    for (const char* name : {"die_ai_1", "die_ai_2"})
+        if (auto die = AudioSystem::Clip(name)) gui->list_audio_DieAI.push_back(die);
 
     GameObject* sun = GameObject::Create("Directional Light");
     sun->transform()->SetEulerAngles({55, -35, 0});
@@ -274,6 +277,7 @@ void MatchScene::Build(const std::string& sceneName) {
         rise->from = {0, -1, 0};
         rise->to = Vector3::zero();
         rise->duration = 0.3f;
+        EnergyLook::Build(look->transform(), static_cast<float>(i % 3) / 3);
         energy->obj_3D = look;
         energy->twn_Pos = rise;
         gui->listEnergy.push_back(energy);

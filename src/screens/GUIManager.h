@@ -63,8 +63,8 @@ class GUIManager : public ScreenHost {
     Ref<GameObject> tutorial;  // the touch hint shown at the start of a match
     bool isOpen_twn_FakeLoading = false;
     Ref<AudioSource> audio_Click, audio_Count, audio_Count2, audio_Lose, audio_Win;
-    std::vector<std::shared_ptr<AudioClip>> list_audio_Die;  // the player's death sounds
-    std::vector<std::shared_ptr<AudioClip>> list_audio_DieAI;
+    std::vector<std::shared_ptr<AudioClip>> list_audio_Die;    // the player's death sounds
+    std::vector<std::shared_ptr<AudioClip>> list_audio_DieAI;  // the opponents' death sounds
     float timeBlock = 0;  // seconds left of the timed input block
     bool isBlockInput = false;
     bool isBlockEscape = false;

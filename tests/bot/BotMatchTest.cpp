@@ -9,6 +9,7 @@
 #include "match/MatchScene.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/Property_CharSkin.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "screens/FormGamePlay.h"
@@ -80,10 +81,18 @@ TEST(BotMatch, TheSameSeedPlaysTheSameMatch) {
 
 TEST(BotMatch, RevivesByVideoAndBooksTheTripledGold) {
     // A player who always watches: the revive video, then the x3 video.
-    // Seven opponents make a death likely; the first seed with one serves.
+    // Seven fierce opponents, those in a skin reaching twice as far, make a
+    // death likely (most seeds give one); the first seed with one serves.
     for (uint64_t seed = 3; seed < 12; ++seed) {
         ShortMatch world(seed);
         world.SetUp(8);
+        auto& ai = GameContent::instance().listDataAI;
+        ai[2] = ai[10];  // a new save meets temperament 2
+        auto& skins = GameContent::instance().listCharSkin;
+        for (size_t i = 1; i < skins.size(); ++i) {
+            skins[i].property = Property_CharSkin::Range;
+            skins[i].valueProperty = 100;
+        }
         AutoplayRunner runner(world.engine(), world.pointer(), seed);
         runner.answerer().chances.goldRevive = 0;
         runner.answerer().chances.videoRevive = 1;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "LiveMatch.h"
 #include "match/AllNodes.h"
@@ -10,6 +12,9 @@
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
 #include "platform/engine/Transform.h"
@@ -111,6 +116,24 @@ TEST(Leader, TheDelayBeforeAnAttackKeepsWhateverTimerThePreviousStateLeft) {
     }
 }
 
+TEST(Leader, ARangeSkinDrawnAtSetUpLengthensTheReachOfTheFirstLife) {
+    // Every skin but the plain one a Range skin of its own index in percent.
+    LiveMatch world(6, 0, [] {
+        auto& skins = GameContent::instance().listCharSkin;
+        for (size_t i = 1; i < skins.size(); ++i) {
+            skins[i].property = Property_CharSkin::Range;
+            skins[i].valueProperty = static_cast<int32_t>(i);
+        }
+    });
+    int dressed = 0;
+    for (size_t k = 1; k <= 6; ++k) {
+        Leader& l = world.opponent(k);
+        dressed += l.idCharSkin != 0;
+        EXPECT_FLOAT_EQ(l.range_CharSkin, static_cast<float>(l.idCharSkin) * 0.01f) << k;
+    }
+    ASSERT_GT(dressed, 0);
+}
+
 // g of a respawn point: its distance to the nearest living fighter.
 Vector3 FarthestStartPoint(GUIManager& gui, AllNodes& nodes) {
     float best = 0;
@@ -151,6 +174,37 @@ TEST(Leader, ADeadOpponentComesBackAtTheFarthestPointWhileOthersWait) {
     EXPECT_NEAR(at.x, expected.x, 1e-3f);
     EXPECT_NEAR(at.z, expected.z, 1e-3f);
     EXPECT_EQ(l.gameObject()->name(), "Leader_3_" + l.namePlayer);
+}
+
+// The death sounds played since the mixer's log was cleared, by clip name.
+std::vector<std::string> DeathPlays() {
+    std::vector<std::string> names;
+    for (const auto& p : AudioSystem::Current()->mixer().plays())
+        if (p.clip.rfind("die_", 0) == 0) names.push_back(p.clip);
+    return names;
+}
+
+TEST(Leader, AFallingOpponentPlaysAClipDrawnFromTheOpponentsDeathSounds) {
+    for (bool sound : {true, false}) {
+        LiveMatch world(4, 0);
+        world.save().isSound = sound;
+        const auto& list = world.gui().list_audio_DieAI;
+        ASSERT_EQ(list.size(), 2u);
+        AudioSystem::Current()->mixer().ClearPlays();
+        for (size_t k = 1; k <= 4; ++k) world.opponent(k).Hp = 0;
+        world.Step(0.1);
+        std::vector<std::string> plays = DeathPlays();
+        if (!sound) {
+            EXPECT_TRUE(plays.empty());
+            continue;
+        }
+        ASSERT_EQ(plays.size(), 4u);
+        for (size_t k = 1; k <= 4; ++k) {
+            const auto& clip = world.opponent(k).audio_Die->clip;
+            EXPECT_NE(std::find(list.begin(), list.end(), clip), list.end()) << k;
+            EXPECT_TRUE(plays[k - 1] == "die_ai_1" || plays[k - 1] == "die_ai_2") << plays[k - 1];
+        }
+    }
 }
 
 TEST(Leader, ADeadOpponentWithNoneWaitingDisappears) {

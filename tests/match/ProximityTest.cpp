@@ -12,7 +12,10 @@
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Mesh.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/ui/Text.h"
+#include "presentation/Hover.h"
 #include "screens/GUIManager.h"
 #include "zombie_city/Corona.h"
 #include "zombie_city/FormZombieCity.h"
@@ -73,6 +76,30 @@ TEST(EnergyPickup, ATouchTakesItChargedOrNotAndItReturnsAtTheNextNode) {
         int next = (cursor + 1) % static_cast<int>(world.gui().listIDNode_Energy.size());
         EXPECT_EQ(world.gui().idNode_Energy, next);
     }
+}
+
+// Renderers of the pickup that would be drawn, with a mesh to draw.
+int DrawnParts(Energy& pickup) {
+    int n = 0;
+    for (MeshRenderer* r : pickup.gameObject()->GetComponentsInChildren<MeshRenderer>())
+        n += r->isActiveAndEnabled() && r->drawnMesh() && !r->drawnMesh()->vertices.empty();
+    return n;
+}
+
+TEST(EnergyPickup, ShowsALookUntilTakenThatStandsStillHeadless) {
+    LiveMatch world(1);
+    Energy& pickup = *world.gui().listEnergy[0];
+    ASSERT_GT(DrawnParts(pickup), 0);
+    // Its motion is for the eye only: without a screen nothing moves per frame.
+    auto* hover = pickup.GetComponentInChildren<Hover>(true);
+    ASSERT_TRUE(hover);
+    EXPECT_FALSE(hover->enabled());
+    Vector3 at = hover->transform()->localPosition();
+    world.Step(1.0);
+    EXPECT_EQ(hover->transform()->localPosition(), at);
+    world.Place(world.fighter(1), pickup.transform()->position());
+    world.Frame(0.02);
+    EXPECT_EQ(DrawnParts(pickup), 0);
 }
 
 TEST(SurvivalStep, TheLastDeathWinsAtTheNextStep) {

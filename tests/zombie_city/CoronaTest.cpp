@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/PlayerController.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -163,6 +166,18 @@ TEST(ZombieRespawn, TheLastWaitingZombieComesBackThenTheDeadStayDeadAndTheDayIsW
     day.Frame(0.02);
     EXPECT_EQ(day.gui().amountAILeft, 0);
     EXPECT_TRUE(day.gm().isGameEnded);
+}
+
+TEST(ZombieDeath, AFallingZombieGroansWithItsTemplatesClip) {
+    ZombieDay day;
+    AudioMixer& mixer = AudioSystem::Current()->mixer();
+    mixer.ClearPlays();
+    day.Kill(*day.zombies().at(0));
+    day.Frame(0.02);
+    auto plays = mixer.plays();
+    EXPECT_EQ(std::count_if(plays.begin(), plays.end(),
+                            [](const AudioMixer::PlayRecord& p) { return p.clip == "die_zombie"; }),
+              1);
 }
 
 // City 0 has MAX_DAY 5 days: index 3 is level 3, index 4 level 4; city 1's
