@@ -86,6 +86,9 @@ bool StartMatch(Engine& engine, ScriptedPointer& pointer, int map) {
     const std::string scene = "FormGamePlay_" + std::to_string(map);
     auto awaitMenu = [&] {
         SceneManager::LoadScene(scene);
+        // The scene swaps at the end of this frame: until then the menu up is
+        // the old scene's.
+        engine.Frame(kFrame);
         for (int i = 0; i < 600 && !MenuUp(scene); ++i) {
             if (FireBaseManager* fb = FireBaseManager::me.get(); fb && !fb->is_result_fetch_result)
                 std::this_thread::sleep_for(std::chrono::milliseconds(2));
@@ -98,8 +101,10 @@ bool StartMatch(Engine& engine, ScriptedPointer& pointer, int map) {
     // arena comes again with this map's own fighters.
     auto& modes = DataLoader::gameSave->gameMode;
     if (!modes || modes->size() < 2) return false;
-    (*modes)[1].idMap = map;
-    if (!awaitMenu()) return false;
+    if ((*modes)[1].idMap != map) {
+        (*modes)[1].idMap = map;
+        if (!awaitMenu()) return false;
+    }
     GUIManager& gui = *GUIManager::instance;
     for (int i = 0; i < 600 && !GameManager::instance->isGameRunning; ++i) {
         if (i % 30 == 0)
