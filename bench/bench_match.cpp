@@ -55,7 +55,6 @@ void BM_SurvivalMatch(benchmark::State& state) {
     runner.matchLimit = 300;
     const std::string scene = "FormGamePlay_" + std::to_string(state.range(0));
     double simulated = 0, wall = 0, total = 0;
-    int fighters = 0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         auto r = runner.PlayMatch(scene, true);
@@ -66,11 +65,12 @@ void BM_SurvivalMatch(benchmark::State& state) {
         }
         simulated += r->seconds;
         wall += r->wallSeconds;
-        fighters = static_cast<int>(GUIManager::instance->listAllChar.size());
     }
     state.counters["sim_s_per_wall_s"] = simulated / wall;
     state.counters["load_ms"] = (total - wall) * 1000 / static_cast<double>(state.iterations());
-    state.counters["fighters"] = fighters;
+    // On the field at once, the player included (the match is over by now).
+    state.counters["fighters"] =
+        GameContent::instance().listMap[static_cast<size_t>(state.range(0))].maxAI;
 }
 BENCHMARK(BM_SurvivalMatch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
