@@ -154,7 +154,10 @@ def arena(name, seed, blocks, block, street, open_blocks, max_ai, groups, energy
     inner = [p for p in move_ai if max(abs(p[0]), abs(p[1])) <= abs(lines[0]) * 0.7]
     player_spots = far_sample(rng, inner, groups, [], 10.0)
     for gi, pp in enumerate(player_spots):
-        others = far_sample(rng, move_ai, max_ai - 1, [pp], 8.0)
+        # Nobody starts within reach of the player, nor of another (the
+        # longest start reach is about 8.3 units).
+        clear = [p for p in move_ai if math.dist(p, pp) >= 12.0]
+        others = far_sample(rng, clear, max_ai - 1, [], 8.5)
         start_groups.append({
             "player": {"name": f"Group_{gi}_Player", "position": [pp[0], pp[1]], "yaw": yaw_to(pp)},
             "zombies": [{"name": f"Group_{gi}_Node_{k}", "position": [p[0], p[1]], "yaw": yaw_to(p)} for k, p in enumerate(others)],
