@@ -442,15 +442,18 @@ SHIELDS = [  # key, name, cost, videos, range bonus, model
         part("sphere", 1, (0, 0, 0), (0, 0, 0), (0.16, 0.16, 0.16)))),
 ]
 
+# The shorts show as a band under the torso at match distance, so each pair
+# has its own main colour (red, pink, purple, yellow, olive, lime, turquoise,
+# indigo) in a bold pattern of a few wide cells, whatever the wearer's colour.
 PANTS = [  # key, name, cost, videos, gold bonus, texture
-    ("stripes", "条纹短裤", 40, 0, 10, ("stripes", "#E74C3C", "#FFFFFF", 6)),
-    ("dots", "波点短裤", 50, 0, 10, ("dots", "#3498DB", "#FFFFFF", 6)),
-    ("checker", "格子短裤", 60, 1, 15, ("checker", "#C0392B", "#1C1C1C", 4)),
-    ("camo", "迷彩短裤", 70, 0, 15, ("noise", "#556B2F", "#8FBC8F", 3)),
-    ("lightning", "闪电短裤", 90, 0, 20, ("zigzag", "#F1C40F", "#2C3E50", 4)),
-    ("beach", "沙滩短裤", 100, 0, 20, ("stripes", "#1ABC9C", "#F9E79F", 4)),
-    ("denim", "牛仔短裤", 120, 2, 25, ("noise", "#1F618D", "#5DADE2", 5)),
-    ("watermelon", "西瓜短裤", 150, 3, 30, ("dots", "#27AE60", "#E74C3C", 5)),
+    ("stripes", "条纹短裤", 40, 0, 10, ("stripes", "#E8261C", "#FFFFFF", 3)),
+    ("dots", "波点短裤", 50, 0, 10, ("dots", "#FF4FA8", "#FFFFFF", 3)),
+    ("checker", "格子短裤", 60, 1, 15, ("checker", "#8A2BE2", "#FFFFFF", 3)),
+    ("camo", "迷彩短裤", 70, 0, 15, ("noise", "#4A5A23", "#B59F6B", 2)),
+    ("lightning", "闪电短裤", 90, 0, 20, ("zigzag", "#FFD600", "#1C1C1C", 2)),
+    ("beach", "沙滩短裤", 100, 0, 20, ("stripes", "#00D2C8", "#FFF3A0", 2)),
+    ("denim", "牛仔短裤", 120, 2, 25, ("noise", "#1B2A6B", "#3F5FB5", 3)),
+    ("watermelon", "西瓜短裤", 150, 3, 30, ("zigzag", "#8EE03A", "#1E6B2A", 3)),
 ]
 
 
