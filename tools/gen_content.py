@@ -372,7 +372,7 @@ def bosses():
 
 
 # ---- Character skins ------------------------------------------------------
-HEAD, LEFT_HAND, HIPS, BACK = 1, 2, 3, 4
+BODY, HEAD, LEFT_HAND, HIPS, BACK = 0, 1, 2, 3, 4
 OFFER = {"pos_Skin_Offer": [0, -0.2, 0], "rot_Skin_Offer": [-15, 30, 0], "sca_Skin_Offer": 2.2}
 
 # Hats sit on the head point, 0.08 above the head's centre. The head is a
@@ -416,6 +416,7 @@ HATS = [  # key, name, cost, videos, speed bonus, model
         part("capsule", 0, (-0.09, 0.25, 0), (0, 0, 12), (0.1, 0.2, 0.06)),
         part("capsule", 1, (0.09, 0.25, 0.025), (0, 0, -12), (0.05, 0.15, 0.03)),
         part("capsule", 1, (-0.09, 0.25, 0.025), (0, 0, 12), (0.05, 0.15, 0.03)))),
+    # A low puffed cap: the chef set's toque stands twice as tall.
     ("chef", "厨师帽", 120, 0, 10, model(["#FFFFFF"],
         part("cylinder", 0, (0, 0.1, 0), (0, 0, 0), (0.42, 0.09, 0.42)),
         part("sphere", 0, (0, 0.3, 0), (0, 0, 0), (0.54, 0.3, 0.54)))),
@@ -547,12 +548,21 @@ def sets():
             part("cone", 1, (0, 0.17, -0.04), (-30, 0, 0), (0.1, 0.3, 0.1))),
         "Set_knight_cape": model(["#C0392B"],
             part("box", 0, (0, -0.2, -0.05), (8, 0, 0), (0.5, 0.7, 0.03))),
-        "Set_chef_hat": model(["#FFFFFF"],
-            part("cylinder", 0, (0, 0.1, 0), (0, 0, 0), (0.42, 0.09, 0.42)),
-            part("sphere", 0, (0, 0.3, 0), (0, 0, 0), (0.56, 0.3, 0.56))),
-        "Set_chef_spoon": model([WOOD],
-            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.04, 0.22, 0.04)),
-            part("sphere", 0, (0, 0.28, 0), (0, 0, 0), (0.14, 0.18, 0.06))),
+        # The set tells itself from the chef's hat alone on a white fighter
+        # by its tall toque with a red band, the red neckerchief and the big
+        # ladle over the shoulder.
+        "Set_chef_hat": model(["#FFFFFF", "#E0262B"],
+            part("cylinder", 0, (0, 0.24, 0), (0, 0, 0), (0.4, 0.22, 0.4)),
+            part("cylinder", 1, (0, 0.07, 0), (0, 0, 0), (0.42, 0.05, 0.42)),
+            part("sphere", 0, (0, 0.5, 0), (0, 0, 0), (0.5, 0.26, 0.5)),
+            part("sphere", 0, (0.1, 0.56, 0), (0, 0, 0), (0.3, 0.22, 0.3)),
+            part("sphere", 0, (-0.1, 0.56, 0), (0, 0, 0), (0.3, 0.22, 0.3))),
+        "Set_chef_scarf": model(["#E0262B"],
+            part("cylinder", 0, (0, 0.2, 0), (0, 0, 0), (0.4, 0.04, 0.34)),
+            part("cone", 0, (0, 0.09, 0.16), (165, 0, 0), (0.2, 0.2, 0.08))),
+        "Set_chef_spoon": model([WOOD, STEEL],
+            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.05, 0.34, 0.05)),
+            part("sphere", 1, (0, 0.42, 0), (0, 0, 0), (0.26, 0.2, 0.14))),
         "Set_dino_spikes": model(["#F5B041"],
             part("cone", 0, (0, 0.2, 0), (-90, 0, 0), (0.12, 0.18, 0.12)),
             part("cone", 0, (0, 0.0, 0), (-90, 0, 0), (0.14, 0.2, 0.14)),
@@ -592,6 +602,7 @@ def sets():
               rigid(BACK, "Set_knight_cape", back)], id_material=9, texture="tex_body_chain"),
         skin("set_chef", "大厨", "Set", "Gold", 50, 500, 4,
              [rigid(HEAD, "Set_chef_hat", (0, 0.08, 0)),
+              rigid(BODY, "Set_chef_scarf"),
               rigid(BACK, "Set_chef_spoon", back, (0, 0, -30))], id_material=10,
              texture="tex_body_chef"),
         skin("set_dino", "小恐龙", "Set", "Move_Speed", 20, 600, 5,
