@@ -20,6 +20,17 @@ def part(shape, slot, pos=(0, 0, 0), rot=(0, 0, 0), scale=(1, 1, 1)):
             "scale": list(scale)}
 
 
+def ring(slot, pos, rot, scale):
+    """A ring seen from both faces: the ring mesh is one-sided, so a shield
+    ring would vanish whenever its wearer turns away. Its turn is about one
+    axis, so the back copy turns half a circle further about that axis."""
+    axes = [i for i, a in enumerate(rot) if a]
+    assert len(axes) <= 1, "a ring turns about one axis"
+    back = list(rot)
+    back[axes[0] if axes else 0] += 180
+    return [part("ring", slot, pos, rot, scale), part("ring", slot, pos, back, scale)]
+
+
 def model(colors, *parts):
     return {"listColor": colors, "parts": list(parts)}
 
@@ -361,7 +372,7 @@ def bosses():
 
 
 # ---- Character skins ------------------------------------------------------
-HEAD, LEFT_HAND, HIPS, BACK = 1, 2, 3, 4
+BODY, HEAD, LEFT_HAND, HIPS, BACK = 0, 1, 2, 3, 4
 OFFER = {"pos_Skin_Offer": [0, -0.2, 0], "rot_Skin_Offer": [-15, 30, 0], "sca_Skin_Offer": 2.2}
 
 # Hats sit on the head point, 0.08 above the head's centre. The head is a
@@ -397,7 +408,7 @@ HATS = [  # key, name, cost, videos, speed bonus, model
         part("cone", 1, (0.24, 0.08, 0), (0, 0, -55), (0.1, 0.3, 0.1)),
         part("cone", 1, (-0.24, 0.08, 0), (0, 0, 55), (0.1, 0.3, 0.1)))),
     ("headphones", "耳机", 100, 2, 8, model(["#2C3E50", "#1ABC9C"],
-        part("ring", 0, (0, -0.02, 0), (90, 0, 0), (0.52, 1, 0.52)),
+        *ring(0, (0, -0.02, 0), (90, 0, 0), (0.52, 1, 0.52)),
         part("cylinder", 1, (0.23, -0.1, 0), (0, 0, 90), (0.22, 0.06, 0.22)),
         part("cylinder", 1, (-0.23, -0.1, 0), (0, 0, 90), (0.22, 0.06, 0.22)))),
     ("bunny", "兔耳朵", 110, 0, 10, model(["#FFFFFF", "#FF8FB1"],
@@ -405,52 +416,71 @@ HATS = [  # key, name, cost, videos, speed bonus, model
         part("capsule", 0, (-0.09, 0.25, 0), (0, 0, 12), (0.1, 0.2, 0.06)),
         part("capsule", 1, (0.09, 0.25, 0.025), (0, 0, -12), (0.05, 0.15, 0.03)),
         part("capsule", 1, (-0.09, 0.25, 0.025), (0, 0, 12), (0.05, 0.15, 0.03)))),
+    # A low puffed cap: the chef set's toque stands twice as tall.
     ("chef", "厨师帽", 120, 0, 10, model(["#FFFFFF"],
         part("cylinder", 0, (0, 0.1, 0), (0, 0, 0), (0.42, 0.09, 0.42)),
         part("sphere", 0, (0, 0.3, 0), (0, 0, 0), (0.54, 0.3, 0.54)))),
-    ("halo", "天使光环", 150, 3, 12, model(["#FFF3B0"],
-        part("ring", 0, (0, 0.3, 0), (0, 0, 0), (0.45, 1, 0.45)))),
+    # Two rings side by side make one wide gold band that reads from afar.
+    ("halo", "天使光环", 150, 3, 12, model(["#FFD23F"],
+        *ring(0, (0, 0.32, 0), (0, 0, 0), (0.62, 1, 0.62)),
+        *ring(0, (0, 0.32, 0), (0, 0, 0), (0.52, 1, 0.52)))),
 ]
 
+# A shield's outer face, the one the others see, is its -x side (the
+# wearer's left): bosses, crests and toppings go there.
 SHIELDS = [  # key, name, cost, videos, range bonus, model
     ("wood", "木盾", 40, 0, 5, model([WOOD, STEEL],
         part("cylinder", 0, (0, 0, 0), (0, 0, 90), (0.6, 0.06, 0.6)),
-        part("sphere", 1, (0.04, 0, 0), (0, 0, 0), (0.14, 0.14, 0.14)))),
+        part("sphere", 1, (-0.04, 0, 0), (0, 0, 0), (0.14, 0.14, 0.14)))),
     ("knight", "骑士盾", 60, 0, 6, model(["#2E86AB", "#F2C230"],
         part("box", 0, (0, 0, 0), (0, 0, 0), (0.06, 0.65, 0.5)),
-        part("box", 1, (0.035, 0, 0), (0, 0, 0), (0.02, 0.55, 0.1)),
-        part("box", 1, (0.035, 0.08, 0), (0, 0, 0), (0.02, 0.1, 0.4)))),
+        part("box", 1, (-0.035, 0, 0), (0, 0, 0), (0.02, 0.55, 0.1)),
+        part("box", 1, (-0.035, 0.08, 0), (0, 0, 0), (0.02, 0.1, 0.4)))),
     ("pot_lid", "锅盖", 70, 1, 6, model(["#95A5A6", "#2D2D2D"],
         part("sphere", 0, (0, 0, 0), (0, 0, 90), (0.6, 0.12, 0.6)),
-        part("sphere", 1, (0.08, 0, 0), (0, 0, 0), (0.1, 0.1, 0.1)))),
-    ("pizza", "披萨盾", 80, 0, 8, model(["#F5CBA7", "#C0392B"],
-        part("cylinder", 0, (0, 0, 0), (0, 0, 90), (0.62, 0.05, 0.62)),
-        part("cylinder", 1, (0.03, 0.12, 0.1), (0, 0, 90), (0.12, 0.02, 0.12)),
-        part("cylinder", 1, (0.03, -0.1, 0.12), (0, 0, 90), (0.12, 0.02, 0.12)),
-        part("cylinder", 1, (0.03, 0.02, -0.15), (0, 0, 90), (0.12, 0.02, 0.12)))),
-    ("donut", "甜甜圈", 90, 0, 8, model(["#F5B041", "#FF8FB1"],
-        part("ring", 0, (0, 0, 0), (0, 0, 90), (0.55, 0.18, 0.55)),
-        part("ring", 1, (0.03, 0, 0), (0, 0, 90), (0.52, 0.12, 0.52)))),
+        part("sphere", 1, (-0.08, 0, 0), (0, 0, 0), (0.1, 0.1, 0.1)))),
+    # Cheese yellow with large slices of sausage, unlike the brown wood.
+    ("pizza", "披萨盾", 80, 0, 8, model(["#FFC233", "#C0392B", "#D68A3C"],
+        part("cylinder", 2, (0, 0, 0), (0, 0, 90), (0.66, 0.05, 0.66)),
+        part("cylinder", 0, (-0.02, 0, 0), (0, 0, 90), (0.56, 0.05, 0.56)),
+        part("cylinder", 1, (-0.05, 0.12, 0.1), (0, 0, 90), (0.17, 0.02, 0.17)),
+        part("cylinder", 1, (-0.05, -0.11, 0.11), (0, 0, 90), (0.17, 0.02, 0.17)),
+        part("cylinder", 1, (-0.05, 0.02, -0.15), (0, 0, 90), (0.17, 0.02, 0.17)),
+        part("cylinder", 1, (-0.05, -0.15, -0.06), (0, 0, 90), (0.13, 0.02, 0.13)))),
+    # Nested rings fill a fat band of dough, iced pink on both faces so
+    # that it does not pass for the wooden shield from behind.
+    ("donut", "甜甜圈", 90, 0, 8, model(["#D68A3C", "#FF6FAE"],
+        *ring(0, (0, 0, 0), (0, 0, 90), (0.62, 1, 0.62)),
+        *ring(0, (0, 0, 0), (0, 0, 90), (0.51, 1, 0.51)),
+        *ring(0, (0, 0, 0), (0, 0, 90), (0.42, 1, 0.42)),
+        part("ring", 1, (-0.02, 0, 0), (0, 0, 90), (0.56, 1, 0.56)),
+        part("ring", 1, (-0.02, 0, 0), (0, 0, 90), (0.46, 1, 0.46)),
+        part("ring", 1, (0.02, 0, 0), (0, 0, -90), (0.56, 1, 0.56)),
+        part("ring", 1, (0.02, 0, 0), (0, 0, -90), (0.46, 1, 0.46)))),
     ("surfboard", "冲浪板", 100, 0, 10, model(["#48C9B0", "#FFFFFF"],
         part("capsule", 0, (0, 0, 0), (0, 0, 0), (0.06, 0.45, 0.28)),
-        part("box", 1, (0.035, 0, 0), (0, 0, 0), (0.02, 0.7, 0.05)))),
+        part("box", 1, (-0.035, 0, 0), (0, 0, 0), (0.02, 0.7, 0.05)))),
     ("umbrella", "雨伞", 120, 2, 10, model(["#8E44AD", "#2C3E50"],
         part("cone", 0, (0, 0.35, 0), (0, 0, 0), (0.7, 0.2, 0.7)),
         part("cylinder", 1, (0, 0, 0), (0, 0, 0), (0.04, 0.35, 0.04)))),
-    ("energy", "能量盾", 150, 3, 15, model(["#5DADE2", "#FFFFFF"],
-        part("ring", 0, (0, 0, 0), (0, 0, 90), (0.7, 0.05, 0.7)),
+    ("energy", "能量盾", 150, 3, 15, model(["#3FE0FF", "#FFFFFF"],
+        *ring(0, (0, 0, 0), (0, 0, 90), (0.7, 1, 0.7)),
+        *ring(1, (0, 0, 0), (0, 0, 90), (0.46, 1, 0.46)),
         part("sphere", 1, (0, 0, 0), (0, 0, 0), (0.16, 0.16, 0.16)))),
 ]
 
+# The shorts show as a band under the torso at match distance, so each pair
+# has its own main colour (red, pink, purple, yellow, olive, lime, turquoise,
+# indigo) in a bold pattern of a few wide cells, whatever the wearer's colour.
 PANTS = [  # key, name, cost, videos, gold bonus, texture
-    ("stripes", "条纹短裤", 40, 0, 10, ("stripes", "#E74C3C", "#FFFFFF", 6)),
-    ("dots", "波点短裤", 50, 0, 10, ("dots", "#3498DB", "#FFFFFF", 6)),
-    ("checker", "格子短裤", 60, 1, 15, ("checker", "#C0392B", "#1C1C1C", 4)),
-    ("camo", "迷彩短裤", 70, 0, 15, ("noise", "#556B2F", "#8FBC8F", 3)),
-    ("lightning", "闪电短裤", 90, 0, 20, ("zigzag", "#F1C40F", "#2C3E50", 4)),
-    ("beach", "沙滩短裤", 100, 0, 20, ("stripes", "#1ABC9C", "#F9E79F", 4)),
-    ("denim", "牛仔短裤", 120, 2, 25, ("noise", "#1F618D", "#5DADE2", 5)),
-    ("watermelon", "西瓜短裤", 150, 3, 30, ("dots", "#27AE60", "#E74C3C", 5)),
+    ("stripes", "条纹短裤", 40, 0, 10, ("stripes", "#E8261C", "#FFFFFF", 3)),
+    ("dots", "波点短裤", 50, 0, 10, ("dots", "#FF4FA8", "#FFFFFF", 3)),
+    ("checker", "格子短裤", 60, 1, 15, ("checker", "#8A2BE2", "#FFFFFF", 3)),
+    ("camo", "迷彩短裤", 70, 0, 15, ("noise", "#4A5A23", "#B59F6B", 2)),
+    ("lightning", "闪电短裤", 90, 0, 20, ("zigzag", "#FFD600", "#1C1C1C", 2)),
+    ("beach", "沙滩短裤", 100, 0, 20, ("stripes", "#00D2C8", "#FFF3A0", 2)),
+    ("denim", "牛仔短裤", 120, 2, 25, ("noise", "#1B2A6B", "#3F5FB5", 3)),
+    ("watermelon", "西瓜短裤", 150, 3, 30, ("zigzag", "#8EE03A", "#1E6B2A", 3)),
 ]
 
 
@@ -518,12 +548,21 @@ def sets():
             part("cone", 1, (0, 0.17, -0.04), (-30, 0, 0), (0.1, 0.3, 0.1))),
         "Set_knight_cape": model(["#C0392B"],
             part("box", 0, (0, -0.2, -0.05), (8, 0, 0), (0.5, 0.7, 0.03))),
-        "Set_chef_hat": model(["#FFFFFF"],
-            part("cylinder", 0, (0, 0.1, 0), (0, 0, 0), (0.42, 0.09, 0.42)),
-            part("sphere", 0, (0, 0.3, 0), (0, 0, 0), (0.56, 0.3, 0.56))),
-        "Set_chef_spoon": model([WOOD],
-            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.04, 0.22, 0.04)),
-            part("sphere", 0, (0, 0.28, 0), (0, 0, 0), (0.14, 0.18, 0.06))),
+        # The set tells itself from the chef's hat alone on a white fighter
+        # by its tall toque with a red band, the red neckerchief and the big
+        # ladle over the shoulder.
+        "Set_chef_hat": model(["#FFFFFF", "#E0262B"],
+            part("cylinder", 0, (0, 0.24, 0), (0, 0, 0), (0.4, 0.22, 0.4)),
+            part("cylinder", 1, (0, 0.07, 0), (0, 0, 0), (0.42, 0.05, 0.42)),
+            part("sphere", 0, (0, 0.5, 0), (0, 0, 0), (0.5, 0.26, 0.5)),
+            part("sphere", 0, (0.1, 0.56, 0), (0, 0, 0), (0.3, 0.22, 0.3)),
+            part("sphere", 0, (-0.1, 0.56, 0), (0, 0, 0), (0.3, 0.22, 0.3))),
+        "Set_chef_scarf": model(["#E0262B"],
+            part("cylinder", 0, (0, 0.2, 0), (0, 0, 0), (0.4, 0.04, 0.34)),
+            part("cone", 0, (0, 0.09, 0.16), (165, 0, 0), (0.2, 0.2, 0.08))),
+        "Set_chef_spoon": model([WOOD, STEEL],
+            part("cylinder", 0, (0, 0, 0), (0, 0, 0), (0.05, 0.34, 0.05)),
+            part("sphere", 1, (0, 0.42, 0), (0, 0, 0), (0.26, 0.2, 0.14))),
         "Set_dino_spikes": model(["#F5B041"],
             part("cone", 0, (0, 0.2, 0), (-90, 0, 0), (0.12, 0.18, 0.12)),
             part("cone", 0, (0, 0.0, 0), (-90, 0, 0), (0.14, 0.2, 0.14)),
@@ -563,6 +602,7 @@ def sets():
               rigid(BACK, "Set_knight_cape", back)], id_material=9, texture="tex_body_chain"),
         skin("set_chef", "大厨", "Set", "Gold", 50, 500, 4,
              [rigid(HEAD, "Set_chef_hat", (0, 0.08, 0)),
+              rigid(BODY, "Set_chef_scarf"),
               rigid(BACK, "Set_chef_spoon", back, (0, 0, -30))], id_material=10,
              texture="tex_body_chef"),
         skin("set_dino", "小恐龙", "Set", "Move_Speed", 20, 600, 5,
