@@ -1,8 +1,13 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
-class GameObject;
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Vector2.h"
+#include "screens/PopupUI.h"
+#include "screens/ScreenKit.h"
+
 class KitButton;
 class RectTransform;
 struct Sprite;
@@ -20,4 +25,23 @@ struct MatchPopupTemplates {
     static std::shared_ptr<Sprite> VideoOff();
     // Makes `root` fill its parent, as popups fill the popup layer.
     static RectTransform* FillParent(GameObject& root);
+
+    // How every kit popup's template begins: `root` fills the popup layer
+    // and holds the dimmed shell with its titled panel; `P` on `root` opens
+    // as `id` and closes with the back key.
+    template <class P>
+    struct KitPopup {
+        P* popup;
+        ScreenKit::Popup shell;
+    };
+    template <class P>
+    static KitPopup<P> StartKitPopup(GameObject& root, const std::string& title, Vector2 size,
+                                     PopupUI id) {
+        FillParent(root);
+        ScreenKit::Popup shell = ScreenKit::MakePopup(&root, "Shell", title, size);
+        auto* popup = root.AddComponent<P>();
+        popup->idPopup = id;
+        popup->isCloseByEscape = true;
+        return {popup, shell};
+    }
 };

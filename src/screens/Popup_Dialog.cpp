@@ -28,11 +28,8 @@ void Popup_Dialog::BtnClose() {
 
 void Popup_Dialog::BuildTemplate(GameObject& root) {
     using K = ScreenKit;
-    MatchPopupTemplates::FillParent(root);
-    K::Popup shell = K::MakePopup(&root, "Shell", "提示", {900, 640});
-    auto* popup = root.AddComponent<Popup_Dialog>();
-    popup->idPopup = PopupUI::PopupDialog;
-    popup->isCloseByEscape = true;
+    auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_Dialog>(root, "提示", {900, 640},
+                                                                           PopupUI::PopupDialog);
     Ref<Popup_Dialog> self = popup;
     popup->txt_Title = shell.panel.title;
     popup->txt_Content =

@@ -118,11 +118,8 @@ void CheatPanel(GameObject& root, Popup_Pause* popup) {
 }  // namespace
 
 void Popup_Pause::BuildTemplate(GameObject& root) {
-    MatchPopupTemplates::FillParent(root);
-    K::Popup shell = K::MakePopup(&root, "Shell", "设置", {900, 1060});
-    auto* popup = root.AddComponent<Popup_Pause>();
-    popup->idPopup = PopupUI::PopupPause;
-    popup->isCloseByEscape = true;
+    auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_Pause>(root, "设置", {900, 1060},
+                                                                          PopupUI::PopupPause);
     Ref<Popup_Pause> self = popup;
     GameObject* body = shell.panel.body;
     popup->txt_Title = shell.panel.title;

@@ -41,11 +41,8 @@ void Popup_RankUp::BtnClose() {
 
 void Popup_RankUp::BuildTemplate(GameObject& root) {
     using K = ScreenKit;
-    MatchPopupTemplates::FillParent(root);
-    K::Popup shell = K::MakePopup(&root, "Shell", "段位提升", {900, 760});
-    auto* popup = root.AddComponent<Popup_RankUp>();
-    popup->idPopup = PopupUI::PopupRankUp;
-    popup->isCloseByEscape = true;
+    auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_RankUp>(
+        root, "段位提升", {900, 760}, PopupUI::PopupRankUp);
     Ref<Popup_RankUp> self = popup;
     GameObject* body = shell.panel.body;
     popup->img_RankOld = K::RankBadge(body, 0, 200, {0.5f, 1}, {-220, -50});

@@ -15,11 +15,8 @@
 
 void Popup_Rate::BuildTemplate(GameObject& root) {
     using K = ScreenKit;
-    MatchPopupTemplates::FillParent(root);
-    K::Popup shell = K::MakePopup(&root, "Shell", "给我们评分", {900, 760});
-    auto* popup = root.AddComponent<Popup_Rate>();
-    popup->idPopup = PopupUI::PopupRate;
-    popup->isCloseByEscape = true;
+    auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_Rate>(
+        root, "给我们评分", {900, 760}, PopupUI::PopupRate);
     Ref<Popup_Rate> self = popup;
     GameObject* body = shell.panel.body;
 

@@ -15,11 +15,9 @@
 
 void Popup_Revive::BuildTemplate(GameObject& root) {
     using K = ScreenKit;
-    MatchPopupTemplates::FillParent(root);
-    K::Popup shell = K::MakePopup(&root, "Shell", "复活", {900, 1000});
-    auto* popup = root.AddComponent<Popup_Revive>();
-    popup->idPopup = PopupUI::PopupRevive;
-    popup->isCloseByEscape = true;  // the back key declines, as the close mark does
+    // The back key declines, as the close mark does.
+    auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_Revive>(
+        root, "复活", {900, 1000}, PopupUI::PopupRevive);
     popup->isViewGold = true;
     GameObject* body = shell.panel.body;
 

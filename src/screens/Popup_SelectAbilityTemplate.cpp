@@ -52,11 +52,9 @@ Image* Dot(GameObject* body, const char* name, float x) {
 }  // namespace
 
 void Popup_SelectAbility::BuildTemplate(GameObject& root) {
-    MatchPopupTemplates::FillParent(root);
-    K::Popup shell = K::MakePopup(&root, "Shell", "选择能力", {900, 1340});
-    auto* popup = root.AddComponent<Popup_SelectAbility>();
-    popup->idPopup = PopupUI::PopupAbility;
-    popup->isCloseByEscape = true;  // the back key leaves without an ability
+    // The back key leaves without an ability.
+    auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_SelectAbility>(
+        root, "选择能力", {900, 1340}, PopupUI::PopupAbility);
     // Declining is the "不用了" button; a close mark beside it would only repeat it.
     shell.close->gameObject()->SetActive(false);
     Ref<Popup_SelectAbility> self = popup;

@@ -13,11 +13,8 @@
 
 void Popup_UnlockZombieCity::BuildTemplate(GameObject& root) {
     using K = ScreenKit;
-    MatchPopupTemplates::FillParent(root);
-    K::Popup shell = K::MakePopup(&root, "Shell", "解锁僵尸城", {900, 820});
-    auto* popup = root.AddComponent<Popup_UnlockZombieCity>();
-    popup->idPopup = PopupUI::PopupUnlockZombieCity;
-    popup->isCloseByEscape = true;
+    auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_UnlockZombieCity>(
+        root, "解锁僵尸城", {900, 820}, PopupUI::PopupUnlockZombieCity);
     GameObject* body = shell.panel.body;
 
     K::Icon(body, KitIcon::Lock, 150, {0.5f, 1}, {0, -40});
