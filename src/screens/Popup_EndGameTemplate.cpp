@@ -9,8 +9,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "platform/ui/TweenAlpha.h"
+#include "platform/ui/Text.h"
 #include "platform/ui/TweenScale.h"
 #include "screens/Card_ProcessionDay.h"
 #include "screens/EndGamePicture.h"
@@ -29,11 +29,7 @@ constexpr float kBarHeight = 30;
 
 Image* Plate(GameObject* parent, const std::string& name, Vector2 anchor, Vector2 offset,
              Vector2 size, Color color, float radius) {
-    auto* image = K::Widget(parent, name, anchor, offset, size)->AddComponent<Image>();
-    image->color = color;
-    image->cornerRadius = radius;
-    image->raycastTarget = false;
-    return image;
+    return K::Plate(K::Widget(parent, name, anchor, offset, size), color, radius);
 }
 
 // A view: its panel, switched off until Show picks it, popping in like
@@ -147,14 +143,7 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
     auto* p = root.AddComponent<Popup_EndGame>();
     p->idPopup = PopupUI::PopupEndGame;
     p->isViewGold = true;
-    auto* dim = K::Fill(&root, "Dim")->AddComponent<Image>();
-    dim->color = KitStyle::kDim;
-    auto* fade = dim->gameObject()->AddComponent<TweenAlpha>();
-    fade->from = 0;
-    fade->to = KitStyle::kDim.a;
-    fade->duration = 0.2f;
-    fade->ignoreTimeScale = true;
-    root.AddComponent<PopupOpenMotion>()->dim = fade;
+    root.AddComponent<PopupOpenMotion>()->dim = K::FadingDim(&root);
     p->sprite_BtnOn = MatchPopupTemplates::VideoOn();
     p->sprite_BtnOff = MatchPopupTemplates::VideoOff();
     Ref<Popup_EndGame> self = p;

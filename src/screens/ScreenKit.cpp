@@ -238,16 +238,21 @@ TweenScale* ScreenKit::PopIn(Panel& panel) {
     return zoom;
 }
 
-ScreenKit::Popup ScreenKit::MakePopup(GameObject* parent, const std::string& name,
-                                      const std::string& title, Vector2 panelSize) {
-    GameObject* root = Fill(parent, name);
-    auto* dim = Fill(root, "Dim")->AddComponent<Image>();
+TweenAlpha* ScreenKit::FadingDim(GameObject* parent) {
+    auto* dim = Fill(parent, "Dim")->AddComponent<Image>();
     dim->color = KitStyle::kDim;
     auto* fade = dim->gameObject()->AddComponent<TweenAlpha>();
     fade->from = 0;
     fade->to = KitStyle::kDim.a;
     fade->duration = 0.2f;
     fade->ignoreTimeScale = true;
+    return fade;
+}
+
+ScreenKit::Popup ScreenKit::MakePopup(GameObject* parent, const std::string& name,
+                                      const std::string& title, Vector2 panelSize) {
+    GameObject* root = Fill(parent, name);
+    TweenAlpha* fade = FadingDim(root);
     Panel panel = MakePanel(root, title, panelSize);
     TweenScale* zoom = PopIn(panel);
     auto* motion = root->AddComponent<PopupOpenMotion>();

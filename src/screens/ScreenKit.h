@@ -11,6 +11,7 @@ class GameObject;
 class Image;
 class KitButton;
 class Text;
+class TweenAlpha;
 class TweenScale;
 
 // Builds the widgets every screen is made of, in the kit's one look. All
@@ -72,6 +73,9 @@ struct ScreenKit {
     static KitButton* IconPress(GameObject* parent, const std::string& name, KitIcon icon,
                                 float size, Vector2 anchor, Vector2 offset);
 
+    // The screen-filling dim under a popup, with its fade-in (real time) for
+    // the popup's opening motion.
+    static TweenAlpha* FadingDim(GameObject* parent);
     // A soft rounded card, deep blue (or white when `light`), with a title strip.
     static Panel MakePanel(GameObject* parent, const std::string& title, Vector2 size,
                            bool light = false);
