@@ -32,8 +32,6 @@
 #include "services/MaxManager.h"
 
 namespace {
-const std::string kX3 = "X3 Gold";
-
 GameSave& Save() {
     return *DataLoader::gameSave;
 }

@@ -29,6 +29,7 @@ struct Sprite;
 // calls Show.
 class Popup_EndGame : public PopupBase {
   public:
+    static constexpr const char* kX3 = "X3 Gold";  // the x3 video's placement
     int32_t idAttacker = 0;  // listAllChar index of the player's killer; 0 after a win
 
     Ref<GameObject> obj_TutMode, obj_SurvivalMode, obj_ZombieCity;

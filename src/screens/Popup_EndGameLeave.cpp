@@ -26,8 +26,6 @@
 #include "services/IronsourceServices.h"
 
 namespace {
-const std::string kX3 = "X3 Gold";
-
 GameSave& Save() {
     return *DataLoader::gameSave;
 }

@@ -107,19 +107,26 @@ Sequence Popup_Revive::CountTime() {
     }
 }
 
+void Popup_Revive::PostClickOnce(bool byGold) {
+    if (isFirebase_Click) return;
+    isFirebase_Click = true;
+    FireBaseManager* fb = Firebase();
+    if (Mode() == 1) {
+        if (fb)
+            byGold ? fb->post_event_show_survival_revive_click_gold()
+                   : fb->post_event_show_survival_revive_click_ads();
+    } else if (Mode() == 2) {
+        if (fb)
+            byGold ? fb->post_event_show_zombie_revive_click_gold()
+                   : fb->post_event_show_zombie_revive_click_ads();
+    } else {
+        Debug::LogError("??? Lỗi bắn Firebase click Popup_Revive");
+    }
+}
+
 void Popup_Revive::BtnOk() {
     Play(audio_Click);
-    if (!isFirebase_Click) {
-        isFirebase_Click = true;
-        FireBaseManager* fb = Firebase();
-        if (Mode() == 1) {
-            if (fb) fb->post_event_show_survival_revive_click_gold();
-        } else if (Mode() == 2) {
-            if (fb) fb->post_event_show_zombie_revive_click_gold();
-        } else {
-            Debug::LogError("??? Lỗi bắn Firebase click Popup_Revive");
-        }
-    }
+    PostClickOnce(true);
     GameSave* save = Save();
     if (!save || save->gold < goldRevive) return;
     if (MatchPopupHooks::ShowIndicators) MatchPopupHooks::ShowIndicators();
@@ -136,16 +143,7 @@ void Popup_Revive::BtnOk() {
 void Popup_Revive::BtnVideoAds() {
     Play(audio_Click);
     FireBaseManager* fb = Firebase();
-    if (!isFirebase_Click) {
-        isFirebase_Click = true;
-        if (Mode() == 1) {
-            if (fb) fb->post_event_show_survival_revive_click_ads();
-        } else if (Mode() == 2) {
-            if (fb) fb->post_event_show_zombie_revive_click_ads();
-        } else {
-            Debug::LogError("??? Lỗi bắn Firebase click Popup_Revive");
-        }
-    }
+    PostClickOnce(false);
     const std::string placement = PlacementName();
     GUIManager::isPause = true;
     if (fb) fb->post_event_ads_reward_click(placement);

@@ -55,6 +55,8 @@ class Popup_Revive : public PopupBase {
 
   private:
     void Revived();
+    // The click event of the first press in a showing, by gold or by video.
+    void PostClickOnce(bool byGold);
     // "Revive_" followed by the current mode record's name, or "Error".
     static std::string PlacementName();
     SequenceHandle countdown_;
