@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "platform/audio/AudioSource.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/render/Sprite.h"
@@ -42,6 +44,13 @@ std::shared_ptr<Sprite> MatchPopupTemplates::VideoOff() {
         return Sprite::Create(grey);
     }();
     return off;
+}
+
+AudioSource* MatchPopupTemplates::ClickSound(GameObject& root) {
+    auto* click = ScreenKit::Widget(&root, "Click", {0.5f, 0.5f}, {0, 0}, {0, 0})
+                      ->AddComponent<AudioSource>();
+    click->clip = AudioSystem::Clip("click");
+    return click;
 }
 
 RectTransform* MatchPopupTemplates::FillParent(GameObject& root) {

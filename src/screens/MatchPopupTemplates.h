@@ -8,6 +8,7 @@
 #include "screens/PopupUI.h"
 #include "screens/ScreenKit.h"
 
+class AudioSource;
 class KitButton;
 class RectTransform;
 struct Sprite;
@@ -25,6 +26,8 @@ struct MatchPopupTemplates {
     static std::shared_ptr<Sprite> VideoOff();
     // Makes `root` fill its parent, as popups fill the popup layer.
     static RectTransform* FillParent(GameObject& root);
+    // The popup's own button click, a sound source under `root`.
+    static AudioSource* ClickSound(GameObject& root);
 
     // How every kit popup's template begins: `root` fills the popup layer
     // and holds the dimmed shell with its titled panel; `P` on `root` opens

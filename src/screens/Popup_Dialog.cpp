@@ -4,7 +4,6 @@
 
 #include "persistence/DataLoader.h"
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
@@ -47,8 +46,6 @@ void Popup_Dialog::BuildTemplate(GameObject& root) {
     };
     cancel->button->onClick.AddListener(close);
     shell.close->button->onClick.AddListener(close);
-    popup->audio_Click =
-        K::Widget(&root, "Click", {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<AudioSource>();
-    popup->audio_Click->clip = AudioSystem::Clip("click");
+    popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     root.SetActive(false);
 }

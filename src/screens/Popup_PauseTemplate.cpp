@@ -4,7 +4,6 @@
 // pause (the current ability, home and continue). The developer panel sits
 // at the bottom and shows only with the scene's developer flag.
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -143,9 +142,7 @@ void Popup_Pause::BuildTemplate(GameObject& root) {
     popup->obj_PauseZombie = ZombiePage(body, popup, self);
     CheatPanel(root, popup);
 
-    popup->audio_Click =
-        K::Widget(&root, "Click", {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<AudioSource>();
-    popup->audio_Click->clip = AudioSystem::Clip("click");
+    popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     shell.close->button->onClick.AddListener([self] {
         if (self) self->BtnClose();
     });

@@ -1,7 +1,6 @@
 // The layout of the rating popup: a question, five stars in a row and the
 // confirm button, greyed until a star is chosen.
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -54,9 +53,7 @@ void Popup_Rate::BuildTemplate(GameObject& root) {
     popup->obj_BtnSureOn = sure->gameObject();
     popup->obj_BtnSureOff = sureOff->gameObject();
 
-    popup->audio_Click =
-        K::Widget(&root, "Click", {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<AudioSource>();
-    popup->audio_Click->clip = AudioSystem::Clip("click");
+    popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     shell.close->button->onClick.AddListener([self] {
         if (self) self->BtnClose();
     });

@@ -50,9 +50,7 @@ void Popup_Revive::BuildTemplate(GameObject& root) {
 
     popup->audio_Count2 = root.AddComponent<AudioSource>();
     popup->audio_Count2->clip = AudioSystem::Clip("count");
-    popup->audio_Click =
-        K::Widget(&root, "Click", {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<AudioSource>();
-    popup->audio_Click->clip = AudioSystem::Clip("click");
+    popup->audio_Click = MatchPopupTemplates::ClickSound(root);
 
     Ref<Popup_Revive> self = popup;
     video->button->onClick.AddListener([self] {

@@ -3,7 +3,6 @@
 // candidates it is, the switch, the green video button that takes it, and
 // below them going home and declining.
 #include "platform/audio/AudioSource.h"
-#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -89,8 +88,6 @@ void Popup_SelectAbility::BuildTemplate(GameObject& root) {
         if (self) self->BtnNoThanks();
     });
 
-    popup->audio_Click =
-        K::Widget(&root, "Click", {0.5f, 0.5f}, {0, 0}, {0, 0})->AddComponent<AudioSource>();
-    popup->audio_Click->clip = AudioSystem::Clip("click");
+    popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     root.SetActive(false);
 }
