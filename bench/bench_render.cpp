@@ -17,32 +17,25 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "ChildProcess.h"
+#include "app/AutoplayRunner.h"
 #include "bot/Bot.h"
-#include "bot/ScreenPresser.h"
-#include "match/GameManager.h"
 #include "match/MatchScene.h"
 #include "match/PlayerController.h"
-#include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
-#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
-#include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/UISystem.h"
-#include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/ScreenScene.h"
-#include "services/FireBaseManager.h"
 
 #ifndef ARENA_CONTENT_DIR
 #define ARENA_CONTENT_DIR "content"
@@ -73,47 +66,6 @@ double ProcessCpuMs() {
     return double(t.tv_sec) * 1e3 + double(t.tv_nsec) * 1e-6;
 }
 
-bool MenuUp(const std::string& scene) {
-    GUIManager* gui = GUIManager::instance.get();
-    return gui && gui->formGamePlay && gui->formGamePlay->isOpened &&
-           gui->formGamePlay->isMainMenu && !gui->async && gui->obj_BlockInput &&
-           !gui->obj_BlockInput->activeSelf() && SceneManager::activeSceneName() == scene;
-}
-
-// Loads the arena, waits for its menu and presses play; false when the
-// match does not start within a few seconds.
-bool StartMatch(Engine& engine, ScriptedPointer& pointer, int map) {
-    const std::string scene = "FormGamePlay_" + std::to_string(map);
-    auto awaitMenu = [&] {
-        SceneManager::LoadScene(scene);
-        // The scene swaps at the end of this frame: until then the menu up is
-        // the old scene's.
-        engine.Frame(kFrame);
-        for (int i = 0; i < 600 && !MenuUp(scene); ++i) {
-            if (FireBaseManager* fb = FireBaseManager::me.get(); fb && !fb->is_result_fetch_result)
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            engine.Frame(kFrame);
-        }
-        return MenuUp(scene);
-    };
-    if (!awaitMenu()) return false;
-    // The menu sets up the save's map: a fresh save's is map 0, so the
-    // arena comes again with this map's own fighters.
-    auto& modes = DataLoader::gameSave->gameMode;
-    if (!modes || modes->size() < 2) return false;
-    if ((*modes)[1].idMap != map) {
-        (*modes)[1].idMap = map;
-        if (!awaitMenu()) return false;
-    }
-    GUIManager& gui = *GUIManager::instance;
-    for (int i = 0; i < 600 && !GameManager::instance->isGameRunning; ++i) {
-        if (i % 30 == 0)
-            ScreenPresser(pointer).TapNamed(gui.formGamePlay->gameObject(), "BtnStart");
-        engine.Frame(kFrame);
-    }
-    return GameManager::instance->isGameRunning;
-}
-
 void BM_ArenaMatchFrame(benchmark::State& state) {
     static OwnDisplay display;
     Debug::SetEchoToStderr(false);
@@ -140,9 +92,11 @@ void BM_ArenaMatchFrame(benchmark::State& state) {
     InstallPlatformSystems(engine);
     MatchScene::Register();
     ScreenScene::Register();
-    const int map = static_cast<int>(state.range(0));
-    if (!StartMatch(engine, backend->pointer(), map)) {
-        state.SkipWithError(("the match did not start on map " + std::to_string(map)).c_str());
+    // Each map's own match: a fresh save's menu would set up map 0's.
+    const std::string scene = "FormGamePlay_" + std::to_string(state.range(0));
+    AutoplayRunner runner(engine, backend->pointer(), 7);
+    if (!runner.StartMatch(scene)) {
+        state.SkipWithError(("the match did not start on " + scene).c_str());
         return;
     }
     Bot bot(backend->pointer(), 7);

@@ -65,17 +65,21 @@ bool AutoplayRunner::TapPlay() {
     });
 }
 
+bool AutoplayRunner::StartMatch(const std::string& scene) {
+    const int map = MapOfScene(scene);
+    if (map < 0 || !ReachMenu(scene, map)) return false;
+    if (!careerStart_) careerStart_ = ReadCareer();
+    return TapPlay();
+}
+
 std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::string& scene,
                                                                 bool fast) {
     if (!DataLoader::isLoaded && scene.empty() && !LoadScene("FormGamePlay_0")) return std::nullopt;
     const std::string name = scene.empty() ? SaveMapScene() : scene;
-    const int map = MapOfScene(name);
-    if (map < 0 || !ReachMenu(name, map)) return std::nullopt;
-    if (!careerStart_) careerStart_ = ReadCareer();
-    if (!TapPlay()) return std::nullopt;
+    if (!StartMatch(name)) return std::nullopt;
 
     Result r;
-    r.map = map;
+    r.map = MapOfScene(name);
     const int32_t goldBefore = DataLoader::gameSave->gold;
     const int32_t rankBefore = DataLoader::gameSave->rank;
     PlayToTheEnd(r, fast);

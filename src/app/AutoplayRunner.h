@@ -46,6 +46,9 @@ class AutoplayRunner : public AutoplaySession {
     // One match on `scene` (an arena scene), or on the save's Survival map
     // when empty. None when the scene cannot be set up.
     std::optional<Result> PlayMatch(const std::string& scene, bool fast);
+    // Brings up the menu of `scene` (an arena scene) with the save on its
+    // map and taps play; false when the match does not start.
+    bool StartMatch(const std::string& scene);
     // `matches` matches, a line each and a summary on `out`, ending on the
     // next main menu (which pays the last match's gold); the process exit
     // code.
