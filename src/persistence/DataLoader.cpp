@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "persistence/GameContent.h"
-#include "persistence/JsonNesting.h"
 #include "persistence/Property.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
 #include "persistence/SaveRepairs.h"
+#include "persistence/TrimmedJson.h"
 #include "platform/engine/Debug.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -71,12 +71,12 @@ void KeepLevel(int32_t& level, int32_t max, const std::string& field) {
     level = fixed;
 }
 
-// The stored text as JSON; discarded when it is not JSON or nests far deeper
-// than a record does (record, list, entry, colour).
+// The stored text as JSON; discarded when it is not JSON. What nests far
+// deeper than a record does (record, list, entry, colour) is nothing the
+// record reads: it is skipped, and the rest kept.
 Json ParseRecord(const std::string& text) {
     constexpr int kMaxDepth = 16;
-    if (!JsonNesting::Within(text, kMaxDepth)) return Json(Json::value_t::discarded);
-    return Json::parse(text, nullptr, false);
+    return TrimmedJson::Parse(text, kMaxDepth);
 }
 
 size_t PaletteSize() {

@@ -27,7 +27,8 @@
 // zombie_level_old, idAbility_Cur(_1, _2), updateProperty (four levels,
 // each within its price list), each mode's idMap, idCharSkin, and each
 // weapon's listColor (one per colour slot) and listUnlock (its skins).
-// gold, goldIcrease and exp are 0 or more.
+// gold, goldIcrease and exp are 0 or more. What nests deeper than any field
+// is skipped unread.
 class DataLoader {
   public:
     static bool isLoaded;
