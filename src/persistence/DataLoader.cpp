@@ -98,7 +98,7 @@ std::vector<Vector3> FitColours(std::vector<Vector3> colours, size_t slots,
     return colours;
 }
 
-// The stored skin indexes that the weapon has; the others are dropped.
+// The stored skin indexes below `skins`; the others are dropped.
 std::vector<int32_t> FitUnlocks(const std::vector<int32_t>& stored, size_t skins,
                                 const std::string& field) {
     std::vector<int32_t> kept;
@@ -109,6 +109,19 @@ std::vector<int32_t> FitUnlocks(const std::vector<int32_t>& stored, size_t skins
             g_repairs.Note(field, "skin " + std::to_string(skin) + " is outside its " +
                                       std::to_string(skins) + " skins; dropped");
     return kept;
+}
+
+// Offered character skins: indexes into the skin list, no more entries than
+// it has skins, so that a damaged list is not carried into every save.
+void FitSkinOffers(std::vector<int32_t>& offers, size_t skins) {
+    std::vector<int32_t> kept = FitUnlocks(offers, skins, "listSkinOffer");
+    if (kept.size() > skins) {
+        g_repairs.Note("listSkinOffer", std::to_string(kept.size()) + " offers for its " +
+                                            std::to_string(skins) +
+                                            " skins; the extra ones dropped");
+        kept.resize(skins);
+    }
+    offers = std::move(kept);
 }
 
 }  // namespace
@@ -231,6 +244,7 @@ void DataLoader::BringIndexesIntoRange(GameSave& save) {
     KeepInRange(save.idAbility_Cur_1, abilities, 6, "idAbility_Cur_1");
     KeepInRange(save.idAbility_Cur_2, abilities, 11, "idAbility_Cur_2");
     BringLevelsIntoRange(save.updateProperty);
+    if (save.listSkinOffer) FitSkinOffers(*save.listSkinOffer, content.listCharSkin.size());
 }
 
 void DataLoader::KeepAmountsNotNegative(GameSave& save) {

@@ -41,6 +41,10 @@ class SaveRepair : public DataLoaderTest, public ::testing::WithParamInterface<R
             EXPECT_LT(size_t(id), c.listAbility.size());
         EXPECT_GE(s.idMode, -1);
         EXPECT_LE(s.idMode, 2);
+        if (s.listSkinOffer) {
+            EXPECT_LE(s.listSkinOffer->size(), c.listCharSkin.size());
+            for (int32_t skin : *s.listSkinOffer) EXPECT_LT(size_t(skin), c.listCharSkin.size());
+        }
         ASSERT_EQ(s.listWeapon->size(), c.listWeapon.size());
         for (size_t i = 0; i < c.listWeapon.size(); ++i) {
             const auto& w = s.listWeapon->at(i);
@@ -168,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(s.exp, 0);
                    },
                    "goldIcrease: -300 is below 0"},
+        RepairCase{"SkinOffersOutsideTheSkins",
+                   [](Json& s) {
+                       s["listSkinOffer"] = {2, 7, -1, 0};
+                   },
+                   [](const GameSave& s) {
+                       EXPECT_EQ(s.listSkinOffer, (std::vector<int32_t>{2, 0}));
+                   },
+                   "listSkinOffer: skin 7 is outside its 3 skins"},
+        RepairCase{"AHundredThousandSkinOffers",
+                   [](Json& s) { s["listSkinOffer"] = std::vector<int32_t>(100000, 1); },
+                   [](const GameSave& s) {
+                       EXPECT_EQ(s.listSkinOffer, (std::vector<int32_t>{1, 1, 1}));
+                   },
+                   "listSkinOffer: 100000 offers for its 3 skins"},
         RepairCase{"CountersAtTheLimit",
                    [](Json& s) {
                        s["sessionCount"] = INT_MAX;
