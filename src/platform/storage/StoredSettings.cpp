@@ -25,6 +25,10 @@ namespace {
 
 using Value = std::variant<int, std::string>;
 
+// What the next save needs kept free at least, whatever its size: the first
+// save of a run, and the filesystem's own blocks around a small file.
+constexpr uint64_t kReserveFloor = 1 << 20;
+
 struct Store {
     std::string folder;
     std::string file;
@@ -35,6 +39,8 @@ struct Store {
     // The last failed write, so that a failure repeated at every save is
     // logged once.
     std::string lastFailure;
+    // The size of the text last read or written.
+    size_t bytes = 0;
 };
 
 Store& S() {
@@ -238,14 +244,17 @@ void StoredSettings::Open(const std::string& folder) {
     // A backup that cannot be read would be written over by the next save.
     if (backup.text && !older) MoveAside(bak);
     std::string source = s.file;
+    size_t bytes = file.text ? file.text->size() : 0;
     if (!values && older) {
         // A crash between the two renames of Save leaves only the backup.
         values = std::move(older);
         source = bak;
+        bytes = backup.text->size();
         if (file.exists) Debug::LogWarning("stored settings restored from " + bak);
     }
     if (!values) return;
     s.values = std::move(values->values);
+    s.bytes = bytes;
     if (values->changes.empty()) return;
     // The file as it was stays in a copy, for the next save writes the changes.
     std::string copy = AsideName(s.file, "before-repair");
@@ -348,5 +357,13 @@ bool StoredSettings::Save() {
     SyncFolder(s.folder);
     s.dirty = false;
     s.lastFailure.clear();
+    s.bytes = text.size();
     return true;
+}
+
+uint64_t StoredSettings::reserveBytes() {
+    // The next save writes a whole temp copy beside the file, and a record
+    // kept aside by a repair doubles the text; four times its size covers
+    // both with room to spare.
+    return std::max<uint64_t>(kReserveFloor, 4 * uint64_t(S().bytes));
 }

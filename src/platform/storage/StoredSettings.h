@@ -36,4 +36,7 @@ struct StoredSettings {
     // leaves no temp file behind.
     static bool Save();
     static bool dirty();
+    // Free space that the next save needs on the data folder's disk; writers
+    // of lesser records leave it alone.
+    static uint64_t reserveBytes();
 };
