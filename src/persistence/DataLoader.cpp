@@ -8,11 +8,11 @@
 #include <vector>
 
 #include "persistence/GameContent.h"
-#include "persistence/JsonNesting.h"
 #include "persistence/Property.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
 #include "persistence/SaveRepairs.h"
+#include "persistence/TrimmedJson.h"
 #include "platform/engine/Debug.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -71,12 +71,12 @@ void KeepLevel(int32_t& level, int32_t max, const std::string& field) {
     level = fixed;
 }
 
-// The stored text as JSON; discarded when it is not JSON or nests far deeper
-// than a record does (record, list, entry, colour).
+// The stored text as JSON; discarded when it is not JSON. What nests far
+// deeper than a record does (record, list, entry, colour) is nothing the
+// record reads: it is skipped, and the rest kept.
 Json ParseRecord(const std::string& text) {
     constexpr int kMaxDepth = 16;
-    if (!JsonNesting::Within(text, kMaxDepth)) return Json(Json::value_t::discarded);
-    return Json::parse(text, nullptr, false);
+    return TrimmedJson::Parse(text, kMaxDepth);
 }
 
 size_t PaletteSize() {
@@ -98,7 +98,7 @@ std::vector<Vector3> FitColours(std::vector<Vector3> colours, size_t slots,
     return colours;
 }
 
-// The stored skin indexes that the weapon has; the others are dropped.
+// The stored skin indexes below `skins`; the others are dropped.
 std::vector<int32_t> FitUnlocks(const std::vector<int32_t>& stored, size_t skins,
                                 const std::string& field) {
     std::vector<int32_t> kept;
@@ -109,6 +109,19 @@ std::vector<int32_t> FitUnlocks(const std::vector<int32_t>& stored, size_t skins
             g_repairs.Note(field, "skin " + std::to_string(skin) + " is outside its " +
                                       std::to_string(skins) + " skins; dropped");
     return kept;
+}
+
+// Offered character skins: indexes into the skin list, no more entries than
+// it has skins, so that a damaged list is not carried into every save.
+void FitSkinOffers(std::vector<int32_t>& offers, size_t skins) {
+    std::vector<int32_t> kept = FitUnlocks(offers, skins, "listSkinOffer");
+    if (kept.size() > skins) {
+        g_repairs.Note("listSkinOffer", std::to_string(kept.size()) + " offers for its " +
+                                            std::to_string(skins) +
+                                            " skins; the extra ones dropped");
+        kept.resize(skins);
+    }
+    offers = std::move(kept);
 }
 
 }  // namespace
@@ -231,6 +244,7 @@ void DataLoader::BringIndexesIntoRange(GameSave& save) {
     KeepInRange(save.idAbility_Cur_1, abilities, 6, "idAbility_Cur_1");
     KeepInRange(save.idAbility_Cur_2, abilities, 11, "idAbility_Cur_2");
     BringLevelsIntoRange(save.updateProperty);
+    if (save.listSkinOffer) FitSkinOffers(*save.listSkinOffer, content.listCharSkin.size());
 }
 
 void DataLoader::KeepAmountsNotNegative(GameSave& save) {

@@ -25,9 +25,11 @@
 // stored index and level is within its design list before anything reads
 // it: idWeapon, idSkin, idMaterial, idMode, idMode_old, rank, zombie_level,
 // zombie_level_old, idAbility_Cur(_1, _2), updateProperty (four levels,
-// each within its price list), each mode's idMap, idCharSkin, and each
+// each within its price list), each mode's idMap, idCharSkin, listSkinOffer
+// (character skins, no more entries than there are skins), and each
 // weapon's listColor (one per colour slot) and listUnlock (its skins).
-// gold, goldIcrease and exp are 0 or more.
+// gold, goldIcrease and exp are 0 or more. What nests deeper than any field
+// is skipped unread.
 class DataLoader {
   public:
     static bool isLoaded;

@@ -214,7 +214,7 @@ void FormGamePlay::BtnStart() {
     TakeLayout(false);
     gui->HideForm(false, true);
     if (FireBaseManager* fb = Analytics()) fb->post_event_level_start(ModeName());
-    ++Save().amountClick_BtnPlay;
+    SaturatingInt::Increment(Save().amountClick_BtnPlay);
     DataLoader::SaveGame();
 }
 
@@ -264,7 +264,7 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
     }
     save.idMode = 2;
     if (FireBaseManager* fb = Analytics()) fb->post_event_level_start("ZombieCity");
-    ++save.amountClick_BtnPlay;
+    SaturatingInt::Increment(save.amountClick_BtnPlay);
     DataLoader::SaveGame();
     gui->ChangeForm(FormUI::FormZombieCity);
 }

@@ -63,6 +63,26 @@ TEST(StartUp, ACorruptedSaveIsKeptAndPlayGoesOn) {
     EXPECT_TRUE(Json::parse(settings["GameSave"].get<std::string>()).is_object());
 }
 
+TEST(StartUp, ASaveThatCannotBeOpenedIsLeftAloneAndPlayGoesOnWithoutSaving) {
+    TempFolder data;
+    fs::create_directory(data.path + "/settings.json");
+    const std::string record = Json({{"isNew", false}, {"gold", 900}}).dump();
+    const std::string backup = Json({{"GameSave", record}}).dump();
+    std::ofstream(data.path + "/settings.json.bak") << backup;
+    auto run = Arena({"--headless", "--fast", "--seconds", "1", "--data-dir", data.path});
+    ASSERT_EQ(run.exitCode, 0) << run.output;
+    EXPECT_NE(run.output.find("settings.json cannot be opened (Is a directory)"), std::string::npos)
+        << run.output;
+    EXPECT_NE(run.output.find("nothing is saved this session"), std::string::npos) << run.output;
+    EXPECT_TRUE(fs::is_directory(data.path + "/settings.json"));
+    EXPECT_EQ(Read(data.path + "/settings.json.bak"), backup);
+    for (auto& entry : fs::directory_iterator(data.path)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind("settings.json", 0) != 0) continue;
+        EXPECT_TRUE(name == "settings.json" || name == "settings.json.bak") << name;
+    }
+}
+
 TEST(StartUp, BrokenContentStopsBeforeTheFirstSceneWithExitCodeThree) {
     TempFolder data, content;
     fs::copy(ARENA_CONTENT_DIR, content.path,

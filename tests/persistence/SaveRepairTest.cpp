@@ -3,6 +3,7 @@
 #include <climits>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "DataLoaderFixture.h"
 #include "platform/engine/LogCapture.h"
@@ -40,6 +41,10 @@ class SaveRepair : public DataLoaderTest, public ::testing::WithParamInterface<R
             EXPECT_LT(size_t(id), c.listAbility.size());
         EXPECT_GE(s.idMode, -1);
         EXPECT_LE(s.idMode, 2);
+        if (s.listSkinOffer) {
+            EXPECT_LE(s.listSkinOffer->size(), c.listCharSkin.size());
+            for (int32_t skin : *s.listSkinOffer) EXPECT_LT(size_t(skin), c.listCharSkin.size());
+        }
         ASSERT_EQ(s.listWeapon->size(), c.listWeapon.size());
         for (size_t i = 0; i < c.listWeapon.size(); ++i) {
             const auto& w = s.listWeapon->at(i);
@@ -167,6 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
                        EXPECT_EQ(s.exp, 0);
                    },
                    "goldIcrease: -300 is below 0"},
+        RepairCase{"SkinOffersOutsideTheSkins",
+                   [](Json& s) {
+                       s["listSkinOffer"] = {2, 7, -1, 0};
+                   },
+                   [](const GameSave& s) {
+                       EXPECT_EQ(s.listSkinOffer, (std::vector<int32_t>{2, 0}));
+                   },
+                   "listSkinOffer: skin 7 is outside its 3 skins"},
+        RepairCase{"AHundredThousandSkinOffers",
+                   [](Json& s) { s["listSkinOffer"] = std::vector<int32_t>(100000, 1); },
+                   [](const GameSave& s) {
+                       EXPECT_EQ(s.listSkinOffer, (std::vector<int32_t>{1, 1, 1}));
+                   },
+                   "listSkinOffer: 100000 offers for its 3 skins"},
         RepairCase{"CountersAtTheLimit",
                    [](Json& s) {
                        s["sessionCount"] = INT_MAX;
@@ -208,6 +227,33 @@ TEST_F(DataLoaderTest, AThousandBadElementsMakeAShortLog) {
     EXPECT_LE(log.entries().size(), SaveRepairs::MaxNotes + 2);
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "and 900 more changes"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "took 1000 changes to load"));
+}
+
+// Nothing the record reads nests that deep: what does is skipped, the rest kept.
+TEST_F(DataLoaderTest, ValuesNestedThousandsOfLevelsDeepAreSkippedAndTheRestKept) {
+    Json old = GameSave().ToJson();
+    old["isNew"] = false;
+    old["gold"] = 900;
+    old["listSkinOffer"] = {1, "@list"};
+    old["listWeapon"] = Json::parse(R"([{"keyID": "axe", "isUnlock": true, "extra": "@object"}])");
+    old["extra"] = "@list";
+    std::string text = old.dump();
+    const std::string list = std::string(50000, '[') + std::string(50000, ']');
+    std::string object;
+    for (int i = 0; i < 50000; ++i) object += R"({"a":)";
+    object += "0" + std::string(50000, '}');
+    for (auto [mark, deep] : {std::pair{"\"@list\"", &list}, {"\"@object\"", &object}})
+        for (auto at = text.find(mark); at != std::string::npos; at = text.find(mark))
+            text.replace(at, std::string(mark).size(), *deep);
+
+    StoredSettings::SetString("GameSave", text);
+    LogCapture log;
+    DataLoader::LoadData();
+    EXPECT_EQ(save().gold, 900);
+    EXPECT_TRUE(save().listWeapon->at(1).isUnlock);
+    EXPECT_EQ(save().listSkinOffer, std::vector<int32_t>{1});
+    EXPECT_FALSE(log.Contains("not a JSON record"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "save listSkinOffer[1]"));
 }
 
 }  // namespace

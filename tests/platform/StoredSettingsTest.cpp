@@ -3,6 +3,7 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,118 @@ TEST(StoredSettings, IntegersPast32BitsStopAtTheLimitAndTheFileIsCopiedFirst) {
     ASSERT_TRUE(StoredSettings::Save());
     EXPECT_EQ(KeptAside(world.dataFolder(), "settings.json.before-repair-"),
               std::vector<std::string>{text});
+}
+
+// A file's text, or what stands in its place.
+std::string Kept(const std::string& path) {
+    return fs::is_directory(fs::symlink_status(path)) ? "a folder" : Slurp(path);
+}
+
+// A file that cannot be opened may hold the career: nothing is moved aside
+// or written over while it could hold the newest record.
+TEST(StoredSettings, AFileThatCannotBeOpenedIsLeftAsItIs) {
+    const struct {
+        const char* name;
+        std::function<void(const std::string& file)> spoil;
+        const char* reason;
+        int gold;    // read at the start, -1 for none
+        bool saves;  // the session writes
+    } cases[] = {
+        {"AFolderInPlaceOfTheFile", [](const std::string& f) { fs::create_directory(f); },
+         "Is a directory", 5, false},
+        {"ALinkThatLoops", [](const std::string& f) { fs::create_symlink(f, f); },
+         "Too many levels of symbolic links", 5, false},
+        {"OnlyABackupThatCannotBeOpened",
+         [](const std::string& f) {
+             fs::remove(f + ".bak");
+             fs::create_directory(f + ".bak");
+             fs::remove(f);
+         },
+         "Is a directory", -1, false},
+        {"ABackupThatCannotBeOpenedBesideAGoodFile",
+         [](const std::string& f) {
+             fs::remove(f + ".bak");
+             fs::create_directory(f + ".bak");
+             WriteFile(f, R"({"gold": 7})");
+         },
+         "Is a directory", 7, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestWorld world;
+        const std::string file = (fs::path(world.dataFolder()) / "settings.json").string();
+        WriteFile(file + ".bak", R"({"gold": 5})");
+        fs::remove(file);
+        c.spoil(file);
+        const auto before = fs::symlink_status(file).type();
+        const std::string backup = Kept(file + ".bak");
+
+        LogCapture log;
+        StoredSettings::Open(world.dataFolder());
+        EXPECT_EQ(StoredSettings::GetInt("gold", -1), c.gold);
+        EXPECT_TRUE(log.Contains(c.reason)) << c.reason;
+        EXPECT_EQ(log.Contains(LogLevel::Error, "nothing is saved this session"), !c.saves);
+        StoredSettings::SetInt("gold", 9);
+        EXPECT_EQ(StoredSettings::Save(), c.saves);
+        StoredSettings::Close();
+
+        EXPECT_EQ(Kept(file + ".bak"), backup);
+        EXPECT_EQ(KeptAside(world.dataFolder(), "settings.json.unreadable-").size(), 0u);
+        for (const char* left : {".tmp", ".bak.tmp"})
+            EXPECT_FALSE(fs::exists(fs::symlink_status(file + left))) << left;
+        if (c.saves) {
+            EXPECT_EQ(Slurp(file), "{\n \"gold\": 9\n}");
+        } else {
+            EXPECT_EQ(fs::symlink_status(file).type(), before);
+        }
+    }
+}
+
+TEST(StoredSettings, AValueOfTheWrongKindDropsOnlyThatKey) {
+    TestWorld world;
+    const std::string file = (fs::path(world.dataFolder()) / "settings.json").string();
+    const std::string text = R"({"Vibrate": 1.5, "stray": null, "gold": 7, "whole": 3.0,)"
+                             R"( "deep": )" +
+                             std::string(100000, '[') + std::string(100000, ']') +
+                             R"(, "GameSave": "{}"})";
+    WriteFile(file, text);
+    WriteFile(file + ".bak", R"({"gold": 5})");
+    LogCapture log;
+    StoredSettings::Open(world.dataFolder());
+    EXPECT_EQ(StoredSettings::GetInt("gold"), 7);
+    EXPECT_EQ(StoredSettings::GetInt("whole"), 3);
+    EXPECT_EQ(StoredSettings::GetString("GameSave"), "{}");
+    for (const char* dropped : {"Vibrate", "stray", "deep"})
+        EXPECT_FALSE(StoredSettings::HasKey(dropped)) << dropped;
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Vibrate (1.5) stray (null) deep (a list)"));
+    EXPECT_FALSE(log.Contains("could not be read"));
+    ASSERT_TRUE(StoredSettings::Save());
+    EXPECT_EQ(KeptAside(world.dataFolder(), "settings.json.before-repair-"),
+              std::vector<std::string>{text});
+}
+
+TEST(StoredSettings, AFailedWriteGivesItsReasonOnceAndLeavesNoTempFile) {
+    if (!fs::exists("/dev/full")) GTEST_SKIP() << "no /dev/full to play a full disk";
+    TestWorld world;
+    const std::string tmp = StoredSettings::path() + ".tmp";
+    StoredSettings::SetInt("gold", 100);
+    LogCapture log;
+    // Every save of a run meets the same full disk.
+    for (int i = 0; i < 3; ++i) {
+        fs::create_symlink("/dev/full", tmp);
+        EXPECT_FALSE(StoredSettings::Save());
+        EXPECT_FALSE(fs::exists(fs::symlink_status(tmp)));
+    }
+    EXPECT_EQ(log.Count("No space left on device"), 1);
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot write " + tmp));
+    // Another failure is told again.
+    fs::create_directory(tmp);
+    EXPECT_FALSE(StoredSettings::Save());
+    EXPECT_EQ(log.Count("Is a directory"), 1);
+    fs::remove(tmp);
+    ASSERT_TRUE(StoredSettings::Save());
+    StoredSettings::Open(world.dataFolder());
+    EXPECT_EQ(StoredSettings::GetInt("gold"), 100);
 }
 
 }  // namespace

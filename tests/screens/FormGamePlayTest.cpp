@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
+
 #include "ScreenWorld.h"
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
@@ -7,6 +10,8 @@
 #include "persistence/DataLoader.h"
 #include "persistence/SaveDate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/json/Json.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -122,4 +127,24 @@ TEST(MainMenu, SkinWithoutItsOwnColourChangesNoColourAtPlay) {
     w.form().BtnStart();
     EXPECT_EQ(player.idMaterial, mine);
     EXPECT_EQ(rival.idMaterial, theirs);
+}
+
+TEST(MainMenu, PressCountersStopAtTheLimit) {
+    const struct {
+        const char* name;
+        std::function<void(FormGamePlay&)> press;
+    } cases[] = {{"Play", [](FormGamePlay& f) { f.BtnStart(); }},
+                 {"ZombieCity", [](FormGamePlay& f) { f.BtnZombieCity(false); }},
+                 {"DayZ", [](FormGamePlay& f) { f.BtnZombieCity(true); }}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenWorld w;
+        w.OpenArenaMenu();
+        w.save().unlockZombieCity = true;
+        w.save().amountClick_BtnPlay = INT_MAX;
+        c.press(w.form());
+        EXPECT_EQ(w.save().amountClick_BtnPlay, INT_MAX);
+        Json stored = Json::parse(StoredSettings::GetString("GameSave"));
+        EXPECT_EQ(stored["amountClick_BtnPlay"], INT_MAX);
+    }
 }

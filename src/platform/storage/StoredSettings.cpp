@@ -1,17 +1,20 @@
 #include "platform/storage/StoredSettings.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <climits>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <optional>
-#include <sstream>
+#include <vector>
 
 #include "platform/engine/Debug.h"
 #include "platform/json/Json.h"
@@ -22,11 +25,22 @@ namespace {
 
 using Value = std::variant<int, std::string>;
 
+// What the next save needs kept free at least, whatever its size: the first
+// save of a run, and the filesystem's own blocks around a small file.
+constexpr uint64_t kReserveFloor = 1 << 20;
+
 struct Store {
     std::string folder;
     std::string file;
     std::map<std::string, Value> values;
     bool dirty = false;
+    // Why this session writes nothing; empty while saving is on.
+    std::string notSaving;
+    // The last failed write, so that a failure repeated at every save is
+    // logged once.
+    std::string lastFailure;
+    // The size of the text last read or written.
+    size_t bytes = 0;
 };
 
 Store& S() {
@@ -34,33 +48,100 @@ Store& S() {
     return store;
 }
 
-// An integer past the 32 bits of the store stops at the nearest limit;
-// `changed` names each such key.
-std::optional<std::map<std::string, Value>> Parse(const std::string& path, std::string& changed) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::stringstream text;
-    text << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    Json doc = Json::parse(text.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    std::map<std::string, Value> values;
-    for (auto& [key, v] : doc.items()) {
-        if (v.is_number_unsigned()) {
-            uint64_t n = v.get<uint64_t>();
-            values[key] = n > uint64_t(INT_MAX) ? INT_MAX : int(n);
-            if (n > uint64_t(INT_MAX)) changed += " " + key;
-        } else if (v.is_number_integer()) {
-            int64_t n = v.get<int64_t>();
-            values[key] = int(std::clamp<int64_t>(n, INT_MIN, INT_MAX));
-            if (n < INT_MIN || n > INT_MAX) changed += " " + key;
-        } else if (v.is_string()) {
-            values[key] = v.get<std::string>();
-        } else {
-            return std::nullopt;
+// A file as read: present or not, and its text, or the system's reason why
+// it could not be opened or read.
+struct FileText {
+    bool exists = false;
+    std::optional<std::string> text;
+    std::string reason;
+};
+
+FileText ReadFile(const std::string& path) {
+    FileText out;
+    // Non-blocking, so that a pipe in the file's place cannot hang the start.
+    int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        out.exists = errno != ENOENT;
+        out.reason = std::strerror(errno);
+        return out;
+    }
+    out.exists = true;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        out.reason = std::strerror(errno);
+    } else if (!S_ISREG(st.st_mode)) {
+        out.reason = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
+    } else {
+        std::string text;
+        char buffer[65536];
+        for (;;) {
+            ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) {
+                out.reason = std::strerror(errno);
+                break;
+            }
+            if (n == 0) {
+                out.text = std::move(text);
+                break;
+            }
+            text.append(buffer, size_t(n));
         }
     }
-    return values;
+    ::close(fd);
+    return out;
+}
+
+// A top-level value as the log shows it; a list or an object by its kind
+// only, for it may nest deeper than a printer can follow.
+std::string Shown(const Json& value) {
+    if (value.is_array()) return "a list";
+    if (value.is_object()) return "an object";
+    return value.dump();
+}
+
+struct Parsed {
+    std::map<std::string, Value> values;
+    // What was changed on the way, for the log; empty when read as stored.
+    std::vector<std::string> changes;
+};
+
+// The store holds integers and texts. An integer past 32 bits stops at the
+// nearest limit, a whole number written as 3.0 is taken as 3, and a value of
+// another kind is dropped; the other keys are kept.
+std::optional<Parsed> Parse(const std::string& text) {
+    Json doc = Json::parse(text, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+    Parsed out;
+    std::string limited, dropped;
+    for (auto& [key, v] : doc.items()) {
+        if (v.is_string()) {
+            out.values[key] = v.get<std::string>();
+            continue;
+        }
+        // One past either limit is enough to know that it was beyond it.
+        std::optional<int64_t> whole;
+        if (v.is_number_unsigned()) {
+            whole = int64_t(std::min<uint64_t>(v.get<uint64_t>(), uint64_t(INT_MAX) + 1));
+        } else if (v.is_number_integer()) {
+            whole = v.get<int64_t>();
+        } else if (v.is_number_float()) {
+            const double d = v.get<double>();
+            if (std::isfinite(d) && std::trunc(d) == d)
+                whole = int64_t(std::clamp(d, double(INT_MIN) - 1, double(INT_MAX) + 1));
+        }
+        if (!whole) {
+            dropped += " " + key + " (" + Shown(v) + ")";
+            continue;
+        }
+        out.values[key] = int(std::clamp<int64_t>(*whole, INT_MIN, INT_MAX));
+        if (*whole < INT_MIN || *whole > INT_MAX) limited += " " + key;
+    }
+    if (!limited.empty())
+        out.changes.push_back("integers past 32 bits stopped at the limit for" + limited);
+    if (!dropped.empty())
+        out.changes.push_back("values that are neither an integer nor a text dropped:" + dropped);
+    return out;
 }
 
 std::string Timestamp() {
@@ -90,20 +171,30 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
-bool WriteSynced(const std::string& path, const std::string& text) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    if (fd < 0) return false;
-    size_t done = 0;
-    while (done < text.size()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
-        done += size_t(n);
+// Writes and fsyncs `text` to `path`; on failure gives the system's reason
+// and removes what was written, so that no partial file is left behind.
+bool WriteSynced(const std::string& path, const std::string& text, std::string& reason) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        reason = std::strerror(errno);
+        return false;
     }
-    bool ok = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && ok;
+    size_t done = 0;
+    while (done < text.size() && reason.empty()) {
+        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0)
+            reason = std::strerror(errno);
+        else if (n == 0)
+            reason = std::strerror(EIO);
+        else
+            done += size_t(n);
+    }
+    if (reason.empty() && ::fsync(fd) != 0) reason = std::strerror(errno);
+    if (::close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
+    if (reason.empty()) return true;
+    ::unlink(path.c_str());
+    return false;
 }
 
 void SyncFolder(const std::string& folder) {
@@ -114,46 +205,63 @@ void SyncFolder(const std::string& folder) {
     }
 }
 
+bool Failed(const std::string& what) {
+    Store& s = S();
+    if (what != s.lastFailure)
+        Debug::LogError("stored settings: " + what +
+                        "; the settings stay in memory and the next save tries again");
+    s.lastFailure = what;
+    return false;
+}
+
 }  // namespace
 
 void StoredSettings::Open(const std::string& folder) {
     Store& s = S();
+    s = Store{};
     s.folder = folder;
     s.file = (fs::path(folder) / "settings.json").string();
-    s.values.clear();
-    s.dirty = false;
     const std::string bak = s.file + ".bak";
-    std::error_code ec;
-    const bool hasFile = fs::exists(s.file, ec), hasBak = fs::exists(bak, ec);
-    std::string changed;
-    std::optional<std::map<std::string, Value>> values;
-    if (hasFile) {
-        values = Parse(s.file, changed);
-        if (!values) MoveAside(s.file);
+    const FileText file = ReadFile(s.file), backup = ReadFile(bak);
+    std::optional<Parsed> values = file.text ? Parse(*file.text) : std::nullopt;
+    std::optional<Parsed> older = backup.text ? Parse(*backup.text) : std::nullopt;
+    const bool fileShut = file.exists && !file.text, backupShut = backup.exists && !backup.text;
+    // A file that cannot be opened is not a damaged one: it may hold the only
+    // record, so nothing is moved or written over while that is so. The
+    // backup matters only when the file itself gives nothing.
+    if (fileShut || (backupShut && !values)) {
+        const std::string& shut = fileShut ? s.file : bak;
+        s.notSaving = shut + " cannot be opened (" + (fileShut ? file : backup).reason + ")";
+        Debug::LogError("stored settings: " + s.notSaving + "; " + s.file + " and " + bak +
+                        " are left as they are, and nothing is saved this session");
+        if (fileShut && older) s.values = std::move(older->values);
+        return;
     }
+    if (backupShut)
+        Debug::LogWarning("stored settings: " + bak + " cannot be opened (" + backup.reason +
+                          "); left as it is, " + s.file + " holds the newer record");
+    if (file.text && !values) MoveAside(s.file);
     // A backup that cannot be read would be written over by the next save.
-    std::optional<std::map<std::string, Value>> backup;
-    std::string bakChanged;
-    if (hasBak) {
-        backup = Parse(bak, bakChanged);
-        if (!backup) MoveAside(bak);
-    }
+    if (backup.text && !older) MoveAside(bak);
     std::string source = s.file;
-    if (!values && backup) {
+    size_t bytes = file.text ? file.text->size() : 0;
+    if (!values && older) {
         // A crash between the two renames of Save leaves only the backup.
-        values = std::move(backup);
-        changed = bakChanged;
+        values = std::move(older);
         source = bak;
-        if (hasFile) Debug::LogWarning("stored settings restored from " + bak);
+        bytes = backup.text->size();
+        if (file.exists) Debug::LogWarning("stored settings restored from " + bak);
     }
     if (!values) return;
-    s.values = std::move(*values);
-    if (changed.empty()) return;
-    // The numbers as they were stay in a copy, for the next save writes the limits.
+    s.values = std::move(values->values);
+    s.bytes = bytes;
+    if (values->changes.empty()) return;
+    // The file as it was stays in a copy, for the next save writes the changes.
     std::string copy = AsideName(s.file, "before-repair");
+    std::error_code ec;
     fs::copy_file(source, copy, ec);
-    Debug::LogError("stored settings: integers past 32 bits stopped at the limit for" + changed +
-                    "; the file as it was is kept as " + copy);
+    for (const std::string& change : values->changes)
+        Debug::LogError("stored settings: " + change + "; the file as it was is kept as " + copy);
 }
 
 void StoredSettings::Close() {
@@ -218,6 +326,7 @@ bool StoredSettings::Save() {
         Debug::LogError("stored settings: Save before Open");
         return false;
     }
+    if (!s.notSaving.empty()) return false;
     Json doc = Json::object();
     for (auto& [key, v] : s.values) {
         if (auto* i = std::get_if<int>(&v))
@@ -225,25 +334,36 @@ bool StoredSettings::Save() {
         else
             doc[key] = std::get<std::string>(v);
     }
-    std::string tmp = s.file + ".tmp";
-    if (!WriteSynced(tmp, doc.dump(1))) {
-        Debug::LogError("stored settings: cannot write " + tmp);
-        return false;
-    }
+    const std::string text = doc.dump(1);
+    const std::string tmp = s.file + ".tmp";
+    std::string reason;
+    if (!WriteSynced(tmp, text, reason)) return Failed("cannot write " + tmp + " (" + reason + ")");
     std::error_code ec;
     // The old file becomes the backup by a link, so that a file of that name
     // exists at every moment.
     if (fs::exists(s.file, ec)) {
         std::string bakTmp = s.file + ".bak.tmp";
         fs::remove(bakTmp, ec);
-        if (::link(s.file.c_str(), bakTmp.c_str()) == 0) fs::rename(bakTmp, s.file + ".bak", ec);
+        if (::link(s.file.c_str(), bakTmp.c_str()) == 0) {
+            fs::rename(bakTmp, s.file + ".bak", ec);
+            if (ec) fs::remove(bakTmp, ec);
+        }
     }
     fs::rename(tmp, s.file, ec);
     if (ec) {
-        Debug::LogError("stored settings: cannot replace " + s.file + ": " + ec.message());
-        return false;
+        ::unlink(tmp.c_str());
+        return Failed("cannot replace " + s.file + " (" + ec.message() + ")");
     }
     SyncFolder(s.folder);
     s.dirty = false;
+    s.lastFailure.clear();
+    s.bytes = text.size();
     return true;
+}
+
+uint64_t StoredSettings::reserveBytes() {
+    // The next save writes a whole temp copy beside the file, and a record
+    // kept aside by a repair doubles the text; four times its size covers
+    // both with room to spare.
+    return std::max<uint64_t>(kReserveFloor, 4 * uint64_t(S().bytes));
 }
