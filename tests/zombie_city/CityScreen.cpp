@@ -17,10 +17,12 @@ FormZombieCity& CityScreen::Enter(const std::function<void(GameSave&)>& edit, bo
 }
 
 FormZombieCity& CityScreen::NextDay() {
-    GUIManager* before = GUIManager::instance.get();
+    // The scene's screen manager goes with its scene: a handle to it, unlike
+    // its address, cannot match the next scene's.
+    Ref<GUIManager> before = GUIManager::instance.get();
     bool shown = StepUntil([before] {
         GUIManager* gui = GUIManager::instance.get();
-        return gui && gui != before && gui->formZombieCity && gui->formZombieCity->isOpened;
+        return !before && gui && gui->formZombieCity && gui->formZombieCity->isOpened;
     });
     EXPECT_TRUE(shown) << "no Zombie City screen";
     return city();
