@@ -100,7 +100,9 @@ bool Bridge(const Footprint& a, const Footprint& b, float width, Footprint& out)
     Vector2 d = b.c - a.c;
     float du = Vector2::Dot(d, a.u), dv = Vector2::Dot(d, a.v);
     float gapU = std::fabs(du) - a.hu - bu, gapV = std::fabs(dv) - a.hv - bv;
-    // Across u: the gap's extent along u, and the faces' common span along v.
+    // The filler across one of a's axes: `gap` wide just past a's face on b's
+    // side (`centre`, b's offset along it), along the faces' common stretch
+    // on the other axis.
     auto fill = [&](float gap, float centre, float ha, float overlapLo, float overlapHi,
                     bool acrossU) {
         if (gap <= 0 || gap >= width || overlapHi <= overlapLo) return false;
