@@ -66,13 +66,14 @@ def block_buildings(rng, cx, cz, block, walls, roofs, name_base):
     return out
 
 
-def park_props(rng, cx, cz, block):
+def park_props(cx, cz, block):
+    """Trees in the corners and benches at two edges: the middle of the
+    square, a roaming node and maybe a start point, stays open ground."""
     props = []
-    for i in range(4):
-        a = math.pi / 2 * i + math.pi / 4
-        props.append({"kind": "tree", "center": [r2(cx + math.cos(a) * block * 0.35), r2(cz + math.sin(a) * block * 0.35)], "yaw": 0})
-    props.append({"kind": "bench", "center": [r2(cx), r2(cz + block * 0.2)], "yaw": 0})
-    props.append({"kind": "bench", "center": [r2(cx), r2(cz - block * 0.2)], "yaw": 180})
+    for sx, sz in ((1, 1), (-1, 1), (-1, -1), (1, -1)):
+        props.append({"kind": "tree", "center": [r2(cx + sx * block * 0.36), r2(cz + sz * block * 0.36)], "yaw": 0})
+    props.append({"kind": "bench", "center": [r2(cx), r2(cz + block * 0.4)], "yaw": 0})
+    props.append({"kind": "bench", "center": [r2(cx), r2(cz - block * 0.4)], "yaw": 180})
     return props
 
 
@@ -141,7 +142,7 @@ def arena(name, seed, blocks, block, street, open_blocks, max_ai, groups, energy
         for bj, cz in enumerate(centres):
             if (bi, bj) in open_blocks:
                 squares.append([r2(cx), r2(cz), r2(block)])
-                props += park_props(rng, cx, cz, block)
+                props += park_props(cx, cz, block)
             else:
                 buildings += block_buildings(rng, cx, cz, block, walls, roofs, f"Building_{bi}_{bj}")
     nodes = street_nodes(lines, 2)
@@ -176,7 +177,7 @@ def zombie_city():
         for bj, cz in enumerate(centres):
             if (bi, bj) in [(1, 1), (2, 2)]:
                 squares.append([r2(cx), r2(cz), r2(block)])
-                props += park_props(rng, cx, cz, block)
+                props += park_props(cx, cz, block)
             else:
                 buildings += block_buildings(rng, cx, cz, block, walls, roofs, f"Building_{bi}_{bj}")
     nodes = street_nodes(lines, 2)
@@ -201,14 +202,16 @@ def zombie_city():
 def tutorial():
     """A walled street with guide arrows, three still opponents and the exit."""
     length, width = 64.0, 10.0
+    wall_z = 4.0
     walls = [
         {"name": "Wall_Left", "center": [-width / 2 - 0.5, 0], "size": [1, 2.0, length + 2], "color": [0.95, 0.85, 0.60], "roofColor": [0.90, 0.45, 0.30], "seeThrough": False},
         {"name": "Wall_Right", "center": [width / 2 + 0.5, 0], "size": [1, 2.0, length + 2], "color": [0.95, 0.85, 0.60], "roofColor": [0.90, 0.45, 0.30], "seeThrough": False},
         {"name": "Wall_Back", "center": [0, -length / 2 - 0.5], "size": [width + 2, 2.0, 1], "color": [0.95, 0.85, 0.60], "roofColor": [0.90, 0.45, 0.30], "seeThrough": False},
         {"name": "Wall_Front", "center": [0, length / 2 + 0.5], "size": [width + 2, 2.0, 1], "color": [0.95, 0.85, 0.60], "roofColor": [0.90, 0.45, 0.30], "seeThrough": False},
-        {"name": "obj_Wall_0", "center": [0, 4], "size": [width, 2.0, 1], "color": [0.60, 0.80, 0.95], "roofColor": [0.30, 0.50, 0.85], "seeThrough": False},
+        {"name": "obj_Wall_0", "center": [0, wall_z], "size": [width, 2.0, 1], "color": [0.60, 0.80, 0.95], "roofColor": [0.30, 0.50, 0.85], "seeThrough": False},
     ]
-    nodes = [[0.0, z] for z in range(-28, 29, 8)]
+    # Every 8 units along the street, none in the course's wall.
+    nodes = [[0.0, z] for z in range(-28, 29, 8) if abs(z - wall_z) > 1.0]
     opponents = [{"name": f"Tut_Leader_{i}", "position": p, "yaw": 180} for i, p in enumerate([[-2.5, 12.0], [2.5, 18.0], [0.0, 24.0]])]
     return {
         "name": "FormTutorial",

@@ -20,14 +20,6 @@ GameObject* Box(const std::string& name, Transform* parent, Vector3 center, Vect
     return go;
 }
 
-// Footprint and height of each low prop kind.
-Vector3 PropSize(const std::string& kind) {
-    if (kind == "tree") return {0.8f, 3.0f, 0.8f};
-    if (kind == "bench") return {2.0f, 0.6f, 0.7f};
-    if (kind == "car") return {1.8f, 1.4f, 3.8f};
-    return {1, 1, 1};
-}
-
 // Pavement everywhere, streets along the lines, grass on the squares and
 // all around the arena.
 void PaintGround(const SceneLayout& layout, Transform* city) {
@@ -66,7 +58,7 @@ void CityBuilder::Build(const SceneLayout& layout, Transform* parent) {
     Box("Edge_East", city->transform(), {w / 2 + t / 2, 0, 0}, {t, h, d}, buildingLayer);
     Box("Edge_West", city->transform(), {-w / 2 - t / 2, 0, 0}, {t, h, d}, buildingLayer);
     for (const auto& p : layout.props) {
-        GameObject* prop = Box(p.kind, city->transform(), p.center, PropSize(p.kind), 0);
+        GameObject* prop = Box(p.kind, city->transform(), p.center, p.size(), 0);
         prop->transform()->SetEulerAngles({0, p.yaw, 0});
         if (p.kind == "tree")
             CityLook::Tree(city->transform(), p.center);

@@ -194,5 +194,10 @@ PlayerController* FighterTemplates::CreatePlayer(Transform* parent) {
     auto* die = root->AddComponent<AudioSource>();
     die->clip = AudioSystem::Clip("die_player");
     player->audio_Die = die;
+    // Only the player chimes as it grows: every opponent's kill would
+    // otherwise sound over the whole arena.
+    auto* sizeUp = root->AddComponent<AudioSource>();
+    sizeUp->clip = AudioSystem::Clip("size_up");
+    player->audio_SizeUp = sizeUp;
     return player;
 }

@@ -17,6 +17,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
@@ -37,6 +38,9 @@ constexpr float kNodeReached = 3, kEnergyReached = 1.2f, kNodeTooClose = 6;
 // 4.7. Measured with the bot, matches still end and opponents still meet the
 // player; the player simply outruns them.
 constexpr float kSpeedDivisor = 3.4f;
+// Degrees a second at which a running body swings back in line with its
+// path: a quarter turn in an eighth of a second.
+constexpr float kBodyTurn = 720;
 
 // The running states: those whose name contains "run".
 bool IsRunning(Ani_State s) {
@@ -243,6 +247,7 @@ void Leader::ReloadAnimation() {
 
 void Leader::ContinueRunning() {
     SetRunningSpeed();
+    AlignBody();
     GUIManager* gui = GUIManager::instance.get();
     Vector3 here = transform()->position();
     Energy* pickup = nullptr;
@@ -455,6 +460,13 @@ void Leader::TurnToTarget() {
     Vector3 d = charMinDistance->transform()->position() - tran_Rotate->position();
     d.y = 0;
     if (d.sqrMagnitude() > 1e-8f) tran_Rotate->SetRotation(Quaternion::LookRotation(d));
+}
+
+void Leader::AlignBody() {
+    if (!tran_Rotate) return;
+    // A throw turned only the body; the agent turns the root along the path.
+    tran_Rotate->SetLocalRotation(Quaternion::RotateTowards(
+        tran_Rotate->localRotation(), Quaternion::identity(), kBodyTurn * Time::fixedDeltaTime()));
 }
 
 void Leader::HideLevelUp() {

@@ -96,6 +96,8 @@ class Leader : public CharacterBase {
     void ContinueRunning();
     void SetRunningSpeed();
     void TurnToTarget();
+    // Turns the body back toward the root's facing while running.
+    void AlignBody();
     void EnterDead();
     void HideLevelUp();
     // Survival: a new name, weapon, skin, level and temperament.

@@ -141,7 +141,6 @@ void BuildCameraRig(const SceneLayout::CameraFraming& framing, Transform* player
     follower->remapDistance_CharSkin = {framing.height_CharSkin, 0};
     follower->angle_2 = framing.angle_2;
     follower->localPosition_2 = framing.localPosition_2;
-    follower->hugeBase = GameContent::instance().gameManager.hugeBase;
     GameObject::Create("TouchRotateSingle")->AddComponent<TouchRotateSingle>();
 }
 

@@ -102,11 +102,15 @@ float PlayerController::ZombieCityRangeUpgrade() const {
 }
 
 float PlayerController::RangeAttack() const {
+    return RangeRingRadius() * (energy > 0 ? 1.5f : 1.0f);
+}
+
+float PlayerController::RangeRingRadius() const {
     const GameManager* gm = GameManager::instance.get();
     if (!gm || idGun < 0 || static_cast<size_t>(idGun) >= gm->listWeapon.size()) return 0;
     const DamageEntityData& shot = gm->listWeapon[static_cast<size_t>(idGun)].damageTemplate;
     return (upgradeRangUI + 1 + range_CharSkin) * shot.speed * ((Huge * 2 - 1) * 0.58f + 1) *
-           shot.lifeTime / 10 * (energy > 0 ? 1.5f : 1.0f);
+           shot.lifeTime / 10;
 }
 
 void PlayerController::ReloadSpeed() {
@@ -123,13 +127,14 @@ void PlayerController::ReloadSpeed() {
 
 void PlayerController::ReloadRangeUI(float huge_old) {
     TweenScale* ring = twn_Scale_RangeAttack.get();
-    GameManager* gm = GameManager::instance.get();
-    if (!ring || !gm || idGun < 0 || static_cast<size_t>(idGun) >= gm->listWeapon.size()) return;
+    if (!ring || Huge <= 0) return;
     upgradeRangUI = ZombieCityRangeUpgrade();
-    float reach = gm->listWeapon[static_cast<size_t>(idGun)].rangeAttackUI /
-                  ((Huge * 2 - 1) * 0.15f + 1) * (upgradeRangUI + 1 + range_CharSkin);
+    const float radius = RangeRingRadius();
+    if (radius <= 0) return;
+    // A ring of radius 1 under the fighter, whose own scale is Huge, drawn at
+    // the range the throw tests: every enemy inside it is attacked.
     ring->from = ring->transform()->localScale() * (huge_old / Huge);
-    ring->to = Vector3::one() * reach;
+    ring->to = Vector3::one() * (radius / Huge);
     ring->PlayAToZ();
 }
 

@@ -39,9 +39,12 @@ class PlayerController : public CharacterBase {
     // The attack range in world units: the weapon's reach at this size,
     // with the skin and upgrade bonuses and 1.5 times with an energy charge.
     float RangeAttack() const;
+    // The range without an energy charge: the radius of the range ring.
+    float RangeRingRadius() const;
     // speed = moveSpeed × (Huge + 0.5) × (skin bonus + upgrade + ability) + 0.2
     void ReloadSpeed();
-    // Re-aims the range ring after a size or upgrade change from `huge_old`.
+    // Re-aims the range ring after a size or upgrade change from `huge_old`:
+    // it grows to the range that the throw tests.
     void ReloadRangeUI(float huge_old);
     // Wind-up, throw, the pause after it. `actionId` is not consulted.
     Sequence AttackRoutine(int32_t actionId);

@@ -1,5 +1,6 @@
 #include "match/camFollower.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "match/PlayerController.h"
@@ -9,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/TweenScale.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 
@@ -18,12 +20,6 @@ namespace {
 // toward its goal in the last bits of a float.
 bool Arrived(Vector3 a, Vector3 b) {
     return (a - b).sqrMagnitude() < 1e-8f;
-}
-
-// The range ring's world radius, up to a constant, at fighter size `huge`
-// (the ring's formula over the fighter's own scale).
-float RingSize(float huge) {
-    return huge / ((huge * 2 - 1) * 0.15f + 1);
 }
 
 }  // namespace
@@ -76,11 +72,19 @@ void camFollower::Follow(bool snap) {
     if (!point || !target) return;
     Vector3 goal = target->position();
     goal.y = 0;
-    float zoom = RingSize(target->localScale().x) / RingSize(hugeBase);
+    float zoom = Zoom();
     float t = snap ? 1.0f : 1.0f - std::exp(-followSharpness * Time::deltaTime());
     point->SetPosition(Vector3::Lerp(point->position(), goal, t));
     float scale = Mathf::Lerp(point->localScale().x, zoom, t);
     point->SetLocalScale({scale, scale, scale});
+}
+
+float camFollower::Zoom() const {
+    const auto* player = target ? target->gameObject()->GetComponent<PlayerController>() : nullptr;
+    const TweenScale* ring = player ? player->twn_Scale_RangeAttack.get() : nullptr;
+    if (!ring) return 1;
+    // The ring has radius 1 at scale 1; its growth tween eases the view too.
+    return std::max(1.0f, ring->transform()->lossyScale().x / reachFramed);
 }
 
 void camFollower::FrameAround(float angle, float rateXY, float height, bool atOnce) {

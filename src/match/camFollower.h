@@ -14,8 +14,9 @@ class Transform;
 // The camera rig of a match scene. It moves the rig between the framings of
 // the player (menu, skin shop, match) and stretches the match framing on
 // screens taller than 16:9. The rig hangs under a follow point that trails
-// the target and backs off as the target's range ring grows, so the camera
-// follows the player whatever the framing state.
+// the target and backs off as the player's range ring grows past the reach
+// the framing holds, so the camera follows the player whatever the framing
+// state and the whole ring stays in view.
 class camFollower : public Component {
   public:
     static inline Ref<camFollower> Instance;
@@ -45,9 +46,10 @@ class camFollower : public Component {
     // framing at once.
     int32_t state = 0;
     // How fast the follow point closes on the target (per second), and the
-    // target's size at which the view is not backed off.
+    // range ring's radius that the match framing shows whole: the start
+    // reach, which fills most of a 16:9 screen's width.
     float followSharpness = 6;
-    float hugeBase = 0.5f;
+    float reachFramed = 7;
 
     void Awake() override;
     void Start() override;
@@ -60,6 +62,8 @@ class camFollower : public Component {
 
   private:
     void Follow(bool snap);
+    // The follow point's scale: how far the view backs off for the ring.
+    float Zoom() const;
     void FrameAround(float angle, float rateXY, float height, bool atOnce);
     void FrameMatch();
 };

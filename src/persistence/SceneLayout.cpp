@@ -210,6 +210,13 @@ void Read(const Json& doc, SceneLayout& s) {
 
 }  // namespace
 
+Vector3 SceneLayout::Prop::size() const {
+    if (kind == "tree") return {0.8f, 3.0f, 0.8f};
+    if (kind == "bench") return {2.0f, 0.6f, 0.7f};
+    if (kind == "car") return {1.8f, 1.4f, 3.8f};
+    return {1, 1, 1};
+}
+
 bool SceneLayout::Load(const std::string& contentDir, const std::string& sceneName,
                        SceneLayout& out, std::string& error) {
     const std::string file = contentDir + "/scenes/" + sceneName + ".json";

@@ -38,6 +38,8 @@ struct SceneLayout {
         std::string kind;  // "tree", "bench", "car"
         Vector3 center;
         float yaw = 0;
+        // The solid box of its kind: footprint width and depth, and height.
+        Vector3 size() const;
     };
     struct StartGroup {
         Point player;

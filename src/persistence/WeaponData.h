@@ -16,8 +16,9 @@ struct WeaponData {
     std::string info;            // description in the shop and offers
     int32_t costUnlock = 0;      // gold
     int32_t amountVideoAds = 0;  // rewarded videos to unlock; 0 = gold only
-    // Scale of the attack-range ring (a ring of radius 1): about twice the
-    // start reach, since the ring sits on a fighter of scale 0.5.
+    // The record's scale of the attack-range ring (twice the start reach).
+    // Kept with the record but not read: its growth rule overstated the
+    // reach, so the ring is drawn at the throw's own range instead.
     float rangeAttackUI = 1;
     Vector3 pos_WeaponUI;  // shop preview: local position
     Vector3 rot_WeaponUI;  // local Euler degrees

@@ -7,6 +7,7 @@
 #include "match/Indicator.h"
 #include "match/OfflineManager.h"
 #include "match/PlayerController.h"
+#include "match/camFollower.h"
 #include "persistence/DataLoader.h"
 #include "persistence/Property.h"
 #include "platform/audio/AudioSource.h"
@@ -111,6 +112,8 @@ Sequence FormZombieCity::CountTime_Ready() {
     co_await Wait(0.02f);
     RebaseFloatingTexts();
     if (GameManager* gm = GameManager::instance.get()) gm->StartGame();
+    // The day is played in the match framing, stretched on tall screens.
+    if (camFollower* cam = camFollower::Instance.get()) cam->state = 2;
     co_await Wait(0.5f);
     if (!isFirstGame_) GUIManager::isPause = true;
     co_await Wait(0.1f);

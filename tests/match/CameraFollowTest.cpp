@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include "MatchWorld.h"
+#include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
 #include "persistence/SceneLayout.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/TweenScale.h"
 
 namespace {
 
@@ -74,9 +76,10 @@ TEST(CameraFollow, TheMenuFramingEasesInOverSeveralFrames) {
     EXPECT_EQ(rig.state, 0);
 }
 
-TEST(CameraFollow, TheViewFollowsThePlayerAndBacksOffAsItGrows) {
+TEST(CameraFollow, TheViewFollowsThePlayerAndBacksOffWithItsRing) {
     MatchWorld world;
     PlayerController& player = world.player();
+    world.gm().PlayGame();  // the ring takes the start reach
     Camera& camera = *camFollower::Instance->_camera;
     auto onScreen = [&] { return camera.WorldToViewportPoint(player.transform()->position()); };
     Vector3 before = onScreen();
@@ -88,9 +91,12 @@ TEST(CameraFollow, TheViewFollowsThePlayerAndBacksOffAsItGrows) {
     world.Step(2.0);
     EXPECT_LT(Vector3::Distance(onScreen(), before), 0.01f);
     float depth = onScreen().z;
-    player.transform()->SetLocalScale(Vector3::one());  // grown to Huge 1
+    player.ScaleChar(10);  // Huge 1
     world.Step(2.0);
-    EXPECT_GT(onScreen().z, depth * 1.5f);
+    // Backed off as far as the ring outgrew the reach of the framing.
+    float ring = player.twn_Scale_RangeAttack->transform()->lossyScale().x;
+    EXPECT_GT(ring, 1.5f * camFollower::Instance->reachFramed);
+    EXPECT_NEAR(onScreen().z / depth, ring / camFollower::Instance->reachFramed, 0.01f);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "MatchWorld.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
@@ -7,6 +9,8 @@
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
 #include "persistence/Property.h"
+#include "platform/audio/AudioMixer.h"
+#include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "screens/GUIManager.h"
@@ -83,6 +87,26 @@ TEST(CharacterBase, SurvivalKillsGrowTheKillerOneLevelEach) {
         EXPECT_EQ(player.point_gold, kill);
         EXPECT_FLOAT_EQ(player.Huge, world.gm().hugeBase + world.gm().hugeLevelUp * kill);
         EXPECT_FLOAT_EQ(player.transform()->localScale().x, player.Huge);
+    }
+}
+
+TEST(CharacterBase, APlayersSizeUpPlaysItsSoundWhenSoundIsOn) {
+    for (bool sound : {true, false}) {
+        MatchWorld world;
+        world.gm().isGameRunning = true;
+        world.gui().amountAILeft = 5;
+        world.save().isSound = sound;
+        world.player().Hp = 1;
+        AudioMixer& mixer = AudioSystem::Current()->mixer();
+        mixer.ClearPlays();
+        Spawn("Char_Leader", 1, 1)->ReceiveDamage(&world.player(), 1);
+        world.Step(0.1);  // the level-up shows 0.05 s after the kill
+        auto plays = mixer.plays();
+        EXPECT_EQ(
+            std::count_if(plays.begin(), plays.end(),
+                          [](const AudioMixer::PlayRecord& p) { return p.clip == "size_up"; }),
+            sound ? 1 : 0)
+            << "sound " << sound;
     }
 }
 

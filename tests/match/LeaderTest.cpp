@@ -90,6 +90,28 @@ TEST(Leader, AThrowLaunchesAfterItsWindUpAndBlocksTheNextUntilTheWeaponIsBack) {
     EXPECT_EQ(l.ani_Apply, Ani_State::Attack_IdleWaitAttack);
 }
 
+// A throw to the side turns the body alone; once running, the body swings
+// back in line with the root, which the agent turns along its path.
+TEST(Leader, ARunningBodyLinesUpWithItsRootAfterASidewaysThrow) {
+    LiveMatch world;
+    Leader& l = world.opponent();
+    l.tran_Rotate->SetLocalRotation(Quaternion::Euler(0, 100, 0));
+    l.charState = Char_State::Free;
+    l.ani = Ani_State::Free_Run;
+    l.ReloadAnimation();
+    l.timeDelay = 10;
+    world.Step(0.25);
+    int running = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.Frame();
+        if (l.ani != Ani_State::Free_Run) continue;
+        ++running;
+        float off = Vector3::Angle(l.tran_Rotate->forward(), l.transform()->forward());
+        EXPECT_LT(off, 2.0f) << "frame " << frame;
+    }
+    EXPECT_GT(running, 30);
+}
+
 TEST(Leader, TheDelayBeforeAnAttackKeepsWhateverTimerThePreviousStateLeft) {
     for (float left : {0.5f, 0.0f}) {
         LiveMatch world(1, 0, [] {

@@ -286,18 +286,32 @@ TEST(PlayerSteering, DraggingRunsTheDragDirectionAndATapKeepsIt) {
     EXPECT_GT(p.transform()->position().x - start.x, 0.5f);
 }
 
-TEST(PlayerRangeRing, ShowsTheReachOnTheGroundAndFollowsTheGrowth) {
+struct RingCase {
+    int32_t idGun;
+    int32_t level;  // Huge = 0.5 + 0.05 × level
+    float skinRange;
+};
+
+// The ring shows exactly the range the throw tests, for weapons of every
+// reach, at every size and with a range skin; it keeps its size on screen
+// as a growth starts.
+TEST(PlayerRangeRing, IsDrawnAtTheRangeOfTheThrow) {
     Duel duel;
     PlayerController& p = duel.player();
     Transform& ring = *p.twn_Scale_RangeAttack->transform();
-    duel.world.Step(0.4);
-    // A ring of radius 1 under the fighter: its world radius is its scale.
-    EXPECT_NEAR(ring.lossyScale().x, p.RangeAttack(), 0.05f);
-    p.ScaleChar(10);                                // Huge 1
-    EXPECT_NEAR(ring.lossyScale().x, 7.0f, 0.05f);  // keeps its size as the growth starts
-    duel.world.Step(0.4);
-    EXPECT_NEAR(ring.lossyScale().x, 14.0f / 1.15f, 0.05f);
-    EXPECT_GT(p.RangeAttack(), 7.0f * 1.5f);
+    const RingCase cases[] = {{0, 0, 0},  {0, 10, 0}, {2, 10, 0},   {8, 10, 0},
+                              {4, 30, 0}, {8, 60, 0}, {0, 10, 0.2f}};
+    for (const RingCase& c : cases) {
+        SCOPED_TRACE("weapon " + std::to_string(c.idGun) + ", level " + std::to_string(c.level));
+        p.idGun = c.idGun;
+        p.range_CharSkin = c.skinRange;
+        float before = ring.lossyScale().x;
+        p.ScaleChar(c.level);
+        EXPECT_NEAR(ring.lossyScale().x, before, 0.01f);
+        duel.world.Step(0.4);
+        // A ring of radius 1 under the fighter: its world radius is its scale.
+        EXPECT_NEAR(ring.lossyScale().x, p.RangeAttack(), 0.01f);
+    }
 }
 
 TEST(PlayerMovement, AStartSizeFighterCrossesAStreetInUnderTwoSeconds) {

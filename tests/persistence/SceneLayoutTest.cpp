@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -27,6 +29,46 @@ TEST(SceneLayout, ShippedScenesLoadAndSpreadTheirStartGroups) {
             for (size_t i = 0; i < points.size(); ++i)
                 for (size_t j = i + 1; j < points.size(); ++j)
                     EXPECT_GE(Vector3::Distance(points[i], points[j]), 7.0f) << name;
+        }
+    }
+}
+
+// How far the ground point `p` lies outside a box standing on `center`,
+// `size` wide and deep, turned `yaw` degrees.
+float DistanceToBox(Vector3 p, Vector3 center, Vector3 size, float yaw) {
+    const float a = yaw * 3.14159265f / 180, dx = p.x - center.x, dz = p.z - center.z;
+    const float x = dx * std::cos(a) - dz * std::sin(a), z = dx * std::sin(a) + dz * std::cos(a);
+    return std::hypot(std::max(std::fabs(x) - size.x / 2, 0.0f),
+                      std::max(std::fabs(z) - size.z / 2, 0.0f));
+}
+
+// A fighter of the start size (radius 0.7) placed on any start point, route
+// node or pickup has more than its own width of open ground on every side.
+TEST(SceneLayout, StartPointsAndNodesStandClearOfEverySolid) {
+    constexpr float kClear = 2.5f;
+    for (const char* name : kScenes) {
+        SceneLayout layout;
+        std::string error;
+        ASSERT_TRUE(SceneLayout::Load(ARENA_CONTENT_DIR, name, layout, error)) << error;
+        std::vector<std::pair<std::string, Vector3>> points{{"player", layout.player.position}};
+        for (const auto& group : layout.startGroups) {
+            points.emplace_back(group.player.name, group.player.position);
+            for (const auto& z : group.zombies) points.emplace_back(z.name, z.position);
+        }
+        for (const auto& n : layout.nodesStartGame) points.emplace_back(n.name, n.position);
+        for (const Vector3& n : layout.nodesMoveAI) points.emplace_back("roaming node", n);
+        for (const Vector3& e : layout.energy) points.emplace_back("energy pickup", e);
+        for (const auto& [what, p] : points) {
+            SCOPED_TRACE(std::string(name) + " " + what);
+            EXPECT_GE(
+                std::min(layout.width / 2 - std::fabs(p.x), layout.depth / 2 - std::fabs(p.z)),
+                kClear)
+                << "the arena's edge";
+            for (const auto& b : layout.buildings)
+                EXPECT_GE(DistanceToBox(p, b.center, b.size, 0), kClear) << b.name;
+            for (const auto& prop : layout.props)
+                EXPECT_GE(DistanceToBox(p, prop.center, prop.size(), prop.yaw), kClear)
+                    << prop.kind << " at " << prop.center.x << ", " << prop.center.z;
         }
     }
 }

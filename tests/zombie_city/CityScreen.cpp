@@ -17,12 +17,12 @@ FormZombieCity& CityScreen::Enter(const std::function<void(GameSave&)>& edit, bo
 }
 
 FormZombieCity& CityScreen::NextDay() {
-    // A handle, not an address: the next scene's manager may be built where
-    // this one was freed.
-    Ref<GUIManager> before = GUIManager::instance;
+    // The scene's screen manager goes with its scene: a handle to it, unlike
+    // its address, cannot match the next scene's.
+    Ref<GUIManager> before = GUIManager::instance.get();
     bool shown = StepUntil([before] {
         GUIManager* gui = GUIManager::instance.get();
-        return gui && gui != before.get() && gui->formZombieCity && gui->formZombieCity->isOpened;
+        return !before && gui && gui->formZombieCity && gui->formZombieCity->isOpened;
     });
     EXPECT_TRUE(shown) << "no Zombie City screen";
     return city();

@@ -1,21 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 #include "CityScreen.h"
 #include "TestFiles.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "match/camFollower.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/Property.h"
 #include "persistence/SaveRepairs.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
+#include "platform/engine/Screen.h"
+#include "platform/engine/Transform.h"
 #include "platform/json/Json.h"
+#include "platform/render/Camera.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAlpha.h"
+#include "platform/ui/TweenScale.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/KitButton.h"
@@ -178,6 +185,31 @@ TEST(ZombieCityScreen, AShieldUsedOnABiteFadesItsIcon) {
     EXPECT_EQ(player.Hp, player.HpMax) << "the shield took the bite";
     EXPECT_FLOAT_EQ(alpha(0), 1);
     EXPECT_FLOAT_EQ(alpha(1), 0) << "the used shield fades out";
+}
+
+// On a 19.5:9 screen, with the longest range the upgrades give, the whole
+// range ring is on screen once the day runs.
+TEST(ZombieCityScreen, TheRangeRingStaysInViewAtTheTopRangeUpgradeOnATallScreen) {
+    CityScreen w([] { Screen::SetSize(540, 1170); });
+    w.Enter([](GameSave& s) {
+        const size_t range = size_t(Property::AttackRange);
+        s.updateProperty.at(range) = static_cast<int32_t>(
+            GameContent::instance().listProperty.at(range).valueUpgrade.size() - 1);
+    });
+    w.RunDay();
+    w.Step(3);  // the view has settled
+    PlayerController& player = *w.gui().playerInstance;
+    const Transform& ring = *player.twn_Scale_RangeAttack->transform();
+    const float radius = ring.lossyScale().x;  // a ring of radius 1
+    EXPECT_NEAR(radius, player.RangeAttack(), 0.01f);
+    const Camera& camera = *camFollower::Instance->_camera;
+    for (int k = 0; k < 72; ++k) {
+        const float a = static_cast<float>(k) * 5 * Mathf::Deg2Rad;
+        const Vector3 at = ring.position() + Vector3(std::cos(a), 0, std::sin(a)) * radius;
+        const Vector3 v = camera.WorldToViewportPoint(at);
+        EXPECT_TRUE(v.x >= 0 && v.x <= 1 && v.y >= 0 && v.y <= 1 && v.z > 0)
+            << "at " << k * 5 << " degrees: " << v.x << ", " << v.y;
+    }
 }
 
 TEST(UnlockZombieCity, TheClickIsPostedOncePerShowingAndAVideoUnlocks) {

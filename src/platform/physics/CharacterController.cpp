@@ -81,6 +81,44 @@ float Penetration(const Footprint& f, Vector2 p, float r, Vector2& normal) {
     return r - dist;
 }
 
+// The gap between two boxes of one orientation (the city's blocks) when it
+// is narrower than `width` along one axis and they face each other along
+// the other: a box that fills it. A fighter cannot pass such a gap, and its
+// mouth would catch it like a notch as it slides along the row.
+bool Bridge(const Footprint& a, const Footprint& b, float width, Footprint& out) {
+    if (a.circle || b.circle) return false;
+    float bu, bv;
+    if (std::fabs(Vector2::Dot(a.u, b.u)) > 0.9999f) {
+        bu = b.hu;
+        bv = b.hv;
+    } else if (std::fabs(Vector2::Dot(a.u, b.v)) > 0.9999f) {
+        bu = b.hv;
+        bv = b.hu;
+    } else {
+        return false;
+    }
+    Vector2 d = b.c - a.c;
+    float du = Vector2::Dot(d, a.u), dv = Vector2::Dot(d, a.v);
+    float gapU = std::fabs(du) - a.hu - bu, gapV = std::fabs(dv) - a.hv - bv;
+    // The filler across one of a's axes: `gap` wide just past a's face on b's
+    // side (`centre`, b's offset along it), along the faces' common stretch
+    // on the other axis.
+    auto fill = [&](float gap, float centre, float ha, float overlapLo, float overlapHi,
+                    bool acrossU) {
+        if (gap <= 0 || gap >= width || overlapHi <= overlapLo) return false;
+        float mid = centre > 0 ? ha + gap * 0.5f : -ha - gap * 0.5f;
+        float side = (overlapLo + overlapHi) * 0.5f;
+        out = a;
+        out.c = a.c + (acrossU ? a.u * mid + a.v * side : a.u * side + a.v * mid);
+        out.hu = acrossU ? gap * 0.5f : (overlapHi - overlapLo) * 0.5f;
+        out.hv = acrossU ? (overlapHi - overlapLo) * 0.5f : gap * 0.5f;
+        out.top = std::min(a.top, b.top);
+        return true;
+    };
+    return fill(gapU, du, a.hu, std::max(-a.hv, dv - bv), std::min(a.hv, dv + bv), true) ||
+           fill(gapV, dv, a.hv, std::max(-a.hu, du - bu), std::min(a.hu, du + bu), false);
+}
+
 }  // namespace
 
 void CharacterController::SetCenter(Vector3 c) {
@@ -122,7 +160,8 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 delta) {
     solids_.clear();
     if (PhysicsWorld* world = PhysicsWorld::Find()) {
         Aabb area = cap.bounds();
-        area = area.Union(area.Translated(delta)).Expanded(kSkin * 10);
+        // Wide enough to see both sides of a gap narrower than the fighter.
+        area = area.Union(area.Translated(delta)).Expanded(2 * r + kSkin * 10);
         world->CollectSolids(area, *t, solids_);
     }
     for (const WorldShape& s : solids_) {
@@ -130,20 +169,29 @@ CharacterController::CollisionFlags CharacterController::Move(Vector3 delta) {
         if (box.min.y >= top) continue;
         (box.max.y > bottom + stepOffset_ + kSkin ? blocking : support).push_back(Outline(s));
     }
+    for (size_t i = 0, walls = blocking.size(); i < walls; ++i)
+        for (size_t j = i + 1; j < walls; ++j)
+            if (Footprint gap; Bridge(blocking[i], blocking[j], 2 * r, gap))
+                blocking.push_back(gap);
 
     uint8_t flags = None;
+    // The deepest overlap goes first: where two solids meet in one face, the
+    // face pushes the fighter straight out and the corner at the seam, no
+    // longer touched, cannot turn it back.
     auto resolve = [&](Vector2& p) {
-        for (int iteration = 0; iteration < 4; ++iteration) {
-            bool pushed = false;
+        for (int iteration = 0; iteration < 8; ++iteration) {
+            float deepest = 0;
+            Vector2 out;
             for (const Footprint& f : blocking) {
                 Vector2 n;
                 float depth = Penetration(f, p, r, n);
-                if (depth <= 0) continue;
-                p += n * (depth + kSkin);
-                pushed = true;
-                flags |= Sides;
+                if (depth <= deepest) continue;
+                deepest = depth;
+                out = n;
             }
-            if (!pushed) return true;
+            if (deepest <= 0) return true;
+            p += out * (deepest + kSkin);
+            flags |= Sides;
         }
         Vector2 n;
         for (const Footprint& f : blocking)

@@ -6,8 +6,10 @@
 #include "platform/physics/Collider.h"
 
 // An upright capsule that moves only through Move, sliding along solid
-// colliders on the ground plane. It is also a solid collider: triggers
-// report it and other controllers are blocked by it. `center` is in local
+// colliders on the ground plane. A gap narrower than the capsule between two
+// boxes of one orientation counts as wall, so that a row of them is slid
+// along as one. It is also a solid collider: triggers report it and other
+// controllers are blocked by it. `center` is in local
 // space; the radius grows with the larger of the x and z scales, the height
 // (end to end, at least twice the radius) with the y scale.
 //

@@ -46,6 +46,26 @@ TEST(CharacterController, SlidesAlongAWallAndCannotPassIt) {
     EXPECT_NEAR(p.y, 0.0f, 1e-4f);
 }
 
+class RowOfBlocks : public testing::TestWithParam<float> {};
+
+// A row of blocks with yards narrower than the fighter (diameter 1) between
+// them: a slanted drag slides along the whole row as along one wall.
+TEST_P(RowOfBlocks, ASlantedMoveSlidesPastYardsTooNarrowToEnter) {
+    TestWorld world;
+    Ground();
+    for (int i = 0; i < 6; ++i)  // near faces at z = 2.5, yards 0.8 wide
+        Solid("block", {-6 + 3.8f * static_cast<float>(i), 2, 3}, {3, 4, 1});
+    CharacterController* cc = Fighter({-6, 0, 0});
+    const float angle = GetParam() * Mathf::Deg2Rad;  // from the wall's normal
+    const Vector3 step = Vector3(std::sin(angle), 0, std::cos(angle)) * 0.1f;
+    for (int i = 0; i < 200; ++i) cc->Move(step);
+    Vector3 p = cc->transform()->position();
+    EXPECT_LE(p.z, 2.0f + 1e-3f);
+    EXPECT_GT(p.x, -6 + 20 * std::sin(angle) * 0.98f) << "held at a yard";
+}
+
+INSTANTIATE_TEST_SUITE_P(DegreesFromHeadOn, RowOfBlocks, testing::Values(20.0f, 45.0f, 70.0f));
+
 struct PushCase {
     const char* name;
     Vector3 delta;  // one call
