@@ -10,18 +10,13 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
-#include "platform/ui/RectTransform.h"
 #include "presentation/CharacterModel.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/PopupBase.h"
 
 namespace {
-Vector2 CentreOf(const GameObject& widget) {
-    Vector2 c[4];
-    widget.GetComponent<RectTransform>()->GetScreenCorners(c);
-    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
-}
+using W = ScreenWorld;
 
 GameObject& Find(const GameObject& root, const char* path) {
     Transform* t = root.transform()->Find(path);
@@ -35,7 +30,7 @@ struct ArenaMatch {
     ScreenWorld w;
     ArenaMatch() {
         w.OpenArenaMenu();
-        w.pointer().Tap(CentreOf(Find(*w.form().gameObject(), "Bottom/BtnStart")));
+        w.pointer().Tap(W::CentreOf(w.FormWidget("Bottom/BtnStart")));
         w.Step(0.5);
         player().Hp = player().HpMax = 1000;
     }
@@ -59,8 +54,7 @@ TEST(MatchTouch, PressesOnTheHudAndOnAPopupNeitherSteerNorCancelAThrow) {
     ArenaMatch m;
     ASSERT_TRUE(m.w.gm().isGameRunning);
     Vector3 start = m.at();
-    GameObject& pause = Find(*m.w.form().gameObject(), "Hud/BtnPause");
-    m.Drag(CentreOf(pause), {0, -4}, 0.4);
+    m.Drag(W::CentreOf(m.w.FormWidget("Hud/BtnPause")), {0, -4}, 0.4);
     EXPECT_LT(Vector3::Distance(m.at(), start), 0.01f) << "holding the pause button";
     PopupBase* popup = nullptr;
     ASSERT_TRUE(m.w.StepUntil([&] {
@@ -80,7 +74,7 @@ TEST(MatchTouch, PressesOnTheHudAndOnAPopupNeitherSteerNorCancelAThrow) {
     GameObject& sound = Find(*popup->gameObject(), "Shell/Panel/Body/Sound");
     GameObject& shown =
         Find(sound, "Sound_On").activeSelf() ? Find(sound, "Sound_On") : Find(sound, "Sound_Off");
-    m.w.pointer().Tap(CentreOf(shown));
+    m.w.pointer().Tap(W::CentreOf(shown));
     bool ran = false, dropped = false;
     for (double t = 0; t < 0.45; t += 1.0 / 60) {  // past the wind-up of an ultimate as well
         m.w.Frame();
