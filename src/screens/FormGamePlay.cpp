@@ -201,8 +201,9 @@ void FormGamePlay::EndOneGameSkin() {
         p->characterModel->SetSkinModel(0);
 }
 
+// The developers' name opens the log console, where a developer switch allows it.
 void FormGamePlay::ApplyDebugConsole() {
-    if (Save().user_name == debugPlayerName) DebugConsole::Show();
+    if (DebugConsole::allowed() && Save().user_name == debugPlayerName) DebugConsole::Show();
 }
 
 void FormGamePlay::BtnStart() {

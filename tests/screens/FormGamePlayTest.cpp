@@ -6,9 +6,11 @@
 #include "match/Indicator.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameContent.h"
 #include "persistence/SaveDate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
+#include "platform/ui/DebugConsole.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -182,4 +184,28 @@ TEST(MainMenu, TheNameAndColourChosenOnTheMenuAreTheFightersFromTheFirstFrameOfP
     EXPECT_EQ(rival.idMaterial, old);
     for (auto& c : w.gui().listAllChar)
         if (c.get() != &player) EXPECT_NE(c->idMaterial, chosen) << c->gameObject()->name();
+}
+
+// The log console is the developers': neither its key nor the developer name
+// opens it unless the command line or the content's developer flag allows it.
+TEST(MainMenu, TheLogConsoleOpensOnlyBehindADeveloperSwitch) {
+    struct Case {
+        const char* name;
+        bool flag, commandLine, opens;
+    } cases[] = {{"no switch", false, false, false},
+                 {"developer flag", true, false, true},
+                 {"--console", false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenWorld w([&] { GameContent::instance().gameManager.isDebugLog = c.flag; });
+        if (c.commandLine) DebugConsole::Allow();
+        w.OpenArenaMenu();
+        w.pointer().PressKey(KeyCode::BackQuote);
+        w.Step(0.05);
+        EXPECT_EQ(DebugConsole::visible(), c.opens) << "the BackQuote key";
+        DebugConsole::Hide();
+        w.form().txt_Name->SetText(FormGamePlay::debugPlayerName);
+        w.form().Reload_Name();
+        EXPECT_EQ(DebugConsole::visible(), c.opens) << "the developer name";
+    }
 }
