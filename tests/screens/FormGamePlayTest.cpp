@@ -182,8 +182,10 @@ TEST(MainMenu, TheNameAndColourChosenOnTheMenuAreTheFightersFromTheFirstFrameOfP
     EXPECT_EQ(player.indicator->txt_NamePlayer->text, "Tom");
     EXPECT_EQ(player.indicator->txt_NamePlayer->color, player.color);
     EXPECT_EQ(rival.idMaterial, old);
-    for (auto& c : w.gui().listAllChar)
-        if (c.get() != &player) EXPECT_NE(c->idMaterial, chosen) << c->gameObject()->name();
+    for (auto& c : w.gui().listAllChar) {
+        if (c.get() == &player) continue;
+        EXPECT_NE(c->idMaterial, chosen) << c->gameObject()->name();
+    }
 }
 
 // The log console is the developers': neither its key nor the developer name
