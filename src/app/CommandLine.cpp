@@ -134,6 +134,10 @@ const std::vector<Option>& Options() {
              return true;
          }},
         {"--fullscreen", nullptr, "fill the screen", Flag(&CommandLine::fullscreen)},
+        {"--console", nullptr,
+         "allow the developers' log console (off by default): the\n"
+         "BackQuote key (`) shows and hides it in the window",
+         Flag(&CommandLine::console)},
         {"--screenshot", "PATH", "write frame N (of --frames N) as a PNG and exit",
          Text(&CommandLine::screenshot, "--screenshot")},
         {"--font", "PATH",

@@ -19,6 +19,7 @@ struct CommandLine {
     int windowWidth = 540;  // [Limit: 64..8192]
     int windowHeight = 960;
     bool fullscreen = false;
+    bool console = false;    // the developers' log console may be opened
     std::string screenshot;  // PNG of frame `frames`, then exit
     std::string font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
     std::string content;           // design data and scene layouts; empty: the built-in folder

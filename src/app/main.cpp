@@ -21,6 +21,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/DebugConsole.h"
 #include "screens/ScreenScene.h"
 #include "services/AdNetworkSettings.h"
 
@@ -114,6 +115,7 @@ int main(int argc, char** argv) {
             engine.AddSystem(std::move(backend));
         }
         InstallPlatformSystems(engine);
+        if (cl->console) DebugConsole::Allow();
         MatchScene::Register();
         if (cl->dumpMatch) {
             int code = MatchDump::Run(engine, *cl->dumpMatch, stdout);

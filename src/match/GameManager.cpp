@@ -27,6 +27,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Animator.h"
+#include "platform/ui/DebugConsole.h"
 #include "presentation/CharacterModel.h"
 #include "screens/Card_Particle.h"
 #include "screens/GUIManager.h"
@@ -117,6 +118,7 @@ void GameManager::Start() {
     if (idSurvival_Map != -1 && save.gameMode && save.gameMode->size() > 1)
         (*save.gameMode)[1].idMap = idSurvival_Map;
     if (isSkipTut) save.isTutCompleted = true;
+    if (isDebugLog) DebugConsole::Allow();
     if (idZombieCity_Boss >= 0)
         save.zombie_level = save.zombie_level_old = MAX_DAY * (idZombieCity_Boss + 1) - 1;
     for (size_t i = 0; i < listCharSkin.size(); ++i)

@@ -6,6 +6,7 @@
 #include "combat/EffectEntity.h"
 #include "combat/WeaponLauncher.h"
 #include "match/AllNodes.h"
+#include "match/ArenaTouch.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/TouchRotateSingle.h"
@@ -21,7 +22,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
-#include "platform/input/Input.h"
 #include "platform/physics/CharacterController.h"
 #include "platform/render/Animator.h"
 #include "platform/storage/StoredSettings.h"
@@ -139,8 +139,18 @@ void PlayerController::ReloadRangeUI(float huge_old) {
 }
 
 bool PlayerController::IsTouchHeld() const {
-    // The pause popup comes with the screens; until then nothing blocks here.
-    return Input::GetMouseButton(0) && isCanMove;
+    return ArenaTouch::held() && isCanMove && !PopupUp();
+}
+
+// A popup that comes up under a finger already on the arena (the back key
+// opens the settings) stops the fighter as well.
+bool PlayerController::PopupUp() {
+    GUIManager* gui = GUIManager::instance.get();
+    GameObject* popups = gui ? gui->popupCanvas.get() : nullptr;
+    if (!popups) return false;
+    for (int i = 0; i < popups->childObjectCount(); ++i)
+        if (popups->childObject(i)->activeSelf()) return true;
+    return false;
 }
 
 void PlayerController::FixedUpdate() {

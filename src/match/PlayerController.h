@@ -62,6 +62,7 @@ class PlayerController : public CharacterBase {
 
   private:
     bool IsTouchHeld() const;
+    static bool PopupUp();
     void StepAlive();
     void StepDead();
     void ShowTargetMarker();

@@ -1,5 +1,6 @@
 #include "match/TouchRotateSingle.h"
 
+#include "match/ArenaTouch.h"
 #include "platform/input/Input.h"
 
 void TouchRotateSingle::Awake() {
@@ -9,12 +10,12 @@ void TouchRotateSingle::Awake() {
 // Read from the held state rather than the down and up edges: a frame may
 // carry no physics step, and its edges would be missed.
 void TouchRotateSingle::FixedUpdate() {
-    if (!Input::GetMouseButton(0)) {
+    if (!ArenaTouch::held()) {
         dragging = false;
         return;
     }
     Vector3 at = Input::mousePosition();
-    if (!dragging || Input::GetMouseButtonDown(0)) {
+    if (!dragging || ArenaTouch::began()) {
         dragging = true;
         center = at;
         return;

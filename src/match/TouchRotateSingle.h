@@ -3,10 +3,11 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Vector3.h"
 
-// Turns a drag of the primary pointer anywhere on the screen into the
-// player's steering direction: the offset from where the pointer went down,
-// laid flat on the ground (screen x to world x, screen y to world z). Only
-// its direction matters. A tap without a drag leaves the last one in place.
+// Turns a drag of the primary pointer on the arena (not one that began on a
+// widget) into the player's steering direction: the offset from where the
+// pointer went down, laid flat on the ground (screen x to world x, screen y
+// to world z). Only its direction matters. A tap without a drag leaves the
+// last one in place.
 class TouchRotateSingle : public Component {
   public:
     bool dragging = false;

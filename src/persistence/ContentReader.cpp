@@ -35,6 +35,7 @@ void Fields(GameManagerSettings& s, F&& f) {
     f("isCheatGold", s.isCheatGold);
     f("isNoAds", s.isNoAds);
     f("idSurvival_Map", s.idSurvival_Map);
+    f("isDebugLog", s.isDebugLog);
     f("maxHP", s.maxHP);
     f("moveSpeed", s.moveSpeed);
     f("hugeBase", s.hugeBase);

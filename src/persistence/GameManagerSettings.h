@@ -23,6 +23,7 @@ struct GameManagerSettings {
     bool isCheatGold = false;     // a new save starts with 99999 gold
     bool isNoAds = false;         // a new save starts with ads off
     int32_t idSurvival_Map = -1;  // not -1: forces the Survival map at start-up
+    bool isDebugLog = false;      // the log console may be opened
 
     // Tuning.
     int32_t maxHP = 1;       // hit points of every fighter at match start

@@ -76,6 +76,11 @@ FormGamePlay::FormGamePlay() {
 
 FormGamePlay::~FormGamePlay() = default;
 
+const std::string& FormGamePlay::DefaultName() {
+    static const std::string name = GameSave().user_name;
+    return name;
+}
+
 void FormGamePlay::Start() {
     // An arena scene opened without the start-up scene has no GameManager.
     if (!GameManager::instance)
@@ -150,7 +155,8 @@ void FormGamePlay::LayOutMainMenu() {
     Reload_Gold();
     Reload_Rank();
     EndOneGameSkin();
-    if (txt_Name) txt_Name->SetText(Save().user_name);
+    // Until the player names the fighter the field is empty and shows the hint.
+    if (txt_Name) txt_Name->SetText(Save().user_name == DefaultName() ? "" : Save().user_name);
     ApplyDebugConsole();
     Reload_GameMode_BestCore();
     gm.isDayZ_Playing = false;
@@ -195,8 +201,9 @@ void FormGamePlay::EndOneGameSkin() {
         p->characterModel->SetSkinModel(0);
 }
 
+// The developers' name opens the log console, where a developer switch allows it.
 void FormGamePlay::ApplyDebugConsole() {
-    if (Save().user_name == debugPlayerName) DebugConsole::Show();
+    if (DebugConsole::allowed() && Save().user_name == debugPlayerName) DebugConsole::Show();
 }
 
 void FormGamePlay::BtnStart() {
@@ -205,7 +212,7 @@ void FormGamePlay::BtnStart() {
     if (!gm || !gui || !isMainMenu || !DataLoader::gameSave) return;
     PlayClick();
     RebaseFloatingTexts();
-    SwapSkinColour();
+    DressPlayer();
     gm->PlayGame();
     StartMatchRunning();
     if (!gm->isNoUIGamePlay && gui->tutorial) gui->tutorial->SetActive(true);
@@ -218,28 +225,43 @@ void FormGamePlay::BtnStart() {
     DataLoader::SaveGame();
 }
 
+// The fighter was set up behind the menu before the player chose a name and a
+// colour there; from the first frame of play it carries them, name plate included.
+void FormGamePlay::DressPlayer() {
+    PlayerController* player = GUIManager::instance->playerInstance.get();
+    if (!player) return;
+    player->namePlayer = Save().user_name;
+    SwapSkinColour();
+    player->ChangeMaterial(false, -99);
+    if (player->indicator) player->indicator->setUpIndicator(player);
+}
+
 // A skin that dictates a colour takes it from whichever opponent wears it;
 // that opponent gets the player's old colour.
 void FormGamePlay::SwapSkinColour() {
     GameManager& gm = *GameManager::instance;
-    GUIManager& gui = *GUIManager::instance;
-    PlayerController* player = gui.playerInstance.get();
+    PlayerController* player = GUIManager::instance->playerInstance.get();
     auto skin = static_cast<size_t>(Save().idCharSkin);
-    if (!player || skin >= gm.listCharSkin.size()) return;
+    if (skin >= gm.listCharSkin.size()) return;
     int32_t m = gm.listCharSkin[skin].idMaterial;
     if (m < 0) return;
-    if (player->idMaterial != m) {
-        for (auto& ref : gui.listAllChar) {
-            CharacterBase* c = ref.get();
-            if (!c || c == player || c->idMaterial != m) continue;
-            c->idMaterial = player->idMaterial;
-            c->color = gm.listColors.at(static_cast<size_t>(c->idMaterial));
-            c->ChangeMaterial(false, -99);
-            if (c->indicator) c->indicator->setUpIndicator(c);
-        }
-    }
+    if (player->idMaterial != m) HandOverColour(player->idMaterial, m);
     player->idMaterial = m;
-    if (player->indicator) player->indicator->setUpIndicator(player);
+}
+
+// Every opponent wearing colour `to`, which the player takes, gets the
+// player's colour `from`: no two fighters look alike.
+void FormGamePlay::HandOverColour(int32_t from, int32_t to) {
+    GameManager& gm = *GameManager::instance;
+    GUIManager& gui = *GUIManager::instance;
+    for (auto& ref : gui.listAllChar) {
+        CharacterBase* c = ref.get();
+        if (!c || c == gui.playerInstance.get() || c->idMaterial != to) continue;
+        c->idMaterial = from;
+        c->color = gm.listColors.at(static_cast<size_t>(from));
+        c->ChangeMaterial(false, -99);
+        if (c->indicator) c->indicator->setUpIndicator(c);
+    }
 }
 
 void FormGamePlay::BtnZombieCity(bool isDayZ) {
@@ -280,17 +302,26 @@ void FormGamePlay::BtnCharSkin() {
 }
 
 void FormGamePlay::BtnLeft() {
-    PlayClick();
-    if (!playerMaterialChanger || !DataLoader::gameSave) return;
-    playerMaterialChanger->currentIndex = Save().idMaterial;
-    playerMaterialChanger->leftButton();
+    StepColour(false);
 }
 
 void FormGamePlay::BtnRight() {
+    StepColour(true);
+}
+
+void FormGamePlay::StepColour(bool forward) {
     PlayClick();
     if (!playerMaterialChanger || !DataLoader::gameSave) return;
+    GUIManager* gui = GUIManager::instance.get();
+    PlayerController* player = gui ? gui->playerInstance.get() : nullptr;
+    int32_t before = player ? player->idMaterial : -1;
     playerMaterialChanger->currentIndex = Save().idMaterial;
-    playerMaterialChanger->rightButton();
+    if (forward)
+        playerMaterialChanger->rightButton();
+    else
+        playerMaterialChanger->leftButton();
+    if (player && GameManager::instance && player->idMaterial != before)
+        HandOverColour(before, player->idMaterial);
 }
 
 void FormGamePlay::BtnSetting() {
@@ -328,7 +359,7 @@ void FormGamePlay::BtnStartBigger() {
 
 void FormGamePlay::Reload_Name() {
     if (!txt_Name || !DataLoader::gameSave) return;
-    Save().user_name = txt_Name->text();
+    Save().user_name = txt_Name->text().empty() ? DefaultName() : txt_Name->text();
     DataLoader::SaveGame();
     if (GUIManager* gui = GUIManager::instance.get(); gui && gui->playerInstance)
         gui->playerInstance->namePlayer = Save().user_name;

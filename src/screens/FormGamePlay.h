@@ -54,6 +54,10 @@ class FormGamePlay : public FormBase {
     FormGamePlay();
     ~FormGamePlay() override;
 
+    // The name of a new save; the name field shows it as its hint, and an
+    // empty name falls back to it.
+    static const std::string& DefaultName();
+
     void Start() override;
     void Show() override;
 
@@ -76,7 +80,10 @@ class FormGamePlay : public FormBase {
     void LayOutMainMenu();
     void TakeLayout(bool mainMenu);
     void RebaseFloatingTexts();
+    void DressPlayer();
     void SwapSkinColour();
+    void StepColour(bool forward);
+    static void HandOverColour(int32_t from, int32_t to);
     void EndOneGameSkin();
     void ApplyDebugConsole();
     void ReloadZombieCityEntry();

@@ -71,6 +71,9 @@ void BuildTop(GameObject* form, FormGamePlay& f) {
     field->targetGraphic = plate;
     field->characterLimit = 12;
     field->textComponent = K::Label(name, "", KitStyle::kBody, {0.5f, 0.5f}, {0, 2}, {440, 96});
+    // The hint is a new save's name: what the fighter is called until the player types one.
+    field->placeholder = K::Label(name, FormGamePlay::DefaultName(), KitStyle::kBody, {0.5f, 0.5f},
+                                  {0, 2}, {440, 96}, Color(1, 1, 1, 0.6f));
     field->onEndEdit.AddListener([&f](const std::string&) { f.Reload_Name(); });
     f.txt_Name = field;
     f.twn_Pos_MainMenu.push_back(Slide(top, {0, 520}));

@@ -17,10 +17,12 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string& err
 
 TEST(CommandLine, ReadsTheWindowOptions) {
     std::string error;
+    EXPECT_FALSE(Parse({}, error)->console) << "the log console is locked by default";
     auto cl = Parse({"--window", "720x1280", "--fullscreen", "--font", "/f.ttf", "--screenshot",
-                     "/tmp/a.png", "--frames", "5"},
+                     "/tmp/a.png", "--frames", "5", "--console"},
                     error);
     ASSERT_TRUE(cl) << error;
+    EXPECT_TRUE(cl->console);
     EXPECT_EQ(cl->windowWidth, 720);
     EXPECT_EQ(cl->windowHeight, 1280);
     EXPECT_TRUE(cl->fullscreen);

@@ -16,8 +16,10 @@ MatchWorld::MatchWorld(const std::string& scene, int mode, uint64_t seed,
     FreshGame(tune);
     LoadScene(scene);
     Frame();  // start-up: the save is loaded
-    // The scene's form stays down (no menu, no StartGame): tests drive the match.
+    // The scene's form stays down (no menu, no StartGame): tests drive the match,
+    // and the pointer with it, past the input block that waits for the form.
     gui().StopAllSequences();
+    gui().BlockInput(false);
     save().idMode = mode;
 }
 

@@ -6,13 +6,18 @@
 #include "ScreenWorld.h"
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
+#include "match/Indicator.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameContent.h"
 #include "persistence/SaveDate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/json/Json.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/input/Input.h"
+#include "platform/ui/DebugConsole.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "screens/FormGamePlay.h"
@@ -146,5 +151,88 @@ TEST(MainMenu, PressCountersStopAtTheLimit) {
         EXPECT_EQ(w.save().amountClick_BtnPlay, INT_MAX);
         Json stored = Json::parse(StoredSettings::GetString("GameSave"));
         EXPECT_EQ(stored["amountClick_BtnPlay"], INT_MAX);
+    }
+}
+
+// The field shows a new save's name as its hint; focused it starts empty,
+// and what is typed is the name, not the hint with it.
+TEST(MainMenu, TheNameFieldStartsEmptyUnderItsHintAndTakesWhatIsTyped) {
+    ScreenWorld w;
+    w.OpenArenaMenu();
+    InputField& field = *w.form().txt_Name;
+    ASSERT_TRUE(field.placeholder);
+    EXPECT_EQ(field.text(), "");
+    EXPECT_TRUE(field.placeholder->gameObject()->activeSelf());
+    w.pointer().Tap(ScreenWorld::CentreOf(*field.gameObject()));
+    w.Step(0.1);
+    ASSERT_TRUE(field.isFocused());
+    EXPECT_EQ(field.text(), "");
+    EXPECT_FALSE(field.placeholder->gameObject()->activeSelf())
+        << "the hint gives way to the caret";
+    w.pointer().Type("Tom");
+    w.pointer().PressKey(KeyCode::Return);
+    w.Step(0.1);
+    EXPECT_EQ(w.save().user_name, "Tom");
+    EXPECT_EQ(w.gui().playerInstance->namePlayer, "Tom");
+    EXPECT_FALSE(field.placeholder->gameObject()->activeSelf());
+}
+
+// The fighter stood behind the menu before the player chose a name and a
+// colour there; it carries both, on its name plate too, from the first frame
+// of play, and the opponent that wore the chosen colour takes the old one.
+TEST(MainMenu, TheNameAndColourChosenOnTheMenuAreTheFightersFromTheFirstFrameOfPlay) {
+    ScreenWorld w;
+    w.OpenArenaMenu();
+    GameManager& gm = w.gm();
+    PlayerController& player = *w.gui().playerInstance;
+    int old = player.idMaterial;
+    int chosen = (old + 1) % static_cast<int>(gm.listColorsChar.size());
+    CharacterBase& rival = *w.gui().listAllChar.at(1);
+    rival.idMaterial = chosen;
+    rival.color = gm.listColors.at(static_cast<size_t>(chosen));
+
+    w.pointer().Tap(ScreenWorld::CentreOf(*w.form().txt_Name->gameObject()));
+    w.pointer().Type("Tom");
+    w.pointer().Tap(ScreenWorld::CentreOf(w.FormWidget("BtnRight")));
+    w.pointer().Tap(ScreenWorld::CentreOf(w.FormWidget("Bottom/BtnStart")));
+    for (int i = 0; i < 12 && w.form().isMainMenu; ++i) w.Frame();
+    ASSERT_FALSE(w.form().isMainMenu);
+
+    EXPECT_EQ(w.save().user_name, "Tom");
+    EXPECT_EQ(w.save().idMaterial, chosen);
+    EXPECT_EQ(player.namePlayer, "Tom");
+    EXPECT_EQ(player.idMaterial, chosen);
+    EXPECT_EQ(player.color, gm.listColors.at(static_cast<size_t>(chosen)));
+    ASSERT_TRUE(player.indicator && player.indicator->txt_NamePlayer);
+    EXPECT_EQ(player.indicator->txt_NamePlayer->text, "Tom");
+    EXPECT_EQ(player.indicator->txt_NamePlayer->color, player.color);
+    EXPECT_EQ(rival.idMaterial, old);
+    for (auto& c : w.gui().listAllChar) {
+        if (c.get() == &player) continue;
+        EXPECT_NE(c->idMaterial, chosen) << c->gameObject()->name();
+    }
+}
+
+// The log console is the developers': neither its key nor the developer name
+// opens it unless the command line or the content's developer flag allows it.
+TEST(MainMenu, TheLogConsoleOpensOnlyBehindADeveloperSwitch) {
+    struct Case {
+        const char* name;
+        bool flag, commandLine, opens;
+    } cases[] = {{"no switch", false, false, false},
+                 {"developer flag", true, false, true},
+                 {"--console", false, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenWorld w([&] { GameContent::instance().gameManager.isDebugLog = c.flag; });
+        if (c.commandLine) DebugConsole::Allow();
+        w.OpenArenaMenu();
+        w.pointer().PressKey(KeyCode::BackQuote);
+        w.Step(0.05);
+        EXPECT_EQ(DebugConsole::visible(), c.opens) << "the BackQuote key";
+        DebugConsole::Hide();
+        w.form().txt_Name->SetText(FormGamePlay::debugPlayerName);
+        w.form().Reload_Name();
+        EXPECT_EQ(DebugConsole::visible(), c.opens) << "the developer name";
     }
 }

@@ -2,11 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "MatchWorld.h"
 #include "match/GameManager.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/SaveDate.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Transform.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/ScreenScene.h"
@@ -30,6 +35,18 @@ bool ScreenWorld::StepUntil(const std::function<bool()>& done, double seconds) {
         Frame();
     }
     return done();
+}
+
+Vector2 ScreenWorld::CentreOf(const GameObject& widget) {
+    Vector2 c[4];
+    widget.GetComponent<RectTransform>()->GetScreenCorners(c);
+    return {(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2};
+}
+
+GameObject& ScreenWorld::FormWidget(const std::string& path) {
+    Transform* t = form().transform()->Find(path);
+    if (!t) throw std::runtime_error("the arena form has no " + path);
+    return *t->gameObject();
 }
 
 void ScreenWorld::OpenArenaMenu() {

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "TestWorld.h"
+#include "platform/engine/Vector2.h"
 
 class FormGamePlay;
 class GameManager;
+class GameObject;
 class GameSave;
 class GUIManager;
 
@@ -22,6 +25,10 @@ class ScreenWorld : public TestWorld {
     void OpenArenaMenu();
     // Steps frames of 1/60 s until `done` or `seconds` have passed; false on the latter.
     bool StepUntil(const std::function<bool()>& done, double seconds = 10);
+    // The screen point (pixels) at the middle of a widget.
+    static Vector2 CentreOf(const GameObject& widget);
+    // A widget of the arena form by its path below the form, e.g. "Bottom/BtnStart".
+    GameObject& FormWidget(const std::string& path);
 
     GameManager& gm();
     GUIManager& gui();

@@ -4,32 +4,46 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/ui/UIPainter.h"
+#include "platform/ui/UISystem.h"
 
 namespace {
-bool g_visible = false;
 size_t g_lastCount = 0;
+
+UISystem::ConsoleState* State() {
+    UISystem* ui = UISystem::Current();
+    return ui ? &ui->console() : nullptr;
+}
 }  // namespace
 
+void DebugConsole::Allow() {
+    if (auto* s = State()) s->allowed = true;
+}
+bool DebugConsole::allowed() {
+    auto* s = State();
+    return s && s->allowed;
+}
 void DebugConsole::Show() {
-    g_visible = true;
+    if (auto* s = State()) s->visible = s->allowed;
 }
 void DebugConsole::Hide() {
-    g_visible = false;
+    if (auto* s = State()) s->visible = false;
 }
 void DebugConsole::Toggle() {
-    g_visible = !g_visible;
+    if (auto* s = State()) s->visible = s->allowed && !s->visible;
 }
 bool DebugConsole::visible() {
-    return g_visible;
+    auto* s = State();
+    return s && s->visible;
 }
 
 void DebugConsole::Draw() {
-    if (!g_visible || !ImGui::GetCurrentContext()) return;
+    auto* state = State();
+    if (!state || !state->visible || !ImGui::GetCurrentContext()) return;
     ImVec2 display = ImGui::GetIO().DisplaySize;
     ImGui::SetNextWindowPos({display.x * 0.03f, display.y * 0.05f}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowSize({display.x * 0.94f, display.y * 0.45f}, ImGuiCond_FirstUseEver);
     ImGui::SetNextWindowBgAlpha(0.85f);
-    if (!ImGui::Begin("Console", &g_visible)) {
+    if (!ImGui::Begin("Console", &state->visible)) {
         ImGui::End();
         return;
     }

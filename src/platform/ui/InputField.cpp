@@ -1,6 +1,9 @@
 #include "platform/ui/InputField.h"
 
+#include <cmath>
+
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/UISystem.h"
 
@@ -30,12 +33,15 @@ void InputField::ActivateInputField() {
     if (!ui || !IsInteractable() || isFocused()) return;
     if (InputField* other = ui->focusedField()) other->DeactivateInputField();
     ui->SetFocusedField(this);
+    caretSince_ = Time::unscaledTime();
+    Refresh();
 }
 
 void InputField::DeactivateInputField() {
     auto* ui = UISystem::Current();
     if (!ui || ui->focusedField() != this) return;
     ui->SetFocusedField(nullptr);
+    Refresh();
     onEndEdit.Invoke(text_);
 }
 
@@ -57,10 +63,15 @@ void InputField::ApplyTyping(const std::string& typed, bool backspace, bool ente
         changed = true;
     }
     if (changed) {
+        caretSince_ = Time::unscaledTime();
         Refresh();
         onValueChanged.Invoke(text_);
     }
     if (enter) DeactivateInputField();
+}
+
+bool InputField::caretShown() const {
+    return isFocused() && std::fmod(Time::unscaledTime() - caretSince_, 1.0f) < 0.5f;
 }
 
 void InputField::OnPointerClick() {
@@ -73,5 +84,5 @@ void InputField::OnDisable() {
 
 void InputField::Refresh() {
     if (textComponent) textComponent->text = text_;
-    if (placeholder) placeholder->gameObject()->SetActive(text_.empty());
+    if (placeholder) placeholder->gameObject()->SetActive(text_.empty() && !isFocused());
 }

@@ -11,7 +11,9 @@
 // A one-line text box. A click focuses it; typed text (UTF-8) and Backspace
 // edit it; Enter, a press elsewhere or switching the field off commits it
 // and reports `onEndEdit`. The text shows in `textComponent`; `placeholder`
-// shows while the text is empty.
+// shows while the text is empty and the field is not focused, so a focused
+// field starts from what was typed, never from the hint. While focused a
+// caret blinks after the text, steady for a moment after each edit.
 class InputField : public Selectable {
   public:
     Ref<Text> textComponent;
@@ -30,6 +32,8 @@ class InputField : public Selectable {
     void DeactivateInputField();
     // Applies typed text, Backspace and Enter; the UI system calls it each frame while focused.
     void ApplyTyping(const std::string& typed, bool backspace, bool enter);
+    // Whether the caret is lit at this moment (focused, in the blink's on phase).
+    bool caretShown() const;
 
     void OnPointerClick() override;
     void Start() override { Refresh(); }
@@ -38,4 +42,5 @@ class InputField : public Selectable {
   private:
     void Refresh();
     std::string text_;
+    float caretSince_ = 0;  // unscaled time of the focus or the last edit
 };

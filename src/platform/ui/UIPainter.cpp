@@ -9,7 +9,6 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
-#include "platform/engine/Time.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/render/RenderTexture.h"
 #include "platform/render/Texture2D.h"
@@ -84,11 +83,12 @@ void NoteMissingGlyphs(ImFont* font, const std::string& s) {
     }
 }
 
+// `caret`: a focused field's text, with a bar after its last character (or
+// where the first would go), drawn beside the text so that it does not shift it.
 void PaintText(const Frame& f, const Text& text, bool caret) {
     ImFont* font = ImGui::GetIO().Fonts->Fonts[0];
-    std::string s = text.text;
-    if (caret && std::fmod(Time::unscaledTime(), 1.0f) < 0.5f) s += "|";
-    if (s.empty()) return;
+    const std::string& s = text.text;
+    if (s.empty() && !caret) return;
     NoteMissingGlyphs(font, s);
     const Rect& r = f.entry->layout.rect;
     float px = text.fontSize * f.entry->scale * f.entry->layout.toCanvas.ScaleY();
@@ -116,6 +116,7 @@ void PaintText(const Frame& f, const Text& text, bool caret) {
         if (nl == p) lines.push_back({p, p});
         p = nl < end ? nl + 1 : end;
     }
+    if (lines.empty()) lines.push_back({p, p});  // an empty field's caret line
 
     int column = static_cast<int>(text.alignment) % 3, row = static_cast<int>(text.alignment) / 3;
     float total = px * lines.size();
@@ -127,6 +128,7 @@ void PaintText(const Frame& f, const Text& text, bool caret) {
     rimColor.a *= text.color.a;
     ImU32 rimCol = f.Tint(rimColor);
     float thicken = text.bold ? std::max(1.0f, px * 0.04f) : 0.0f;
+    float lineEnd = 0;
     for (auto& [b0, b1] : lines) {
         float w = font->CalcTextSizeA(px, FLT_MAX, 0, b0, b1).x;
         float x = column == 0 ? left : column == 1 ? (left + right - w) / 2 : right - w;
@@ -138,7 +140,15 @@ void PaintText(const Frame& f, const Text& text, bool caret) {
             }
         f.list->AddText(font, px, {x, y}, col, b0, b1);
         if (thicken > 0) f.list->AddText(font, px, {x + thicken, y}, col, b0, b1);
+        lineEnd = x + w;
         y += px;
+    }
+    if (caret) {
+        float bar = std::max(2.0f, px * 0.07f);
+        ImVec2 lo{lineEnd + bar, y - px * 0.92f}, hi{lineEnd + 2 * bar, y - px * 0.08f};
+        if (rim > 0)
+            f.list->AddRectFilled({lo.x - rim, lo.y - rim}, {hi.x + rim, hi.y + rim}, rimCol);
+        f.list->AddRectFilled(lo, hi, col);
     }
 }
 }  // namespace
@@ -192,7 +202,7 @@ void UIPainter::Paint(const std::vector<UISystem::Entry>& entries, const InputFi
         if (auto* image = dynamic_cast<const Image*>(e.graphic))
             PaintImage(f, *image);
         else if (auto* text = dynamic_cast<const Text*>(e.graphic))
-            PaintText(f, *text, focused && focused->textComponent == text);
+            PaintText(f, *text, focused && focused->textComponent == text && focused->caretShown());
         if (e.clip) f.list->PopClipRect();
     }
 }

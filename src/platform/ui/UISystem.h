@@ -55,6 +55,13 @@ class UISystem : public EngineSystem {
     void Register(Canvas* canvas) { canvases_.push_back(canvas); }
     void Unregister(Canvas* canvas);
 
+    // The log console's switches (DebugConsole reads and sets them).
+    struct ConsoleState {
+        bool allowed = false;
+        bool visible = false;
+    };
+    ConsoleState& console() { return console_; }
+
     InputField* focusedField() const { return focused_.get(); }
     void SetFocusedField(InputField* field) { focused_ = field; }
 
@@ -78,4 +85,5 @@ class UISystem : public EngineSystem {
     bool dragging_ = false;
     bool pressOnWidget_ = false;
     bool overlayHooked_ = false;
+    ConsoleState console_;
 };
