@@ -17,10 +17,12 @@ FormZombieCity& CityScreen::Enter(const std::function<void(GameSave&)>& edit, bo
 }
 
 FormZombieCity& CityScreen::NextDay() {
-    GUIManager* before = GUIManager::instance.get();
+    // A handle, not an address: the next scene's manager may be built where
+    // this one stood.
+    Ref<GUIManager> before = GUIManager::instance;
     bool shown = StepUntil([before] {
         GUIManager* gui = GUIManager::instance.get();
-        return gui && gui != before && gui->formZombieCity && gui->formZombieCity->isOpened;
+        return !before && gui && gui->formZombieCity && gui->formZombieCity->isOpened;
     });
     EXPECT_TRUE(shown) << "no Zombie City screen";
     return city();
