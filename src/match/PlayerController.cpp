@@ -317,7 +317,9 @@ Sequence PlayerController::Dead() {
     if (StoredSettings::GetInt("Vibrate") == 1) Device::Vibrate(gm && gm->isIOS ? 6 : 25);
     co_await Wait(1.5f);
     gm = GameManager::instance.get();
-    if (!gm) co_return;
+    // A throw still in flight may have won the day meanwhile: nothing to
+    // revive into once the results are up.
+    if (!gm || gm->isGameEnded) co_return;
     if (Mode() == 1) {
         topPlayerSurrvival = gm->amountAIWait + gm->amountAIAlive;
     } else if (isRebornCount <= 0 && gm->ability_Cur == static_cast<int32_t>(Ability::Revive)) {

@@ -55,9 +55,15 @@ Sequence FormGamePlay::ReloadForm() {
         if (obj_AllMainMenu &&
             ((!obj_AllMainMenu->activeSelf() && banner) || gm->amountReloadForm > 5 || videoUp)) {
             obj_AllMainMenu->SetActive(true);
-            for (auto& t : twn_Pos_MainMenu)
-                if (t) t->SetEnabled(false);
-            if (twn_Pos_Gold_MainMenu) twn_Pos_Gold_MainMenu->SetEnabled(false);
+            // Switched off at the end of a slide in progress: a widget left
+            // between its places would stay there until the next popup.
+            auto settle = [](TweenPosition* t) {
+                if (!t) return;
+                t->Finish();
+                t->SetEnabled(false);
+            };
+            for (auto& t : twn_Pos_MainMenu) settle(t.get());
+            settle(twn_Pos_Gold_MainMenu.get());
         }
         ReloadZombieCityEntry();
         co_await Wait(1.0f);

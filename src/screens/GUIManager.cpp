@@ -30,6 +30,7 @@
 #include "screens/FormGamePlay.h"
 #include "screens/PopupBase.h"
 #include "services/FireBaseManager.h"
+#include "services/MaxManager.h"
 
 namespace {
 // A draw in [0, count) that avoids `last` once: a repeat on the second draw stands.
@@ -91,8 +92,12 @@ Sequence GUIManager::last_start() {
 
 void GUIManager::Update() {
     if (async) return;
-    Time::SetTimeScale(isPause ? 0.0f : 1.0f);
-    if (!Input::GetKeyDown(KeyCode::Escape) || isBlockEscape) return;
+    // A full-screen ad holds the game time without taking the pause, so
+    // nothing of the pause has to be given back when it closes.
+    Time::SetTimeScale(isPause || MaxManager::isFullScreenShowing() ? 0.0f : 1.0f);
+    if (!Input::GetKeyDown(KeyCode::Escape)) return;
+    // Behind a full-screen ad the back key is the ad's, as on a phone.
+    if (MaxManager::BackKey() || isBlockEscape) return;
     if (obj_BlockInput && obj_BlockInput->activeSelf()) return;
     if (!popupCanvas) return;
     Transform* layer = popupCanvas->transform();

@@ -143,6 +143,9 @@ class GUIManager : public ScreenHost {
     PopupBase* PreparePopup(Ref<PopupBase>& field, const char* path);
     void HidePlayerModel(bool hidden);
     void ClosePausePopup();
+    // The match ended while the player waited to revive: the offer goes
+    // without ending the match again.
+    void CloseRevivePopup();
     void LoadScene(FormUI form);
     Sequence CountBlock();
 };

@@ -49,6 +49,13 @@ void GUIManager::ClosePausePopup() {
     if (popup_Pause && popup_Pause->gameObject()->activeSelf()) popup_Pause->Close(false);
 }
 
+void GUIManager::CloseRevivePopup() {
+    auto* revive = dynamic_cast<Popup_Revive*>(popup_Revive.get());
+    if (!revive || !revive->gameObject()->activeSelf()) return;
+    revive->onCancel = nullptr;
+    revive->Close(false);
+}
+
 void GUIManager::ShowPopup_Weapon() {
     PopupBase* popup = PreparePopup(popup_Weapon, "Popup/Popup_Weapon");
     if (!popup) return;
@@ -115,6 +122,7 @@ void GUIManager::ShowPopup_EndGame(float delay, int idCharKillBy) {
     popup->idAttacker = idCharKillBy;
     popup->gameObject()->SetActive(false);
     ClosePausePopup();
+    CloseRevivePopup();
     if (indicatorCanvas) indicatorCanvas->SetActive(false);
     Ref<PopupBase> shown = popup_EndGame;
     Timer::Schedule(this, delay, [shown] {

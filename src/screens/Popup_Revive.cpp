@@ -145,12 +145,12 @@ void Popup_Revive::BtnVideoAds() {
     FireBaseManager* fb = Firebase();
     PostClickOnce(false);
     const std::string placement = PlacementName();
-    GUIManager::isPause = true;
+    // No pause of its own: the video holds the countdown only while it is on
+    // screen, so one closed before its reward (no callback) leaves nothing held.
     if (fb) fb->post_event_ads_reward_click(placement);
     IronsourceServices* ads = IronsourceServices::me.get();
     Ref<Popup_Revive> self = this;
-    auto failed = [self, placement] {
-        GUIManager::isPause = false;
+    auto failed = [placement] {
         if (FireBaseManager* f = Firebase()) f->post_event_ads_reward_fail(placement);
     };
     if (!ads) {
@@ -165,7 +165,6 @@ void Popup_Revive::BtnVideoAds() {
         [self, placement] {
             if (FireBaseManager* f = Firebase()) f->post_event_ads_reward_complete(placement);
             if (MatchPopupHooks::ShowIndicators) MatchPopupHooks::ShowIndicators();
-            GUIManager::isPause = false;
             if (PlayerController* p = Player()) p->isReborn_VideoAds = true;
             if (Popup_Revive* popup = self.get(); popup && popup->isOpened) popup->Revived();
         },

@@ -18,8 +18,8 @@ struct Sprite;
 // The revive offer after the player's death: a gold revive (once per match,
 // while the player's isRebornCount is 0) or a rewarded video, within a
 // countdown of `time` seconds of game time that stands still while the
-// global pause holds it (during the video). Running out, or declining,
-// closes the popup and runs `onCancel` once, which ends the match.
+// video covers the screen. Running out, or declining, closes the popup and
+// runs `onCancel` once, which ends the match.
 //
 // The opener (the screen manager's ShowPopup_Revive) calls Prepare, then Show.
 class Popup_Revive : public PopupBase {

@@ -11,7 +11,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Sequence.h"
 #include "platform/services/AttributionService.h"
-#include "screens/GUIManager.h"
 #include "services/AdOverlay.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
@@ -143,7 +142,6 @@ void MaxManager::ShowInterstitial() {
             SaturatingInt::Increment(save->amountInter);
             save->timeShowInter = SaveDate::NowText();
         }
-        HoldPause();
         AdNetwork::Show(AdFormat::Interstitial, Unit(AdFormat::Interstitial));
     } catch (const std::exception& e) {
         Debug::LogError(e.what());
@@ -159,13 +157,11 @@ void MaxManager::OnInterstitialLoadFailed(const AdNotice& notice) {
 }
 
 void MaxManager::OnInterstitialDisplayFailed(const AdNotice& notice) {
-    ReleasePause();
     Debug::Log("Interstitial failed to display with error code: " +
                std::to_string(notice.errorCode));
 }
 
 void MaxManager::OnInterstitialHidden(const AdNotice&) {
-    ReleasePause();
     Debug::Log("Interstitial dismissed");
     if (IronsourceServices* front = Front()) {
         front->InterstitialAdShowFailedEvent();
@@ -207,7 +203,6 @@ bool MaxManager::ShowRewardedAd(const std::string& placement, const std::string&
     if (!isRewardedVideoAvailable()) return false;
     AttributionService::SendEvent("show_rewarded", {});
     if (FireBaseManager* fb = FireBaseManager::me.get()) fb->post_event_ads_reward_show(nameEvent);
-    HoldPause();
     AdNetwork::Show(AdFormat::Rewarded, Unit(AdFormat::Rewarded), placement);
     return true;
 }
@@ -222,7 +217,6 @@ void MaxManager::OnRewardedLoadFailed(const AdNotice& notice) {
 }
 
 void MaxManager::OnRewardedDisplayFailed(const AdNotice& notice) {
-    ReleasePause();
     Debug::Log("Rewarded ad failed to display with error code: " +
                std::to_string(notice.errorCode));
     LoadRewardedAd();
@@ -246,7 +240,6 @@ void MaxManager::OnRewardReceived(const AdNotice&) {
 }
 
 void MaxManager::OnRewardedHidden(const AdNotice&) {
-    ReleasePause();
     Debug::Log("Rewarded ad dismissed");
     LoadRewardedAd();
     IronsourceServices* front = Front();
@@ -274,15 +267,12 @@ void MaxManager::HideBanner() {
     isBannerShowing = false;
 }
 
-void MaxManager::HoldPause() {
-    if (holdsPause_) return;
-    holdsPause_ = true;
-    pauseBefore_ = GUIManager::isPause;
-    GUIManager::isPause = true;
+bool MaxManager::isFullScreenShowing() {
+    return AdNetwork::fullScreen().has_value();
 }
 
-void MaxManager::ReleasePause() {
-    if (!holdsPause_) return;
-    holdsPause_ = false;
-    GUIManager::isPause = pauseBefore_;
+bool MaxManager::BackKey() {
+    if (!isFullScreenShowing()) return false;
+    AdNetwork::ViewerClose();
+    return true;
 }

@@ -56,6 +56,15 @@ class MaxManager : public Component {
 
     static bool isRemoveAds();
 
+    // A full-screen ad is on screen. As on a phone, the game stands still
+    // behind it (the screen manager holds the game time) and the back key
+    // is the ad's; the game's own pause is left to its owners.
+    static bool isFullScreenShowing();
+    // The back key while a full-screen ad is on screen: closes the ad where
+    // its close mark shows, nothing otherwise. False (the key is the game's)
+    // when no full-screen ad is on screen.
+    static bool BackKey();
+
   private:
     struct Settings {
         std::string sdkKey;
@@ -76,13 +85,7 @@ class MaxManager : public Component {
     void OnRewardedClicked(const AdNotice&);
     void OnRewardedHidden(const AdNotice&);
     void OnRewardReceived(const AdNotice&);
-    // The game stands still while a full-screen ad covers it, as on a phone;
-    // the pause found when it opened comes back before any callback runs.
-    void HoldPause();
-    void ReleasePause();
 
     std::optional<Settings> settings_;
     bool started_ = false;
-    bool holdsPause_ = false;
-    bool pauseBefore_ = false;
 };

@@ -20,9 +20,11 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenPosition.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/PopupBase.h"
+#include "screens/Popup_Pause.h"
 
 namespace {
 float BarWidth(FormGamePlay& form) {
@@ -234,5 +236,26 @@ TEST(MainMenu, TheLogConsoleOpensOnlyBehindADeveloperSwitch) {
         w.form().txt_Name->SetText(FormGamePlay::debugPlayerName);
         w.form().Reload_Name();
         EXPECT_EQ(DebugConsole::visible(), c.opens) << "the developer name";
+    }
+}
+
+TEST(MainMenu, AMenuSlideCutByTheRefreshEndsAtItsPlace) {
+    ScreenWorld w;
+    w.OpenArenaMenu();
+    FormGamePlay& form = w.form();
+    w.gm().amountReloadForm = 6;  // past five, each refresh switches the slides off
+    form.BtnSetting();
+    w.Step(1);
+    const int32_t ticks = w.gm().amountReloadForm;
+    ASSERT_TRUE(w.StepUntil([&] { return w.gm().amountReloadForm != ticks; }));
+    w.Step(0.9);  // the next refresh comes 0.1 s into the slide back
+    dynamic_cast<Popup_Pause&>(*w.gui().popup_Pause).BtnClose();
+    w.Step(2);
+    std::vector<TweenPosition*> slides{form.twn_Pos_Gold_MainMenu.get()};
+    for (auto& t : form.twn_Pos_MainMenu) slides.push_back(t.get());
+    for (TweenPosition* t : slides) {
+        const Vector3 at = t->transform()->localPosition();
+        EXPECT_NEAR(at.x, t->to.x, 1e-3f) << t->gameObject()->name();
+        EXPECT_NEAR(at.y, t->to.y, 1e-3f) << t->gameObject()->name();
     }
 }

@@ -11,7 +11,6 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
-#include "platform/engine/Time.h"
 #include "platform/json/Json.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/storage/StoredSettings.h"
@@ -22,14 +21,6 @@
 #include "screens/Popup_Revive.h"
 #include "services/FireBaseManager.h"
 
-namespace {
-// The screen manager's frame rule: no game time while the global pause holds.
-class PauseClock : public Component {
-  public:
-    void Update() override { Time::SetTimeScale(GUIManager::isPause ? 0 : 1); }
-};
-}  // namespace
-
 void MatchPopupWorld::SetUp() {
     std::string error;
     ASSERT_TRUE(GameContent::Load(Application::contentPath(), error)) << error;
@@ -37,9 +28,12 @@ void MatchPopupWorld::SetUp() {
     b.fillRate = 1;
     AdNetwork::SetBehaviour(b);
     FireBaseManager::isDebugBuild = false;
+    // A fresh save, whatever an earlier test left loaded.
+    DataLoader::isLoaded = false;
+    DataLoader::gameSave.reset();
+    DataLoader::gameSave_BackUp.reset();
     gui = GameObject::Create("GUIManager")->AddComponent<GUIManager>();
     MatchScene::CreateManagers();
-    GameObject::Create("PauseClock")->AddComponent<PauseClock>();
     world.Frame();
     player = GameObject::Create("Player")->AddComponent<PlayerController>();
     auto* killer = GameObject::Create("Leader_1")->AddComponent<PlayerController>();

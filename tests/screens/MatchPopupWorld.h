@@ -17,8 +17,8 @@ class Popup_Revive;
 // A match scene's managers on a desktop release build with a fresh save,
 // the ad network filling every load, the player and one opponent (index 1,
 // "刺客", red), and the end-of-match and revive popups from their templates.
-// The screen manager's rule that the game time stands still while the
-// global pause holds is stood in for; the hooks record what they are asked.
+// The screen manager holds the game time while the global pause holds or
+// a full-screen ad shows; the hooks record what they are asked.
 class MatchPopupWorld : public ::testing::Test {
   protected:
     void SetUp() override;

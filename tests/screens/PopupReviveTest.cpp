@@ -5,6 +5,7 @@
 #include "persistence/DataLoader.h"
 #include "platform/device/Device.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Time.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -98,18 +99,38 @@ TEST_F(PopupRevive, TheCountdownStandsStillDuringAVideoThatRevives) {
     Popup_Revive* p = Open();
     world.Step(1.05);
     p->BtnVideoAds();
-    EXPECT_TRUE(GUIManager::isPause);
     world.Step(AdNetwork::kRewardedSeconds + 1);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
     EXPECT_EQ(p->time, 4) << "no game time passes behind the video";
     AdNetwork::ViewerClose();
     world.Step(0.1);
     EXPECT_FALSE(GUIManager::isPause);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     EXPECT_EQ(reborns, std::vector<int>{1});
     EXPECT_TRUE(player->isReborn_VideoAds);
     EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(Count("ads_reward_complete:Revive_Survival"), 1);
     EXPECT_EQ(DataLoader::gameSave->amountVideo, 1);
+    AdNetwork::SetViewer(false);
+}
+
+TEST_F(PopupRevive, AVideoClosedBeforeItsRewardHoldsNothingAfterIt) {
+    AdsReady();
+    AdNetwork::SetViewer(true);
+    save().gold = 120;
+    Popup_Revive* p = Open();
+    world.Step(1.05);
+    p->BtnVideoAds();
+    world.Step(2);
+    AdNetwork::ViewerClose();  // early: none of the video's callbacks runs
+    world.Step(1.05);
+    EXPECT_EQ(p->time, 3) << "the countdown goes on";
+    p->BtnOk();
+    world.Frame();
+    EXPECT_EQ(reborns, std::vector<int>{1});
+    EXPECT_FALSE(GUIManager::isPause);
+    EXPECT_EQ(Time::timeScale(), 1.0f) << "the revived player plays on";
     AdNetwork::SetViewer(false);
 }
 

@@ -18,6 +18,7 @@
 #include "platform/engine/Application.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/Time.h"
 #include "platform/json/Json.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/services/AnalyticsService.h"
@@ -116,7 +117,7 @@ TEST_F(AdvertisingTest, AShownInterstitialIsCountedStampedAndReplaced) {
     AdNetwork::SetViewer(true);
     RequestInterstitial();
     world.Step(0.1);
-    EXPECT_TRUE(GUIManager::isPause) << "the game stands still behind the ad";
+    EXPECT_EQ(Time::timeScale(), 0.0f) << "the game stands still behind the ad";
     EXPECT_EQ(save().timeShowInter, SaveDate::Format(now));
     EXPECT_EQ(save().amountInter, before + 1);
     EXPECT_TRUE(Has(TestFiles::AnalyticsEvents(), "ad_inter_show"));
@@ -128,7 +129,7 @@ TEST_F(AdvertisingTest, AShownInterstitialIsCountedStampedAndReplaced) {
     AdNetwork::ViewerClose();
     world.Step(0.1);
     EXPECT_EQ(calls, (Calls{"endFail", "endSuccess"}));
-    EXPECT_FALSE(GUIManager::isPause);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
     world.Step(2);
     EXPECT_TRUE(max().isInterstitialReady()) << "a new one was loaded";
 
@@ -186,12 +187,12 @@ TEST_F(AdvertisingTest, ARewardedVideoRunsItsCallbacksOnlyWhenWatchedToTheReward
     GameManager::instance->timeVideoAds = 100;
     RequestVideo();
     world.Step(2);
-    EXPECT_TRUE(GUIManager::isPause);
+    EXPECT_EQ(Time::timeScale(), 0.0f);
     AdNetwork::ViewerClose();  // early: no reward
     world.Step(0.1);
     EXPECT_EQ(calls, Calls{});
     EXPECT_EQ(GameManager::instance->timeVideoAds, 100);
-    EXPECT_FALSE(GUIManager::isPause);
+    EXPECT_EQ(Time::timeScale(), 1.0f);
 
     world.Step(2);  // the next video loads
     int32_t before = save().amountInter;

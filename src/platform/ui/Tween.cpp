@@ -27,6 +27,14 @@ void Tween::PlayZToA() {
     PlayReverse();
 }
 
+void Tween::Finish() {
+    if (!playing_) return;
+    delayLeft_ = 0;
+    Sample(direction_ > 0 ? 1.0f : 0.0f);
+    playing_ = false;
+    onFinished.Invoke();
+}
+
 void Tween::Sample(float factor) {
     factor_ = std::clamp(factor, 0.0f, 1.0f);
     Apply(Eased(ease, factor_));

@@ -28,6 +28,9 @@ class Tween : public Component {
     void PlayAToZ();
     // From the end, backward.
     void PlayZToA();
+    // Ends a play in progress at once at the end it was heading for (1
+    // forward, 0 backward) and reports `onFinished`; a tween at rest stays.
+    void Finish();
 
     float tweenFactor() const { return factor_; }
     // Sets and applies the factor (clamped to [0, 1]) without playing.
