@@ -25,8 +25,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
+#include "presentation/ZombieLook.h"
 #include "zombie_city/Corona.h"
-#include "zombie_city/ZombieLook.h"
 
 namespace {
 
