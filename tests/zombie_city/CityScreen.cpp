@@ -17,10 +17,13 @@ FormZombieCity& CityScreen::Enter(const std::function<void(GameSave&)>& edit, bo
 }
 
 FormZombieCity& CityScreen::NextDay() {
-    GUIManager* before = GUIManager::instance.get();
-    bool shown = StepUntil([before] {
+    // The next scene's manager, told by the scene's id: a new manager may
+    // take the old one's address.
+    const int before = engine().activeSceneId();
+    bool shown = StepUntil([this, before] {
         GUIManager* gui = GUIManager::instance.get();
-        return gui && gui != before && gui->formZombieCity && gui->formZombieCity->isOpened;
+        return gui && engine().activeSceneId() != before && gui->formZombieCity &&
+               gui->formZombieCity->isOpened;
     });
     EXPECT_TRUE(shown) << "no Zombie City screen";
     return city();
