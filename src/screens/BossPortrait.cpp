@@ -9,6 +9,7 @@
 #include "persistence/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Mathf.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/BlobShadow.h"
 #include "platform/render/Camera.h"
@@ -54,7 +55,7 @@ void FaceTheLight(Transform& stage, Camera& camera) {
     if (!system) return;
     const Vector3 light = system->BuildView(camera).lightDirection;
     if (std::fabs(light.x) + std::fabs(light.z) < 1e-3f) return;
-    const float towards = std::atan2(-light.x, -light.z) * 180 / 3.14159265f;
+    const float towards = std::atan2(-light.x, -light.z) * Mathf::Rad2Deg;
     stage.SetEulerAngles({0, towards - 20, 0});
 }
 

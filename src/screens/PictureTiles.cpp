@@ -5,6 +5,7 @@
 #include <string>
 
 #include "persistence/PictureData.h"
+#include "platform/engine/Mathf.h"
 #include "platform/render/Sprite.h"
 #include "screens/IconCanvas.h"
 
@@ -49,7 +50,7 @@ S Arrow(Vector2 from, Vector2 to, float width) {
 }
 
 S Radial(Vector2 centre, float degrees, float from, float to, float width) {
-    const float r = degrees * 3.14159265f / 180;
+    const float r = degrees * Mathf::Deg2Rad;
     Vector2 d{std::cos(r), std::sin(r)};
     return Arrow(centre + d * from, centre + d * to, width);
 }
@@ -146,7 +147,7 @@ void DrawChain(const Pen& pen) {
     // Round again: a ring arrow about the fighter, its head at 35 degrees
     // pointing on round into the gap.
     const Vector2 c{0.5f, 0.5f};
-    const float mid = 0.305f, a = 35 * 3.14159265f / 180;
+    const float mid = 0.305f, a = 35 * Mathf::Deg2Rad;
     const Vector2 out{std::cos(a), std::sin(a)}, along{-out.y, out.x};
     const Vector2 base = c + out * mid;
     S ring = C::Subtract(C::Circle(c, 0.36f), C::Circle(c, 0.25f));
