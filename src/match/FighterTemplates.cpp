@@ -6,6 +6,7 @@
 #include "combat/EffectEntity.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
+#include "match/ShieldLook.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
@@ -25,8 +26,8 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
+#include "presentation/ZombieLook.h"
 #include "zombie_city/Corona.h"
-#include "zombie_city/ZombieLook.h"
 
 namespace {
 
@@ -190,6 +191,7 @@ PlayerController* FighterTemplates::CreatePlayer(Transform* parent) {
     player->myCollider = controller;
     BuildBody(*root, *player);
     player->obj_Shield = Child(*root, "Shield", {0, kHeight * 0.5f, 0}, false);
+    ShieldLook::Build(*player, kHeight);
     BuildRangeRings(*root, *player);
     auto* die = root->AddComponent<AudioSource>();
     die->clip = AudioSystem::Clip("die_player");

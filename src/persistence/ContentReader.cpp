@@ -19,6 +19,7 @@ constexpr auto& NamesOf() {
     if constexpr (std::is_same_v<E, FormUI>) return FormUINames;
     if constexpr (std::is_same_v<E, ModelData::Shape>) return ModelShapeNames;
     if constexpr (std::is_same_v<E, TextureData::Pattern>) return TexturePatternNames;
+    if constexpr (std::is_same_v<E, PictureData::Symbol>) return PictureSymbolNames;
 }
 
 // The fields of each record, in declaration order, under their JSON keys.
@@ -88,6 +89,7 @@ template <class F>
 void Fields(PictureData& p, F&& f) {
     f("background", p.background);
     f("color", p.color);
+    f("symbol", p.symbol);
     f("model", p.model);
     f("glyph", p.glyph);
 }

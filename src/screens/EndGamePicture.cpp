@@ -4,7 +4,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "screens/BossPortrait.h"
 #include "screens/KitStyle.h"
+#include "screens/PictureTiles.h"
 #include "screens/ScreenKit.h"
 
 Image* EndGamePicture::Create(GameObject* parent, const std::string& name, float size, float x,
@@ -20,12 +22,14 @@ Image* EndGamePicture::Create(GameObject* parent, const std::string& name, float
 void EndGamePicture::Show(Image* image, const std::string& picture) {
     if (!image) return;
     const PictureData* data = GameContent::instance().FindPicture(picture);
-    image->color = data ? data->background : KitStyle::kGrey;
+    // A painted picture (a symbol, a boss drawn from its model) brings its
+    // own tile; the others are a plain tile with their glyph.
+    image->sprite = !data                 ? nullptr
+                    : data->model.empty() ? PictureTiles::Get(*data)
+                                          : BossPortrait::Get(*data);
+    image->color = image->sprite ? Color::white() : data ? data->background : KitStyle::kGrey;
     if (Text* glyph = image->gameObject()->GetComponentInChildren<Text>(true)) {
-        // A portrait drawn from a model (the bosses) gets its title as the glyph.
-        glyph->text = !data                                         ? ""
-                      : data->glyph.empty() && !data->model.empty() ? "首领"
-                                                                    : data->glyph;
+        glyph->text = data && !image->sprite ? data->glyph : "";
         glyph->color = data ? data->color : Color::white();
     }
 }

@@ -105,11 +105,11 @@ void BuildBottom(GameObject* form, FormGamePlay& f) {
     float row = kBanner + kM;
     GameObject* shops = K::Fill(bottom, "Shops");
     KitButton* weapon =
-        K::Button(shops, "BtnWeapon", K::Look::Secondary, "武器", {300, 132}, {0, 0}, {kM, row});
+        K::IconLabelButton(shops, "BtnWeapon", KitIcon::Axe, "武器", {300, 132}, {0, 0}, {kM, row});
     weapon->button->onClick.AddListener([&f] { f.BtnWeapon(); });
     f.obj_Weapon_Tip = Tip(weapon);
-    KitButton* skin =
-        K::Button(shops, "BtnCharSkin", K::Look::Secondary, "皮肤", {300, 132}, {1, 0}, {-kM, row});
+    KitButton* skin = K::IconLabelButton(shops, "BtnCharSkin", KitIcon::Shirt, "皮肤", {300, 132},
+                                         {1, 0}, {-kM, row});
     skin->button->onClick.AddListener([&f] { f.BtnCharSkin(); });
     f.obj_CharSkin_Tip = Tip(skin);
     f.obj_AllMainMenu = shops;

@@ -116,6 +116,10 @@ IconCanvas::Shape IconCanvas::Rotate(Shape shape, Vector2 pivot, float degrees) 
     };
 }
 
+IconCanvas::Shape IconCanvas::Scale(Shape shape, Vector2 pivot, float factor) {
+    return [=](Vector2 p) { return shape(pivot + (p - pivot) / factor) * factor; };
+}
+
 IconCanvas::Shape IconCanvas::Star(Vector2 centre, float outerRadius, float innerRadius) {
     std::vector<Vector2> corners;
     for (int i = 0; i < 10; ++i) {

@@ -40,6 +40,8 @@ class IconCanvas {
     static Shape Subtract(Shape a, Shape b);
     // The shape turned by `degrees` counter-clockwise about `pivot`.
     static Shape Rotate(Shape shape, Vector2 pivot, float degrees);
+    // The shape grown about `pivot` by `factor` (above 0).
+    static Shape Scale(Shape shape, Vector2 pivot, float factor);
     // A five-pointed star.
     static Shape Star(Vector2 centre, float outerRadius, float innerRadius);
 

@@ -134,6 +134,52 @@ void PaintStar(IconCanvas& c) {
     c.Fill(star, kCoinMid, kCoinLight);
 }
 
+void PaintAxe(IconCanvas& c) {
+    // Drawn upright, then leant over: a narrow neck flaring out to a wide
+    // edge, an arc about the handle.
+    const Vector2 pivot{0.5f, 0.5f};
+    const float lean = -30;
+    const Vector2 hub{0.36f, 0.66f};
+    auto place = [&](const S& shape) {
+        return C::Scale(C::Rotate(shape, pivot, lean), pivot, 0.9f);
+    };
+    S handle = place(C::Segment({0.36f, 0.1f}, {0.36f, 0.86f}, 0.065f));
+    S head = C::Intersect(C::Polygon({{0.32f, 0.8f},
+                                      {0.52f, 0.75f},
+                                      {0.84f, 1.0f},
+                                      {0.84f, 0.3f},
+                                      {0.52f, 0.57f},
+                                      {0.32f, 0.52f}}),
+                          C::Circle(hub, 0.48f));
+    S edge = C::Intersect(head, C::Subtract(C::Circle(hub, 0.55f), C::Circle(hub, 0.39f)));
+    head = place(head);
+    c.Fill(C::Grow(C::Union(handle, head), 0.045f), kRim);
+    c.Fill(handle, Color::FromBytes(140, 80, 34), Color::FromBytes(206, 138, 70));
+    c.Fill(head, Color::FromBytes(130, 142, 160), Color::FromBytes(206, 214, 228));
+    c.Fill(place(edge), Color::FromBytes(246, 249, 255));
+}
+
+void PaintShirt(IconCanvas& c) {
+    S shirt = C::Subtract(C::Grow(C::Polygon({{0.31f, 0.14f},
+                                              {0.69f, 0.14f},
+                                              {0.69f, 0.52f},
+                                              {0.8f, 0.47f},
+                                              {0.9f, 0.66f},
+                                              {0.65f, 0.83f},
+                                              {0.35f, 0.83f},
+                                              {0.1f, 0.66f},
+                                              {0.2f, 0.47f},
+                                              {0.31f, 0.52f}}),
+                                  0.025f),
+                          C::Circle({0.5f, 0.89f}, 0.12f));
+    c.Fill(C::Grow(shirt, 0.045f), kRim);
+    c.Fill(shirt, Color::FromBytes(220, 50, 60), Color::FromBytes(255, 110, 100));
+    c.Fill(C::Intersect(shirt, C::Box({0.5f, 0.42f}, {0.5f, 0.06f})), Color::white());
+    c.Fill(C::Subtract(C::Intersect(C::Circle({0.5f, 0.89f}, 0.17f), C::Grow(shirt, 0.01f)),
+                       C::Circle({0.5f, 0.89f}, 0.12f)),
+           Color::FromBytes(255, 214, 90));
+}
+
 void PaintBadge(IconCanvas& c, Color colour, bool master) {
     S badge = C::Grow(C::Polygon({{0.5f, 0.92f},
                                   {0.86f, 0.72f},
@@ -198,6 +244,12 @@ std::shared_ptr<Sprite> KitIcons::Get(KitIcon icon) {
             break;
         case KitIcon::Star:
             slot = Paint(PaintStar);
+            break;
+        case KitIcon::Axe:
+            slot = Paint(PaintAxe);
+            break;
+        case KitIcon::Shirt:
+            slot = Paint(PaintShirt);
             break;
     }
     return slot;

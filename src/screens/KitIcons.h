@@ -19,13 +19,15 @@ enum class KitIcon {
     Video,  // a white disc with a green play triangle, for video buttons
     Close,  // a red disc with a white X
     Star,
+    Axe,    // the weapon shop
+    Shirt,  // the skin shop
 };
 
 // The kit's flat icons, painted once on first use (96 pixels square, read
 // well from 40 to 128 canvas units) and shared. White icons carry a dark rim
 // so they read over the 3D view.
 struct KitIcons {
-    static constexpr int kCount = 12;
+    static constexpr int kCount = 14;
     static constexpr int kRanks = 10;
 
     static std::shared_ptr<Sprite> Get(KitIcon icon);

@@ -182,6 +182,16 @@ KitButton* ScreenKit::Button(GameObject* parent, const std::string& name, Look l
     return b;
 }
 
+KitButton* ScreenKit::IconLabelButton(GameObject* parent, const std::string& name, KitIcon icon,
+                                      const std::string& text, Vector2 size, Vector2 anchor,
+                                      Vector2 offset) {
+    KitButton* b =
+        Shell(parent, name, ColoursOf(Look::Secondary), size, anchor, offset, KitStyle::kRadius);
+    Content(b, b->face->gameObject(), &icon, text, KitStyle::kButton, Color::white(),
+            {size.x, size.y - b->depth});
+    return b;
+}
+
 KitButton* ScreenKit::IconButton(GameObject* parent, const std::string& name, KitIcon icon,
                                  float size, Vector2 anchor, Vector2 offset) {
     KitButton* b = Shell(parent, name, ColoursOf(Look::Secondary), {size, size}, anchor, offset,

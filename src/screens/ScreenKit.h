@@ -66,6 +66,10 @@ struct ScreenKit {
     static KitButton* Button(GameObject* parent, const std::string& name, Look look,
                              const std::string& text, Vector2 size, Vector2 anchor = {0.5f, 0.5f},
                              Vector2 offset = {0, 0});
+    // A blue button with `icon` before its label (the shop buttons).
+    static KitButton* IconLabelButton(GameObject* parent, const std::string& name, KitIcon icon,
+                                      const std::string& text, Vector2 size, Vector2 anchor,
+                                      Vector2 offset);
     // A square blue button showing only an icon (settings, pause).
     static KitButton* IconButton(GameObject* parent, const std::string& name, KitIcon icon,
                                  float size, Vector2 anchor, Vector2 offset);

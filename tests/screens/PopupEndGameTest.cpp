@@ -9,6 +9,7 @@
 #include "persistence/GameContent.h"
 #include "platform/device/Device.h"
 #include "platform/engine/GameObject.h"
+#include "platform/render/Sprite.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -170,6 +171,25 @@ TEST_F(PopupEndGame, DayZShowsZAndPostsNoZombieEnd) {
     EXPECT_FALSE(strip[3]->obj_Win->activeSelf() || strip[3]->obj_Lose->activeSelf());
     EXPECT_EQ(p->txt_Gold_ZombieCity_Lose->text, "2") << "(4 + 1) / 2";
     EXPECT_EQ(Count("play_zombie_end"), 1);
+}
+
+TEST_F(PopupEndGame, AZombieDayShowsItsCitysBossAsAPicture) {
+    save().idMode = 2;
+    std::shared_ptr<Sprite> cities[2];
+    for (int city : {0, 1})
+        for (int hp : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "city " << city << (hp ? " won" : " lost"));
+            save().zombie_level = city * 5 + 2;
+            player->Hp = hp;
+            Popup_EndGame* p = EndGame();
+            p->Show();
+            const Ref<Image>& boss = hp ? p->img_Boss_Win : p->img_Boss_Lose;
+            ASSERT_TRUE(boss->sprite) << "a grey tile with a title";
+            EXPECT_EQ(boss->gameObject()->GetComponentInChildren<Text>(true)->text, "");
+            if (cities[city]) EXPECT_EQ(boss->sprite, cities[city]) << "one portrait per boss";
+            cities[city] = boss->sprite;
+        }
+    EXPECT_NE(cities[0], cities[1]) << "each city has its own boss";
 }
 
 TEST_F(PopupEndGame, AGoldSkinScalesTheGoldAndTheVideoTriplesThePending) {

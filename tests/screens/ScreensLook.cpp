@@ -4,7 +4,8 @@
 // Views: menu, hud (a match under way), texts (a kill and size-up text), loading (the loading
 // screen), popup (the weapon popup over the menu), revive (the revive popup), city (Zombie City's
 // scene, reached through the menu's entry once unlocked: its first day's countdown), upgrades (a
-// later day's upgrade panel, one card at its maximum), running (a later day under way), unlock
+// later day's upgrade panel, one card at its maximum), running (a later day under way, with two
+// shields), bite (the same, a fifth of a second after a zombie's bite broke a shield), unlock
 // (the unlock popup over the menu).
 #include <cstdio>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "LookWindow.h"
 #include "match/GameManager.h"
 #include "match/MatchScene.h"
+#include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Application.h"
@@ -31,13 +33,14 @@ int main(int argc, char** argv) {
     if (!LookWindow::ReadArgs(
             argc, argv,
             "usage: screens_look WIDTHxHEIGHT "
-            "menu|hud|texts|loading|popup|revive|city|upgrades|running|unlock OUT.png",
+            "menu|hud|texts|loading|popup|revive|city|upgrades|running|bite|unlock OUT.png",
             args))
         return 2;
     const std::string& view = args.view;
     constexpr int kMenuUp = 360;
-    const bool city = view == "city" || view == "upgrades" || view == "running";
-    const int kFrame = kMenuUp + (view == "running" ? 900 : city ? 240 : view == "texts" ? 20 : 40);
+    const bool running = view == "running" || view == "bite";
+    const bool city = view == "city" || view == "upgrades" || running;
+    const int kFrame = kMenuUp + (running ? 900 : city ? 240 : view == "texts" ? 20 : 40);
     std::string pattern = (std::filesystem::temp_directory_path() / "screens-look-XXXXXX").string();
     std::string data = mkdtemp(pattern.data());
     Application::SetContentPath(ARENA_CONTENT_DIR);
@@ -83,8 +86,13 @@ int main(int argc, char** argv) {
             if (view != "city" && city && frame == kMenuUp + 200)
                 if (PopupBase* offer = GUIManager::instance->popup_SelectAbility.get())
                     offer->Close(true);
-            if (view == "running" && frame == kMenuUp + 400)
+            if (running && frame == kMenuUp + 400)
                 if (auto* form = GUIManager::instance->formZombieCity.get()) form->BtnPlayGame();
+            if (view == "bite" && frame == kFrame - 12) {
+                GUIManager& gui = *GUIManager::instance;
+                if (gui.playerInstance && gui.listAllChar.size() > 1)
+                    gui.playerInstance->ReceiveDamage(gui.listAllChar[1].get(), 1);
+            }
             engine.Frame(1.0 / 60);
         }
         engine.NotifyQuit();

@@ -1,4 +1,4 @@
-#include "zombie_city/ZombieLook.h"
+#include "presentation/ZombieLook.h"
 
 #include <memory>
 
