@@ -68,6 +68,11 @@ bool BannerLoaded() {
 FireBaseManager* Analytics() {
     return FireBaseManager::me.get();
 }
+
+int TodayOfMonth() {
+    std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(SaveDate::Now())};
+    return static_cast<int>(static_cast<unsigned>(today.day()));
+}
 }  // namespace
 
 FormGamePlay::FormGamePlay() {
@@ -157,7 +162,7 @@ void FormGamePlay::LayOutMainMenu() {
     ReloadZombieCityEntry();
     if (txt_ZombieCity_Level)
         txt_ZombieCity_Level->text =
-            Save().zombie_level_old == 364 ? "Z" : std::to_string(Save().zombie_level_old + 1);
+            Save().zombie_level_old == kDayZ ? "Z" : std::to_string(Save().zombie_level_old + 1);
     gui.ReloadShopTips(false);
     StartSequence(CountTime_ShowStartBigger());
     StartSequence(ReloadForm());
@@ -254,9 +259,8 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
     PlayClick();
     if (save.idMode == 1) save.idMode_old = 1;
     if (isDayZ) {
-        save.zombie_level = 364;
-        std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(SaveDate::Now())};
-        StoredSettings::SetInt("save_day_z", static_cast<int>(static_cast<unsigned>(today.day())));
+        save.zombie_level = kDayZ;
+        StoredSettings::SetInt(kSaveDayZ, TodayOfMonth());
         gm->isDayZ_Playing = true;
     } else {
         save.zombie_level = save.zombie_level_old;
@@ -267,6 +271,13 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
     ++save.amountClick_BtnPlay;
     DataLoader::SaveGame();
     gui->ChangeForm(FormUI::FormZombieCity);
+}
+
+bool FormGamePlay::DayZOffered() const {
+    if (!DataLoader::gameSave) return false;
+    const GameSave& save = Save();
+    return save.unlockZombieCity && save.daysPlayed >= DataLoader::dayOpen_DayZ &&
+           save.zombie_level_old != kDayZ && StoredSettings::GetInt(kSaveDayZ) != TodayOfMonth();
 }
 
 void FormGamePlay::BtnWeapon() {

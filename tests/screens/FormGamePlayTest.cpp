@@ -7,6 +7,7 @@
 #include "persistence/DataLoader.h"
 #include "persistence/SaveDate.h"
 #include "platform/engine/GameObject.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -58,6 +59,35 @@ TEST(MainMenu, ZombieCityUnlocksTwelveMinutesAfterTheTutorial) {
     EXPECT_FALSE(form.obj_ZombieCity_Lock->activeSelf());
     EXPECT_TRUE(form.obj_ZombieCity_Unlock->activeSelf());
     EXPECT_FALSE(form.txt_ZombieCity_TimeUnlock->gameObject()->activeSelf());
+}
+
+TEST(MainMenu, DayZIsOfferedOnceADayToAReturningPlayerWithZombieCity) {
+    ScreenWorld w;
+    SaveDate::SetClock([] { return SaveDate::Make(2026, 5, 10, 18, 0, 0); });
+    w.OpenArenaMenu();
+    struct Case {
+        const char* name;
+        bool unlocked;
+        int daysPlayed;
+        int enteredOn;  // "save_day_z": the day of the month Day Z was last entered, 0 never
+        int levelOld;
+        bool shown;
+    } cases[] = {
+        {"back on the second day", true, 2, 0, 3, true},
+        {"entered yesterday", true, 9, 9, 3, true},
+        {"entered today", true, 9, 10, 3, false},
+        {"the first day", true, 1, 0, 3, false},
+        {"Zombie City locked", false, 2, 0, 3, false},
+        {"the regular days reached Z", true, 2, 0, FormGamePlay::kDayZ, false},
+    };
+    for (const Case& c : cases) {
+        w.save().unlockZombieCity = c.unlocked;
+        w.save().daysPlayed = c.daysPlayed;
+        w.save().zombie_level_old = c.levelOld;
+        StoredSettings::SetInt(FormGamePlay::kSaveDayZ, c.enteredOn);
+        w.Step(1.05);
+        EXPECT_EQ(w.form().obj_DayZ->activeSelf(), c.shown) << c.name;
+    }
 }
 
 TEST(MainMenu, LockedZombieCityOpensTheUnlockPopup) {

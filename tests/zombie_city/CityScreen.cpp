@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "match/GameManager.h"
 #include "persistence/DataLoader.h"
+#include "platform/engine/GameObject.h"
+#include "platform/input/ScriptedPointer.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "zombie_city/FormZombieCity.h"
@@ -11,9 +16,23 @@
 FormZombieCity& CityScreen::Enter(const std::function<void(GameSave&)>& edit, bool dayZ) {
     OpenArenaMenu();
     save().unlockZombieCity = true;
+    // Day Z opens to a player back on a later day.
+    if (dayZ) save().daysPlayed = std::max<int32_t>(save().daysPlayed, DataLoader::dayOpen_DayZ);
     if (edit) edit(save());
-    form().BtnZombieCity(dayZ);
+    if (dayZ)
+        TapDayZ();
+    else
+        form().BtnZombieCity(false);
     return NextDay();
+}
+
+void CityScreen::TapDayZ() {
+    GameObject* entry = form().obj_DayZ.get();
+    bool shown = entry && StepUntil([entry] { return entry->activeInHierarchy(); }, 2);
+    ASSERT_TRUE(shown) << "the menu offers no Day Z";
+    Vector2 c[4];
+    entry->GetComponent<RectTransform>()->GetScreenCorners(c);
+    pointer().Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
 }
 
 FormZombieCity& CityScreen::NextDay() {
