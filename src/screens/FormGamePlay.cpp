@@ -6,6 +6,7 @@
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/IndicatorEdges.h"
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
 #include "persistence/Ability.h"
@@ -124,7 +125,12 @@ void FormGamePlay::StartFirstMatch() {
 void FormGamePlay::StartMatchRunning() {
     GameManager& gm = *GameManager::instance;
     GUIManager& gui = *GUIManager::instance;
-    if (gui.indicatorCanvas) gui.indicatorCanvas->SetActive(true);
+    if (gui.indicatorCanvas) {
+        gui.indicatorCanvas->SetActive(true);
+        // The HUD is drawn over the indicators: their edge markers stay below it.
+        if (auto* edges = gui.indicatorCanvas->GetComponent<IndicatorEdges>())
+            edges->SetHud({obj_Alive.get(), obj_Pause_Survival.get()});
+    }
     if (gm.isNoUIGamePlay && CanvasGroupAll) CanvasGroupAll->alpha = 0;
     if (PlayerController* p = gui.playerInstance.get()) {
         p->isCanMove = true;
