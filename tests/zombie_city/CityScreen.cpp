@@ -36,10 +36,11 @@ void CityScreen::TapDayZ() {
 }
 
 FormZombieCity& CityScreen::NextDay() {
-    GUIManager* before = GUIManager::instance.get();
+    // A handle, not an address: the next scene's manager may take the old one's memory.
+    Ref<GUIManager> before = GUIManager::instance;
     bool shown = StepUntil([before] {
         GUIManager* gui = GUIManager::instance.get();
-        return gui && gui != before && gui->formZombieCity && gui->formZombieCity->isOpened;
+        return !before && gui && gui->formZombieCity && gui->formZombieCity->isOpened;
     });
     EXPECT_TRUE(shown) << "no Zombie City screen";
     return city();
