@@ -31,7 +31,8 @@ void Indicator::setUpIndicator(CharacterBase* Char) {
     data = Char;
     if (!Char) return;
     if (LocationIndicator* place = locationIndicator.get()) {
-        place->SetTarget(Char->obj_CenterIndicator.get());
+        GameObject* crown = Char->obj_Crown.get();
+        place->SetTarget(Char->obj_CenterIndicator.get(), crown ? crown->transform() : nullptr);
         if (!place->enabled()) place->SetEnabled(true);
     }
     for (auto& image : imageRenders)

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "match/Indicator.h"
+#include "match/IndicatorEdges.h"
 #include "match/LocationIndicator.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -27,7 +28,8 @@ constexpr float kPlateScale = 0.1f;
 constexpr float kPlateHeight = 230;
 constexpr float kPlateRim = 25;
 constexpr float kDigits = 165;
-constexpr float kFade = 0.3f;  // seconds
+constexpr float kFade = 0.3f;    // seconds
+constexpr float kMarkerGap = 6;  // between two markers spread along an edge
 
 GameObject* Point(GameObject* parent, const std::string& name) {
     return ScreenKit::Widget(parent, name, {0, 0}, {0, 0}, {0, 0});
@@ -107,6 +109,9 @@ std::vector<Ref<Indicator>> IndicatorLayer::Build(Transform* parent, size_t coun
     // Nothing paints without a UI font (headless runs): the layer then stays
     // out of the per-frame widget pass, and the indicators still place themselves.
     canvas->SetEnabled(TextMetrics::HasFont());
+    auto* edges = layer->AddComponent<IndicatorEdges>();
+    edges->markerSize = {Indicator::kPlateWidth3 * kPlateScale + kMarkerGap,
+                         kArrowSize + kMarkerGap};
     std::vector<Ref<Indicator>> indicators;
     indicators.reserve(count);
     for (size_t i = 0; i < count; ++i) indicators.push_back(Create(layer, i));

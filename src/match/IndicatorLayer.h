@@ -10,7 +10,8 @@ class Transform;
 
 // Builds the indicator layer: a canvas under every screen, sized in pixels
 // of a 960-high screen, holding `count` idle indicators with their label
-// (the fighter's name over a plate with its kill points) and edge arrow.
+// (the fighter's name over a plate with its kill points) and edge arrow,
+// and the IndicatorEdges that keeps the edge markers apart and below the HUD.
 struct IndicatorLayer {
     static constexpr int kSortingOrder = -10;  // under the forms and popups
 

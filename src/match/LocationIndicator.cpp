@@ -6,6 +6,7 @@
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/IndicatorEdges.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "platform/engine/GameObject.h"
@@ -53,9 +54,18 @@ float LocationIndicator::BottomLimit() const {
     return noBanner ? 0 : highBanner;
 }
 
-void LocationIndicator::SetTarget(GameObject* target) {
+Rect LocationIndicator::EdgeBounds() const {
+    float margin = kEdgeMargin * rateResolution;
+    float low = BottomLimit() + margin;
+    float band = edges_ ? edges_->TopBand() : 0;
+    float high = std::max(low, float(screenHeight_) - margin - band);
+    return {margin, low, std::max(0.0f, float(screenWidth_) - 2 * margin), high - low};
+}
+
+void LocationIndicator::SetTarget(GameObject* target, Transform* head) {
     TargetToIndicate = target;
     targetTransform = target ? target->transform() : nullptr;
+    headTop = head;
     hadTarget_ = target != nullptr;
 }
 
@@ -69,6 +79,7 @@ void LocationIndicator::TakeScreen() {
     screenHeight_ = Screen::height();
     // The follow rig drives the main camera.
     if (!mainCam) mainCam = Camera::main();
+    if (Transform* layer = transform()->parent()) edges_ = layer->GetComponent<IndicatorEdges>();
     if (GameObject* target = TargetToIndicate.get()) targetTransform = target->transform();
     standardHeight = StandardHeight(screenWidth_, screenHeight_);
     highBanner = standardHeight / kBannerReference * kBannerHeight;
@@ -129,6 +140,12 @@ void LocationIndicator::FixedUpdate() {
     pos = cam->WorldToScreenPoint(target->position());
     pos_Display = {pos.x, pos.y + rateResolution * LabelLift(), 0};
     bool inFront = pos.z >= 0;
+    // Close up a fighter is taller on screen than the lift: the plate goes above its head.
+    if (Transform* head = headTop.get(); head && inFront && indicator) {
+        float clear = cam->WorldToScreenPoint(head->position()).y +
+                      rateResolution * indicator->plateHalfSize.y;
+        pos_Display.y = std::max(pos_Display.y, clear);
+    }
     // A point behind the camera projects mirrored, possibly inside the screen.
     isOnScreen = inFront && 0 < pos_Display.x && pos_Display.x < float(screenWidth_) &&
                  BottomLimit() < pos_Display.y && pos_Display.y < float(screenHeight_);
@@ -137,6 +154,7 @@ void LocationIndicator::FixedUpdate() {
     Text* name = indicator ? indicator->txt_NamePlayer.get() : nullptr;
     if (name) name->gameObject()->SetActive(isOnScreen);
     if (isOnScreen) {
+        edge_ = Edge::None;
         Show(UiRotational.get(), false);
         if (UiRotational) UiRotational->SetLocalEulerAngles({0, 0, 180});
         if (UiStational) UiStational->SetLocalPosition(ToCanvas({pos_Display.x, pos_Display.y}));
@@ -145,6 +163,12 @@ void LocationIndicator::FixedUpdate() {
     }
     Show(UiRotational.get(), true);
     UpdateOffScreen(pos_Display, inFront);
+}
+
+void LocationIndicator::MoveMarker(Vector2 screen) {
+    Vector3 at = ToCanvas(screen);
+    if (UiStational) UiStational->SetLocalPosition(at);
+    if (UiRotational) UiRotational->SetLocalPosition(at);
 }
 
 void LocationIndicator::UpdateOffScreen(Vector3 display, bool isInFront) {
@@ -156,24 +180,27 @@ void LocationIndicator::UpdateOffScreen(Vector3 display, bool isInFront) {
     float m = cosA / std::sin(angle);
     float margin = kEdgeMargin * rateResolution;
     Vector2 b{c.x - margin, c.y - margin};
-    float bottom = BottomLimit();
+    // The banner below and the HUD above shorten the sides.
+    Rect bounds = EdgeBounds();
+    float low = bounds.yMin() - c.y, high = bounds.yMax() - c.y;
     if (cosA > 0)
-        v = {-b.y / m, b.y};
+        v = {-b.y / m, high};
     else
-        v = {b.y / m, bottom - b.y};
-    if (v.x > b.x)
+        v = {b.y / m, low};
+    edge_ = cosA > 0 ? Edge::Top : Edge::Bottom;
+    if (v.x > b.x) {
         v = {b.x, -b.x * m};
-    else if (v.x < -b.x)
+        edge_ = Edge::Right;
+    } else if (v.x < -b.x) {
         v = {-b.x, b.x * m};
-    // A side arrow low down would otherwise sit behind the banner.
-    v.y = std::max(v.y, bottom - b.y);
-    v += c;
-    Vector3 at = ToCanvas(v);
-    if (UiStational) UiStational->SetLocalPosition(at);
-    if (UiRotational) {
-        UiRotational->SetLocalPosition(at);
-        UiRotational->SetLocalEulerAngles({0, 0, angle * Mathf::Rad2Deg});
+        edge_ = Edge::Left;
     }
+    // A side arrow low down would otherwise sit behind the banner, high up under the HUD.
+    v.y = std::clamp(v.y, low, high);
+    v += c;
+    edgePoint_ = v;
+    MoveMarker(v);
+    if (UiRotational) UiRotational->SetLocalEulerAngles({0, 0, angle * Mathf::Rad2Deg});
     if (plate) {
         float back = PlateReach(angle) + arrowGap;
         plate->SetLocalPosition({std::sin(angle) * back, -std::cos(angle) * back, 0});

@@ -4,19 +4,24 @@
 #include "platform/engine/Ref.h"
 #include "platform/engine/Vector2.h"
 #include "platform/engine/Vector3.h"
+#include "platform/render/Rect.h"
 
 class Camera;
 class GameObject;
 class Indicator;
+class IndicatorEdges;
 class Transform;
 
 // Places an indicator every physics step: the label over its fighter while
 // the fighter is on screen, else the label and the edge arrow at the screen
 // edge, pointing toward it. Screen values are pixels, origin bottom left;
 // graphics are drawn for a 960-pixel-high screen and scaled by
-// `rateResolution`. The label stays above the banner when one can show.
+// `rateResolution`. The label stays above the banner when one can show,
+// below the HUD's top widgets, and clear of its fighter's head.
 class LocationIndicator : public Component {
   public:
+    enum class Edge { None, Top, Bottom, Left, Right };
+
     // How far in from the edge the label and arrow sit, in 960-high pixels.
     static constexpr float kEdgeMargin = 32;
 
@@ -37,9 +42,11 @@ class LocationIndicator : public Component {
     // from the arrow toward the centre, `arrowGap` label units clear of it.
     Ref<Transform> plate;
     float arrowGap = 0;
+    // The top of the fighter's head, which the label sits above; or none.
+    Ref<Transform> headTop;
 
-    // Binds the target (or none) and its transform.
-    void SetTarget(GameObject* target);
+    // Binds the target (or none), its transform and the head top.
+    void SetTarget(GameObject* target, Transform* head = nullptr);
 
     void Start() override;
     void FixedUpdate() override;
@@ -51,6 +58,14 @@ class LocationIndicator : public Component {
     static float StandardHeight(int width, int height);
     // 0 when no banner can show (the scene flag or ads off), else `highBanner`.
     float BottomLimit() const;
+    // The rectangle, in pixels, on whose sides the edge markers sit.
+    Rect EdgeBounds() const;
+    // The side the marker was put on by the last step; None while on screen.
+    Edge edge() const { return edge_; }
+    // Where on that side it was put, pixels, before markers were spread.
+    Vector2 edgePoint() const { return edgePoint_; }
+    // Moves the label and the arrow to a point of the screen, pixels.
+    void MoveMarker(Vector2 screen);
 
   private:
     void TakeScreen();
@@ -64,4 +79,7 @@ class LocationIndicator : public Component {
     int screenWidth_ = 0, screenHeight_ = 0;
     float pixelsPerUnit_ = 1;
     bool hadTarget_ = false;
+    Edge edge_ = Edge::None;
+    Vector2 edgePoint_;
+    Ref<IndicatorEdges> edges_;
 };

@@ -32,11 +32,13 @@ std::string EndGameRules::NotiNextMap(int32_t top, int32_t n) {
 
 float EndGameRules::BarCur(int32_t top, int32_t n) {
     if (n <= 0) return 487;
+    top = std::clamp(top, 0, n);
     return 487.0f - 262.0f * static_cast<float>(top) / static_cast<float>(n);
 }
 
 float EndGameRules::BarBest(int32_t bestTop, int32_t n) {
     if (n <= 0) return 487;
+    bestTop = std::clamp(bestTop, 0, n);
     return static_cast<float>(487 - static_cast<int32_t>(int64_t(bestTop) * 262 / n));
 }
 

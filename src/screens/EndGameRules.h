@@ -18,7 +18,9 @@ struct EndGameRules {
     // The encouragement line after a defeat at place `top` (0 is first) on a
     // map of `amountAI` fighters.
     static std::string NotiNextMap(int32_t top, int32_t amountAI);
-    // Bar widths in canvas units: 487 at the first place, less by 262 over the map.
+    // Bar widths in canvas units: 487 at the first place, less by 262 over the
+    // map. A place past the map's fighters (a best place kept from a bigger
+    // map) reads as the last, so the bar never leaves its track.
     static float BarCur(int32_t top, int32_t amountAI);
     static float BarBest(int32_t bestTop, int32_t amountAI);
 

@@ -6,6 +6,7 @@
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/IndicatorEdges.h"
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
 #include "persistence/Ability.h"
@@ -68,6 +69,11 @@ bool BannerLoaded() {
 FireBaseManager* Analytics() {
     return FireBaseManager::me.get();
 }
+
+int TodayOfMonth() {
+    std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(SaveDate::Now())};
+    return static_cast<int>(static_cast<unsigned>(today.day()));
+}
 }  // namespace
 
 FormGamePlay::FormGamePlay() {
@@ -124,7 +130,12 @@ void FormGamePlay::StartFirstMatch() {
 void FormGamePlay::StartMatchRunning() {
     GameManager& gm = *GameManager::instance;
     GUIManager& gui = *GUIManager::instance;
-    if (gui.indicatorCanvas) gui.indicatorCanvas->SetActive(true);
+    if (gui.indicatorCanvas) {
+        gui.indicatorCanvas->SetActive(true);
+        // The HUD is drawn over the indicators: their edge markers stay below it.
+        if (auto* edges = gui.indicatorCanvas->GetComponent<IndicatorEdges>())
+            edges->SetHud({obj_Alive.get(), obj_Pause_Survival.get()});
+    }
     if (gm.isNoUIGamePlay && CanvasGroupAll) CanvasGroupAll->alpha = 0;
     if (PlayerController* p = gui.playerInstance.get()) {
         p->isCanMove = true;
@@ -163,7 +174,7 @@ void FormGamePlay::LayOutMainMenu() {
     ReloadZombieCityEntry();
     if (txt_ZombieCity_Level)
         txt_ZombieCity_Level->text =
-            Save().zombie_level_old == 364 ? "Z" : std::to_string(Save().zombie_level_old + 1);
+            Save().zombie_level_old == kDayZ ? "Z" : std::to_string(Save().zombie_level_old + 1);
     gui.ReloadShopTips(false);
     StartSequence(CountTime_ShowStartBigger());
     StartSequence(ReloadForm());
@@ -276,9 +287,8 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
     PlayClick();
     if (save.idMode == 1) save.idMode_old = 1;
     if (isDayZ) {
-        save.zombie_level = 364;
-        std::chrono::year_month_day today{std::chrono::floor<std::chrono::days>(SaveDate::Now())};
-        StoredSettings::SetInt("save_day_z", static_cast<int>(static_cast<unsigned>(today.day())));
+        save.zombie_level = kDayZ;
+        StoredSettings::SetInt(kSaveDayZ, TodayOfMonth());
         gm->isDayZ_Playing = true;
     } else {
         save.zombie_level = save.zombie_level_old;
@@ -289,6 +299,13 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
     SaturatingInt::Increment(save.amountClick_BtnPlay);
     DataLoader::SaveGame();
     gui->ChangeForm(FormUI::FormZombieCity);
+}
+
+bool FormGamePlay::DayZOffered() const {
+    if (!DataLoader::gameSave) return false;
+    const GameSave& save = Save();
+    return save.unlockZombieCity && save.daysPlayed >= DataLoader::dayOpen_DayZ &&
+           save.zombie_level_old != kDayZ && StoredSettings::GetInt(kSaveDayZ) != TodayOfMonth();
 }
 
 void FormGamePlay::BtnWeapon() {

@@ -26,6 +26,9 @@ class FormGamePlay : public FormBase {
     static inline std::string debugPlayerName = "devmode";
     static constexpr float kExpBarWidth = 220;  // canvas units
     static constexpr int kZombieCityUnlockMinutes = 12;
+    static constexpr int kDayZ = 364;  // the Zombie City level of Day Z
+    static constexpr const char* kSaveDayZ =
+        "save_day_z";  // the day of the month Day Z was entered
 
     Ref<GameObject> obj_AllMainMenu;
     bool isMainMenu = true;
@@ -49,6 +52,7 @@ class FormGamePlay : public FormBase {
     Ref<Text> txt_ZombieCity_Level;
     Ref<Text> txt_ZombieCity_TimeUnlock;
     Ref<GameObject> obj_ZombieCity_Lock, obj_ZombieCity_Unlock;
+    Ref<GameObject> obj_DayZ;  // the Day Z entry: BtnZombieCity(true)
     Ref<PlayerMaterialChanger> playerMaterialChanger;
 
     FormGamePlay();
@@ -74,6 +78,9 @@ class FormGamePlay : public FormBase {
     void Reload_Gold();
     void Reload_Rank();
     void Reload_GameMode_BestCore();
+    // Day Z opens once a day to a player who has Zombie City and came back
+    // on a later day than the first, until the regular days reach it.
+    bool DayZOffered() const;
 
   private:
     void StartFirstMatch();
@@ -86,7 +93,9 @@ class FormGamePlay : public FormBase {
     static void HandOverColour(int32_t from, int32_t to);
     void EndOneGameSkin();
     void ApplyDebugConsole();
+    // The lock look and countdown, then whether Day Z is offered.
     void ReloadZombieCityEntry();
+    void ReloadZombieCityLock();
     void StartMatchRunning();
     Sequence CountTime_ShowStartBigger();
     Sequence CountTime_SkakeStartBigger();

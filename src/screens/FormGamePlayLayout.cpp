@@ -100,6 +100,20 @@ void BuildZombieCity(GameObject* parent, FormGamePlay& f, float row) {
     open->SetActive(false);
 }
 
+// Day Z's own entry, between the Zombie City entry and the start-bigger
+// offer; the form shows it while Day Z is open.
+void BuildDayZ(GameObject* parent, FormGamePlay& f, float row) {
+    KitButton* dayZ =
+        K::Button(parent, "BtnDayZ", K::Look::Primary, "", {220, 190}, {0.5f, 0}, {-30, row});
+    dayZ->SetColors(Color::FromBytes(214, 58, 72), Color::FromBytes(140, 28, 44));
+    dayZ->button->onClick.AddListener([&f] { f.BtnZombieCity(true); });
+    GameObject* face = dayZ->face->gameObject();
+    K::Label(face, "天数 Z", KitStyle::kButton, {0.5f, 1}, {0, -20}, {210, 70});
+    K::Label(face, "传送门开启", KitStyle::kSmall, {0.5f, 0}, {0, 26}, {210, 56}, KitStyle::kGold);
+    f.obj_DayZ = dayZ->gameObject();
+    f.obj_DayZ->SetActive(false);
+}
+
 void BuildBottom(GameObject* form, FormGamePlay& f) {
     GameObject* bottom = K::Fill(form, "Bottom");
     float row = kBanner + kM;
@@ -120,6 +134,7 @@ void BuildBottom(GameObject* form, FormGamePlay& f) {
     f.txt_GameMode_BestCore = K::Label(bottom, "区域1       最好#10", KitStyle::kBody, {0.5f, 0},
                                        {0, row + 400}, {700, 64});
     BuildZombieCity(bottom, f, row + 500);
+    BuildDayZ(bottom, f, row + 500);
     KitButton* video = K::Button(bottom, "BtnStartBigger", K::Look::Video, "变大开始", {380, 150},
                                  {1, 0}, {-kM, row + 520});
     video->button->onClick.AddListener([&f] { f.BtnStartBigger(); });

@@ -73,6 +73,11 @@ Sequence FormGamePlay::ReloadForm() {
 }
 
 void FormGamePlay::ReloadZombieCityEntry() {
+    ReloadZombieCityLock();
+    if (obj_DayZ) obj_DayZ->SetActive(DayZOffered());
+}
+
+void FormGamePlay::ReloadZombieCityLock() {
     GameSave& save = *DataLoader::gameSave;
     auto unlockedLook = [this](bool unlocked) {
         if (obj_ZombieCity_Lock) obj_ZombieCity_Lock->SetActive(!unlocked);

@@ -8,6 +8,8 @@
 #include "combat/DamageEntity.h"
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
+#include "match/Indicator.h"
+#include "match/LocationIndicator.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -16,11 +18,14 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
 #include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
@@ -222,9 +227,33 @@ void GUIManager::ShowTextWhenKill(int killPoint) {
         t->text = "+ " + std::to_string(killPoint);
     }
     if (slot < twn_Alpha_Kill.size() && twn_Alpha_Kill[slot]) twn_Alpha_Kill[slot]->PlayAToZ();
-    if (slot < twn_Position_Kill.size() && twn_Position_Kill[slot])
+    if (slot < twn_Position_Kill.size() && twn_Position_Kill[slot]) {
+        FloatAbovePlayer(twn_Position_Kill[slot].get(), 0);
         twn_Position_Kill[slot]->PlayAToZ();
+    }
     ++id_TextKillPoint;
+}
+
+void GUIManager::FloatAbovePlayer(TweenPosition* rise, float above) {
+    auto* rt = rise ? rise->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = rt ? rt->canvas() : nullptr;
+    const Indicator* label = playerInstance ? playerInstance->indicator.get() : nullptr;
+    const LocationIndicator* place = label ? label->locationIndicator.get() : nullptr;
+    const Text* name = label ? label->txt_NamePlayer.get() : nullptr;
+    // Until its label has been placed over the player, the text keeps its own place.
+    if (!canvas || !place || !place->isOnScreen || !name ||
+        !name->gameObject()->activeInHierarchy())
+        return;
+    Vector2 c[4];
+    name->GetComponent<RectTransform>()->GetScreenCorners(c);
+    const float scale = canvas->scaleFactor();
+    // The texts stand on the middle of their canvas.
+    const float x = ((c[0].x + c[2].x) / 2 - float(Screen::width()) / 2) / scale;
+    const float y = (std::max(c[2].y, c[3].y) - float(Screen::height()) / 2) / scale;
+    const Vector3 from{x, y + rt->sizeDelta.y / 2 + above, 0};
+    const Vector3 way = rise->to - rise->from;
+    rise->from = from;
+    rise->to = from + way;
 }
 
 std::string GUIManager::SizeUpText(float huge, int mode) {
@@ -243,7 +272,13 @@ void GUIManager::ShowTextWhenSizeUp() {
         t->text = SizeUpText(huge, mode);
     }
     if (TweenAlpha* fade = twn_Alpha_SizeUp.get()) fade->PlayAToZ();
-    if (TweenPosition* rise = twn_Position_SizeUp.get()) rise->PlayAToZ();
+    if (TweenPosition* rise = twn_Position_SizeUp.get()) {
+        // Above the row of kill texts, which may rise at the same time.
+        const Text* kill = txt_AddKillPoint.empty() ? nullptr : txt_AddKillPoint.front().get();
+        const auto* killRect = kill ? kill->GetComponent<RectTransform>() : nullptr;
+        FloatAbovePlayer(rise, killRect ? killRect->sizeDelta.y : 0);
+        rise->PlayAToZ();
+    }
     if (twn_Alpha_SizeUp)
         Timer::Schedule(this, 2.0f, [this] {
             if (TweenAlpha* fade = twn_Alpha_SizeUp.get()) fade->PlayZToA();

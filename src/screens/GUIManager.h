@@ -142,6 +142,9 @@ class GUIManager : public ScreenHost {
     // Creates the popup from its template the first time, then brings it on top.
     PopupBase* PreparePopup(Ref<PopupBase>& field, const char* path);
     void HidePlayerModel(bool hidden);
+    // Moves a floating text's rise to start `above` canvas units over the
+    // player's name, wherever its label stands (it sits above the head).
+    void FloatAbovePlayer(TweenPosition* rise, float above);
     void ClosePausePopup();
     // The match ended while the player waited to revive: the offer goes
     // without ending the match again.

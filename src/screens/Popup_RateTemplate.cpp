@@ -1,5 +1,6 @@
 // The layout of the rating popup: a question, five stars in a row and the
-// confirm button, greyed until a star is chosen.
+// confirm button, greyed until a star is chosen. The grey look still
+// confirms: with no star it stores -1, so the rating is asked again later.
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -49,7 +50,10 @@ void Popup_Rate::BuildTemplate(GameObject& root) {
     });
     KitButton* sureOff =
         K::Button(body, "BtnOkOff", K::Look::Primary, "确定", {520, 132}, {0.5f, 0}, {0, 60});
-    sureOff->SetInteractable(false);
+    sureOff->SetColors(KitStyle::kGrey, KitStyle::kGreyEdge);
+    sureOff->button->onClick.AddListener([self] {
+        if (self) self->BtnOk();
+    });
     popup->obj_BtnSureOn = sure->gameObject();
     popup->obj_BtnSureOff = sureOff->gameObject();
 

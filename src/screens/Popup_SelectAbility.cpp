@@ -10,15 +10,20 @@
 #include "persistence/DataLoader.h"
 #include "persistence/SaturatingInt.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
+#include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/ui/Image.h"
 #include "screens/Card_Ability.h"
 #include "screens/GUIManager.h"
+#include "screens/KitButton.h"
 #include "screens/KitStyle.h"
 #include "screens/MatchPopupHooks.h"
+#include "screens/MatchPopupTemplates.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
+#include "services/MaxManager.h"
 
 namespace {
 const char* const kPlacement = "Select Ability";
@@ -36,6 +41,10 @@ const std::vector<Data_Ability>* Abilities() {
 bool StartsBigger() {
     const GameManager* gm = GameManager::instance.get();
     return gm && gm->isStartBigger;
+}
+bool VideoReady() {
+    const MaxManager* max = MaxManager::Ins.get();
+    return Device::isEditor() || (max && max->isRewardedVideoAvailable());
 }
 
 // One weighted draw over the list without `excluded`: r in 1..W, the first
@@ -68,11 +77,30 @@ void Popup_SelectAbility::RandomAbility_StartGame() {
 void Popup_SelectAbility::Show() {
     PopupBase::Show();
     isFirebase_Click = false;
+    if (GameObject* notice = obj_NoVideo.get()) notice->SetActive(false);
+    StartSequence(CountTime_ReloadVideo());
     ShowCandidate(false);
     if (FireBaseManager* fb = Firebase()) {
         fb->post_event_show_ability_offer();
         fb->post_event_ads_reward_click(kPlacement);
     }
+}
+
+Sequence Popup_SelectAbility::CountTime_ReloadVideo() {
+    for (;;) {
+        ReloadVideoLook();
+        co_await WaitRealtime(1);
+    }
+}
+
+void Popup_SelectAbility::ReloadVideoLook() {
+    const bool ready = VideoReady();
+    if (Image* mark = img_BtnVideoAds.get())
+        mark->sprite = ready ? MatchPopupTemplates::VideoOn() : MatchPopupTemplates::VideoOff();
+    if (KitButton* b = btn_VideoAds.get())
+        b->SetColors(ready ? KitStyle::kGreen : KitStyle::kGrey,
+                     ready ? KitStyle::kGreenEdge : KitStyle::kGreyEdge);
+    if (GameObject* notice = obj_NoVideo.get(); notice && ready) notice->SetActive(false);
 }
 
 void Popup_SelectAbility::ShowCandidate(bool second) {
@@ -106,15 +134,19 @@ void Popup_SelectAbility::BtnSelectByVideoAds() {
         if (fb) fb->post_event_show_ability_offer_click();
     }
     if (fb) fb->post_event_ads_reward_click(kPlacement);
-    auto failed = [] {
+    Ref<Popup_SelectAbility> self = this;
+    auto failed = [self] {
         if (FireBaseManager* f = Firebase()) f->post_event_ads_reward_fail(kPlacement);
+        if (Popup_SelectAbility* popup = self.get(); popup && popup->isOpened) {
+            popup->ReloadVideoLook();
+            if (GameObject* notice = popup->obj_NoVideo.get()) notice->SetActive(true);
+        }
     };
     IronsourceServices* ads = IronsourceServices::me.get();
     if (!ads) {
         failed();
         return;
     }
-    Ref<Popup_SelectAbility> self = this;
     ads->OnCallShowVideo(
         "", kPlacement,
         [] {

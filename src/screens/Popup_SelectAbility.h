@@ -3,12 +3,14 @@
 #include <cstdint>
 
 #include "platform/engine/Ref.h"
+#include "platform/engine/Sequence.h"
 #include "screens/PopupBase.h"
 
 class AudioSource;
 class Card_Ability;
 class GameObject;
 class Image;
+class KitButton;
 
 // The ability offer before a Zombie City day after the first: one of the
 // two candidates drawn at the end of the last day (the save's
@@ -29,6 +31,9 @@ class Popup_SelectAbility : public PopupBase {
     bool isFirebase_Click = false;  // the first video press of this showing was posted
     Ref<AudioSource> audio_Click;
     Ref<Image> img_Candidate_1, img_Candidate_2;  // the two dots: which candidate is on show
+    Ref<KitButton> btn_VideoAds;                  // the take button: grey while no video is ready
+    Ref<Image> img_BtnVideoAds;                   // its video mark
+    Ref<GameObject> obj_NoVideo;  // says so after a press found no video, until one is ready
 
     // Draws the next day's two candidates into the save by their
     // rate_StartGame weights: the first excluding the previous first, the
@@ -46,6 +51,9 @@ class Popup_SelectAbility : public PopupBase {
     static void BuildTemplate(GameObject& root);
 
   private:
+    // Real time: the offer opens while the day is held by the global pause.
+    Sequence CountTime_ReloadVideo();
+    void ReloadVideoLook();
     // Puts the first (false) or second (true) candidate on the card.
     void ShowCandidate(bool second);
     // Gives the player the ability on show, as a level without a kill.

@@ -1,7 +1,8 @@
 // The layout of the ability offer: the ability on show as a large picture
 // with its name and description, two dots telling which of the two
-// candidates it is, the switch, the green video button that takes it, and
-// below them going home and declining.
+// candidates it is, the switch, the video button that takes it (green while
+// a video is ready, grey otherwise, with a line when a press found none),
+// and below them going home and declining.
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -53,7 +54,7 @@ Image* Dot(GameObject* body, const char* name, float x) {
 void Popup_SelectAbility::BuildTemplate(GameObject& root) {
     // The back key leaves without an ability.
     auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_SelectAbility>(
-        root, "选择能力", {900, 1340}, PopupUI::PopupAbility);
+        root, "选择能力", {900, 1400}, PopupUI::PopupAbility);
     // Declining is the "不用了" button; a close mark beside it would only repeat it.
     shell.close->gameObject()->SetActive(false);
     Ref<Popup_SelectAbility> self = popup;
@@ -76,6 +77,12 @@ void Popup_SelectAbility::BuildTemplate(GameObject& root) {
     take->button->onClick.AddListener([self] {
         if (self) self->BtnSelectByVideoAds();
     });
+    popup->btn_VideoAds = take;
+    if (!take->icons.empty()) popup->img_BtnVideoAds = take->icons.front();
+    Text* noVideo = K::Label(body, "暂时没有视频，请稍后再试", KitStyle::kSmall, {0.5f, 1},
+                             {0, -1010}, {820, 56}, KitStyle::kGold);
+    popup->obj_NoVideo = noVideo->gameObject();
+    noVideo->gameObject()->SetActive(false);
     KitButton* home =
         K::Button(body, "BtnHome", K::Look::Secondary, "主页", {300, 110}, {0.5f, 0}, {-170, 40});
     home->button->onClick.AddListener([self] {

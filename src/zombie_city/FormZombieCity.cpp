@@ -5,6 +5,7 @@
 
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/IndicatorEdges.h"
 #include "match/OfflineManager.h"
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
@@ -118,7 +119,12 @@ Sequence FormZombieCity::CountTime_Ready() {
     if (!isFirstGame_) GUIManager::isPause = true;
     co_await Wait(0.1f);
     GUIManager* gui = GUIManager::instance.get();
-    if (gui && gui->indicatorCanvas) gui->indicatorCanvas->SetActive(true);
+    if (gui && gui->indicatorCanvas) {
+        gui->indicatorCanvas->SetActive(true);
+        // The top labels and the pause button are drawn over the zombies' arrows.
+        if (auto* edges = gui->indicatorCanvas->GetComponent<IndicatorEdges>())
+            edges->SetHud({obj_Day.get(), obj_RemainingZombie.get(), obj_Pause.get()});
+    }
     SetActive(obj_Ready, true);
     ShowCount("3", gui ? gui->audio_Count.get() : nullptr);
     co_await Wait(1);

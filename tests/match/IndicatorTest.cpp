@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "MatchWorld.h"
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/IndicatorEdges.h"
 #include "match/LocationIndicator.h"
 #include "match/PlayerController.h"
+#include "match/camFollower.h"
 #include "persistence/GameSave.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
@@ -181,6 +184,48 @@ INSTANTIATE_TEST_SUITE_P(
                  {32, 32 + kBanner},
                  149.534f}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(IndicatorTest, MarkersCrowdingOneEdgeSpreadApartAlongIt) {
+    const Vector2 size =
+        Place(0).transform()->parent()->GetComponent<IndicatorEdges>()->markerSize *
+        Place(0).rateResolution;
+    for (Vector2 away : {Vector2{0, 1}, Vector2{1, 0}, Vector2{0, -1}, Vector2{-1, 0}}) {
+        // Far off in nearly one direction, four fighters would share one spot.
+        const Vector2 across{-away.y, away.x};
+        for (size_t i = 0; i < 4; ++i)
+            TargetOnScreen(i, Vector2{270, 480} + away * 3000 + across * (10.0f * float(i)));
+        StepOnce();
+        std::vector<Vector2> markers;
+        for (auto& indicator : world.gui().listIndicator)
+            if (indicator->gameObject()->activeInHierarchy() &&
+                indicator->locationIndicator->UiRotational->gameObject()->activeSelf())
+                markers.push_back(OnScreen(indicator->locationIndicator->UiRotational.get()));
+        ASSERT_GE(markers.size(), 4u);
+        for (size_t a = 0; a < markers.size(); ++a)
+            for (size_t b = a + 1; b < markers.size(); ++b) {
+                Vector2 d = markers[a] - markers[b];
+                EXPECT_TRUE(std::fabs(d.x) >= size.x - 0.01f || std::fabs(d.y) >= size.y - 0.01f)
+                    << "toward (" << away.x << ", " << away.y << "): markers " << a << " and " << b
+                    << " overlap";
+            }
+    }
+}
+
+TEST_F(IndicatorTest, TheLabelSitsAboveItsFightersHead) {
+    camFollower::Instance->SetEnabled(false);  // the camera stays where the labels were placed
+    for (size_t i : {size_t(0), size_t(1)}) {
+        CharacterBase& fighter = Fighter(i);
+        // Close to the camera a fighter stands tall on the screen.
+        Transform* c = Cam().transform();
+        fighter.transform()->SetPosition(c->position() + c->forward() * 14 - c->up() * 2);
+        StepOnce();
+        ASSERT_TRUE(Place(i).isOnScreen) << i;
+        Vector2 corners[4];
+        Of(i).img_BGKill->GetComponent<RectTransform>()->GetScreenCorners(corners);
+        float head = Cam().WorldToScreenPoint(fighter.obj_Crown->transform()->position()).y;
+        EXPECT_GE(corners[0].y, head - 0.05f) << "the plate of " << i << " covers the head";
+    }
+}
 
 TEST_F(IndicatorTest, AFighterBehindTheCameraIsNeverOnScreenAndPointsTheOtherWay) {
     // Behind the camera and above its axis: it projects below the centre, mirrored.

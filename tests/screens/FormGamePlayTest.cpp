@@ -7,14 +7,18 @@
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/IndicatorEdges.h"
+#include "match/LocationIndicator.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/SaveDate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/json/Json.h"
-#include "platform/storage/StoredSettings.h"
+#include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/storage/StoredSettings.h"
 #include "platform/ui/DebugConsole.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -29,6 +33,20 @@
 namespace {
 float BarWidth(FormGamePlay& form) {
     return form.img_ExpCore->GetComponent<RectTransform>()->sizeDelta.x;
+}
+
+// A widget's box on the screen, pixels: x0, y0, x1, y1.
+Rect ScreenBox(const GameObject& o) {
+    Vector2 c[4];
+    o.GetComponent<RectTransform>()->GetScreenCorners(c);
+    return Rect(c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y);
+}
+
+// The menu gone and the match HUD slid in.
+void StartMatch(ScreenWorld& w) {
+    w.OpenArenaMenu();
+    w.form().BtnStart();
+    w.Step(0.6);
 }
 }  // namespace
 
@@ -70,6 +88,35 @@ TEST(MainMenu, ZombieCityUnlocksTwelveMinutesAfterTheTutorial) {
     EXPECT_FALSE(form.obj_ZombieCity_Lock->activeSelf());
     EXPECT_TRUE(form.obj_ZombieCity_Unlock->activeSelf());
     EXPECT_FALSE(form.txt_ZombieCity_TimeUnlock->gameObject()->activeSelf());
+}
+
+TEST(MainMenu, DayZIsOfferedOnceADayToAReturningPlayerWithZombieCity) {
+    ScreenWorld w;
+    SaveDate::SetClock([] { return SaveDate::Make(2026, 5, 10, 18, 0, 0); });
+    w.OpenArenaMenu();
+    struct Case {
+        const char* name;
+        bool unlocked;
+        int daysPlayed;
+        int enteredOn;  // "save_day_z": the day of the month Day Z was last entered, 0 never
+        int levelOld;
+        bool shown;
+    } cases[] = {
+        {"back on the second day", true, 2, 0, 3, true},
+        {"entered yesterday", true, 9, 9, 3, true},
+        {"entered today", true, 9, 10, 3, false},
+        {"the first day", true, 1, 0, 3, false},
+        {"Zombie City locked", false, 2, 0, 3, false},
+        {"the regular days reached Z", true, 2, 0, FormGamePlay::kDayZ, false},
+    };
+    for (const Case& c : cases) {
+        w.save().unlockZombieCity = c.unlocked;
+        w.save().daysPlayed = c.daysPlayed;
+        w.save().zombie_level_old = c.levelOld;
+        StoredSettings::SetInt(FormGamePlay::kSaveDayZ, c.enteredOn);
+        w.Step(1.05);
+        EXPECT_EQ(w.form().obj_DayZ->activeSelf(), c.shown) << c.name;
+    }
 }
 
 TEST(MainMenu, LockedZombieCityOpensTheUnlockPopup) {
@@ -258,4 +305,40 @@ TEST(MainMenu, AMenuSlideCutByTheRefreshEndsAtItsPlace) {
         EXPECT_NEAR(at.x, t->to.x, 1e-3f) << t->gameObject()->name();
         EXPECT_NEAR(at.y, t->to.y, 1e-3f) << t->gameObject()->name();
     }
+}
+
+TEST(MatchHud, EdgeMarkersStayBelowTheHudDrawnOverThem) {
+    ScreenWorld w;
+    StartMatch(w);
+    const float hudBottom = std::min(ScreenBox(*w.form().obj_Alive).yMin(),
+                                     ScreenBox(*w.form().obj_Pause_Survival).yMin());
+    LocationIndicator& place = *w.gui().listIndicator.at(1)->locationIndicator;
+    const float half = place.transform()->parent()->GetComponent<IndicatorEdges>()->markerSize.y /
+                       2 * place.rateResolution;
+    // Far above the screen, and far up toward its top right corner.
+    for (Vector2 away : {Vector2{0, 3000}, Vector2{900, 3000}}) {
+        GameObject* target = GameObject::Create("Target");
+        Vector2 at = Vector2{270, 480} + away;
+        target->transform()->SetPosition(Camera::main()->ScreenToWorldPoint({at.x, at.y, 15}));
+        place.SetTarget(target);
+        w.Frame(0.021);
+        ASSERT_FALSE(place.isOnScreen);
+        Vector2 c[4];
+        place.UiRotational->GetComponent<RectTransform>()->GetScreenCorners(c);
+        EXPECT_LE(c[0].y + half, hudBottom) << "toward " << away.x << ", " << away.y;
+    }
+}
+
+TEST(MatchHud, KillAndSizeTextsRiseAboveThePlayersName) {
+    ScreenWorld w;
+    StartMatch(w);
+    Indicator& label = *w.gui().playerInstance->indicator;
+    ASSERT_TRUE(label.locationIndicator->isOnScreen);
+    w.gui().ShowTextWhenKill(1);
+    w.gui().ShowTextWhenSizeUp();
+    const Rect name = ScreenBox(*label.txt_NamePlayer->gameObject());
+    const Rect kill = ScreenBox(*w.gui().txt_AddKillPoint.front()->gameObject());
+    const Rect size = ScreenBox(*w.gui().txt_Size->gameObject());
+    EXPECT_GE(kill.yMin(), name.yMax() - 0.05f);
+    EXPECT_GE(size.yMin(), kill.yMax() - 0.05f);
 }

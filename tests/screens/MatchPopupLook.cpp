@@ -2,7 +2,8 @@
 // arena and writes one frame as a PNG, so that their look can be judged:
 //   xvfb-run -a -s "-screen 0 1200x2400x24" match_popup_look 540x960 killby /tmp/k.png
 // Views: killby, lastman, lastmap (a win on the last map), zombie_lose,
-// zombie_win, tutorial, revive, ability, ability_switched.
+// zombie_win, tutorial, revive, ability (no video ready: the grey take button), ability_switched,
+// ability_novideo (after a press that found no video).
 #include <cstdio>
 #include <filesystem>
 #include <memory>
@@ -51,7 +52,7 @@ int main(int argc, char** argv) {
             argc, argv,
             "usage: match_popup_look WIDTHxHEIGHT "
             "killby|lastman|lastmap|zombie_lose|zombie_win|tutorial|revive|ability|"
-            "ability_switched OUT.png",
+            "ability_switched|ability_novideo OUT.png",
             args))
         return 2;
     const std::string& view = args.view;
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
                       ->GetComponent<Popup_SelectAbility>();
         p->Show();
         if (view == "ability_switched") p->BtnChangeAbility();
+        if (view == "ability_novideo") p->BtnSelectByVideoAds();
     } else {
         auto* p = Instantiate(*Resources::Load("Popup/Popup_EndGame"), popups->transform())
                       ->GetComponent<Popup_EndGame>();

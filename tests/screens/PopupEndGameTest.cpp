@@ -105,6 +105,18 @@ TEST_F(PopupEndGame, BarsAtTheFirstAndLastPlaceOfFifty) {
     }
 }
 
+TEST_F(PopupEndGame, ABestPlaceFromABiggerMapKeepsItsBarOnTheTrack) {
+    Mode(1).idMap = 0;  // 12 fighters
+    Mode(1).top = 49;   // the default, as from a map of 50
+    player->topPlayerSurrvival = 11;
+    Popup_EndGame* p = EndGame();
+    p->idAttacker = 1;
+    p->Show();
+    EXPECT_FLOAT_EQ(Width(p->img_ProcessBest_KillBy), 487 - 262)
+        << "no further than the last place";
+    EXPECT_NEAR(Width(p->img_ProcessCur_KillBy), 487 - 262 * 11 / 12.0f, 1e-3);
+}
+
 TEST_F(PopupEndGame, WinsUnlockTheNextMapUntilTheLast) {
     struct Case {
         int idMap;

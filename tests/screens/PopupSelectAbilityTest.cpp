@@ -12,10 +12,14 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/services/AdNetwork.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/Card_Ability.h"
 #include "screens/GUIManager.h"
+#include "screens/KitButton.h"
+#include "screens/KitStyle.h"
 #include "screens/MatchPopupHooks.h"
+#include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_Pause.h"
 #include "screens/Popup_SelectAbility.h"
 #include "screens/SmallPopupTemplates.h"
@@ -149,6 +153,31 @@ TEST_F(PopupSelectAbility, AFailedVideoKeepsThePopupAndTheAbility) {
     EXPECT_EQ(Count("ads_reward_click:Select Ability"), 2 + 4);
     EXPECT_EQ(Count("ads_reward_fail:Select Ability"), 4);
     EXPECT_EQ(Count("ads_reward_complete:Select Ability"), 0);
+}
+
+TEST_F(PopupSelectAbility, TheVideoButtonFollowsTheNetworkAndAPressWithoutAVideoSaysSo) {
+    AdNetworkBehaviour empty;
+    empty.fill = AdFill::Empty;
+    AdNetwork::SetBehaviour(empty);
+    AdsReady();
+    GUIManager::isPause = true;  // the day is held: only real time runs
+    popup->Show();
+    world.Step(1.1);
+    ASSERT_TRUE(popup->btn_VideoAds && popup->img_BtnVideoAds && popup->obj_NoVideo);
+    const KitButton& take = *popup->btn_VideoAds;
+    EXPECT_EQ(take.faceColor, KitStyle::kGrey);
+    EXPECT_EQ(popup->img_BtnVideoAds->sprite, MatchPopupTemplates::VideoOff());
+    EXPECT_FALSE(popup->obj_NoVideo->activeSelf());
+    popup->BtnSelectByVideoAds();
+    EXPECT_TRUE(popup->obj_NoVideo->activeSelf()) << "the press found no video";
+
+    AdNetworkBehaviour fill;
+    fill.fillRate = 1;
+    AdNetwork::SetBehaviour(fill);
+    for (int i = 0; i < 40 && take.faceColor != KitStyle::kGreen; ++i) world.Step(0.5);
+    EXPECT_EQ(take.faceColor, KitStyle::kGreen);
+    EXPECT_EQ(popup->img_BtnVideoAds->sprite, MatchPopupTemplates::VideoOn());
+    EXPECT_FALSE(popup->obj_NoVideo->activeSelf());
 }
 
 TEST_F(PopupSelectAbility, AnAbilityTakenByVideoActsInPlay) {

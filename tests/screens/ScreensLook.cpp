@@ -30,17 +30,23 @@
 
 int main(int argc, char** argv) {
     LookWindow::Args args;
-    if (!LookWindow::ReadArgs(
-            argc, argv,
-            "usage: screens_look WIDTHxHEIGHT "
-            "menu|hud|texts|loading|popup|revive|city|upgrades|running|bite|unlock OUT.png",
-            args))
+    if (!LookWindow::ReadArgs(argc, argv,
+                              "usage: screens_look WIDTHxHEIGHT "
+                              "menu|hud|texts|loading|popup|revive|city|upgrades|running|bite|"
+                              "unlock|crowd|results|dayz OUT.png",
+                              args))
         return 2;
     const std::string& view = args.view;
     constexpr int kMenuUp = 360;
     const bool running = view == "running" || view == "bite";
     const bool city = view == "city" || view == "upgrades" || running;
-    const int kFrame = kMenuUp + (running ? 900 : city ? 240 : view == "texts" ? 20 : 40);
+    const bool played = view == "crowd" || view == "results";
+    const int kFrame = kMenuUp + (running           ? 900
+                                  : played          ? 420
+                                  : city            ? 240
+                                  : view == "dayz"  ? 100
+                                  : view == "texts" ? 20
+                                                    : 40);
     std::string pattern = (std::filesystem::temp_directory_path() / "screens-look-XXXXXX").string();
     std::string data = mkdtemp(pattern.data());
     Application::SetContentPath(ARENA_CONTENT_DIR);
@@ -52,6 +58,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     GameContent::instance().gameManager.isSkipTut = true;
+    if (view == "crowd") GameContent::instance().gameManager.idSurvival_Map = 2;
     {
         Engine engine;
         if (!LookWindow::Open(engine, "screens_look", args, kFrame, ARENA_CONTENT_DIR)) return 1;
@@ -61,15 +68,15 @@ int main(int argc, char** argv) {
         for (int frame = 0; frame <= kFrame; ++frame) {
             if (frame == kMenuUp) {
                 GUIManager& gui = *GUIManager::instance;
-                if (view == "hud" || view == "texts") gui.formGamePlay->BtnStart();
-                if (view == "texts") {
-                    gui.ShowTextWhenKill(2);
-                    gui.ShowTextWhenSizeUp();
-                }
+                if (view == "hud" || view == "texts" || played) gui.formGamePlay->BtnStart();
                 if (view == "loading") gui.OpenLoading();
                 if (view == "popup") gui.ShowPopup_Weapon();
                 if (view == "revive") gui.ShowPopup_Revive();
                 if (view == "unlock") gui.ShowPopup_UnlockZombieCity();
+                if (view == "dayz") {
+                    DataLoader::gameSave->unlockZombieCity = true;
+                    DataLoader::gameSave->daysPlayed = 2;
+                }
                 if (city) {
                     GameSave& save = *DataLoader::gameSave;
                     save.unlockZombieCity = true;
@@ -81,6 +88,16 @@ int main(int argc, char** argv) {
                     }
                     gui.formGamePlay->BtnZombieCity(false);
                 }
+            }
+            // The player's label is placed by then, as in play.
+            if (view == "texts" && frame == kMenuUp + 10) {
+                GUIManager::instance->ShowTextWhenKill(2);
+                GUIManager::instance->ShowTextWhenSizeUp();
+            }
+            if (view == "results" && frame == kMenuUp + 60) {
+                GUIManager::instance->playerInstance->Hp = 0;
+                GUIManager::instance->playerInstance->idCharKillBy = 1;
+                GameManager::instance->StopGameByPlayerDead();
             }
             // The ability offer closes to show the panel; the running view then plays.
             if (view != "city" && city && frame == kMenuUp + 200)

@@ -18,6 +18,7 @@
 #include "platform/json/Json.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Toggle.h"
 #include "screens/Card_Star.h"
 #include "screens/FormBase.h"
@@ -100,6 +101,21 @@ TEST_F(SmallPopups, RatingStoresTheChoiceOfThePlaceAndSendsFourOrFiveToTheStore)
                                   : std::vector<std::string>{});
     }
     EXPECT_EQ(w.gm().store.Page(true).rfind("itms-apps://", 0), 0u);
+}
+
+TEST_F(SmallPopups, TheGreyConfirmTakesAPressWithoutAStarAndAsksAgainLater) {
+    w.save().idMode = 1;
+    Popup_Rate* rate = Rate();
+    ASSERT_NE(rate, nullptr);
+    w.Step(1);  // the popup has come in
+    GameObject* grey = rate->obj_BtnSureOff.get();
+    ASSERT_TRUE(grey->activeInHierarchy());
+    Vector2 c[4];
+    grey->GetComponent<RectTransform>()->GetScreenCorners(c);
+    w.pointer().Tap({(c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2});
+    w.Step(0.2);
+    EXPECT_FALSE(rate->isOpened);
+    EXPECT_EQ(Stored().starRate, -1);
 }
 
 TEST(StoreSettings, ABadAppIdIsNamedAtStartAndTheRatingThenOpensNoStorePage) {

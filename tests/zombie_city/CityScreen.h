@@ -13,7 +13,8 @@ class CityScreen : public ScreenWorld {
     explicit CityScreen(const std::function<void()>& tune = {}) : ScreenWorld(tune) {}
 
     // Opens the arena menu, unlocks the mode, applies `edit` and presses the
-    // button (the Day Z one when `dayZ`); returns once the screen is shown.
+    // button (when `dayZ`, taps the Day Z entry, opened by a later day of
+    // play); returns once the screen is shown.
     FormZombieCity& Enter(const std::function<void(GameSave&)>& edit = {}, bool dayZ = false);
     // The screen of the scene loaded now; fails the test when there is none.
     FormZombieCity& city();
@@ -21,4 +22,7 @@ class CityScreen : public ScreenWorld {
     FormZombieCity& NextDay();
     // From the countdown to the running day, on a screen whose panel is gone.
     void RunDay();
+
+  private:
+    void TapDayZ();
 };

@@ -85,6 +85,8 @@ TEST(ZombieCityDays, WinningDayZKeepsTheRegularDayForTheMenu) {
     EXPECT_EQ(w.save().zombie_level, FormZombieCity::kDayZ);
     EXPECT_EQ(w.save().zombie_level_old, 10);
     EXPECT_EQ(w.form().txt_ZombieCity_Level->text, "11");
+    w.Step(1.1);
+    EXPECT_FALSE(w.form().obj_DayZ->activeSelf()) << "Day Z was entered today";
 }
 
 TEST(ZombieCityDays, TheLastDayOfTheLastCityIsKept) {
