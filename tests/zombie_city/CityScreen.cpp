@@ -17,10 +17,12 @@ FormZombieCity& CityScreen::Enter(const std::function<void(GameSave&)>& edit, bo
 }
 
 FormZombieCity& CityScreen::NextDay() {
-    GUIManager* before = GUIManager::instance.get();
+    // A weak handle: the old scene's manager reads as gone once the load
+    // destroyed it, even when the new one takes over its memory.
+    Ref<GUIManager> before = GUIManager::instance;
     bool shown = StepUntil([before] {
         GUIManager* gui = GUIManager::instance.get();
-        return gui && gui != before && gui->formZombieCity && gui->formZombieCity->isOpened;
+        return gui && !before && gui->formZombieCity && gui->formZombieCity->isOpened;
     });
     EXPECT_TRUE(shown) << "no Zombie City screen";
     return city();
