@@ -21,6 +21,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
+#include "platform/ui/FontFileCheck.h"
 #include "screens/ScreenScene.h"
 #include "services/AdNetworkSettings.h"
 
@@ -55,6 +56,16 @@ int main(int argc, char** argv) {
     if (cl->help) {
         std::printf("%s", CommandLine::Usage().c_str());
         return 0;
+    }
+    // The window's font goes to a baker that trusts it: a file it cannot
+    // read safely is refused here, like a bad option.
+    if (!cl->headless) {
+        std::vector<uint8_t> font;
+        std::string problem = FontFileCheck::Read(cl->font, font);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "arena: %s\n", problem.c_str());
+            return 2;
+        }
     }
     // The bot plays on a fresh save unless told where one is: the same seed
     // then gives the same matches, and the player's own save is untouched.
