@@ -102,6 +102,7 @@ int main(int argc, char** argv) {
     {
         Engine engine;
         HeadlessBackend* headless = nullptr;
+        SdlBackend* sdl = nullptr;
         if (cl->headless) {
             headless = engine.AddSystem(std::make_unique<HeadlessBackend>());
         } else {
@@ -122,7 +123,7 @@ int main(int argc, char** argv) {
                 Debug::CloseLogFile();
                 return 1;
             }
-            engine.AddSystem(std::move(backend));
+            sdl = engine.AddSystem(std::move(backend));
         }
         InstallPlatformSystems(engine);
         MatchScene::Register();
@@ -159,6 +160,13 @@ int main(int argc, char** argv) {
         SceneManager::LoadScene(first);
         stats = MainLoop::Run(engine, cl->fast, cl->seconds, cl->frames);
         engine.NotifyQuit();
+        if (sdl && !cl->screenshot.empty() && !sdl->screenshotWritten()) {
+            std::fprintf(stderr, "arena: the screenshot %s was not written (see the log)\n",
+                         cl->screenshot.c_str());
+            StoredSettings::Close();
+            Debug::CloseLogFile();
+            return 1;
+        }
     }
     StoredSettings::Close();
     std::printf("simulated %lld frames and %llu fixed steps (%.2f s)\n",
