@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "TestWorld.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -124,14 +125,23 @@ void BM_ArenaStep(benchmark::State& state) {
         s.physics->Step(0.02f);
         s.navigation->Update(0.02f);
     }
+    const uint64_t before = AllocationCounter::Count();
     for (auto _ : state) {
         Steer(s);
         s.physics->Step(0.02f);
         s.navigation->Update(0.02f);
     }
     state.counters["contacts"] = static_cast<double>(s.physics->contactCount());
+    state.counters["allocs_per_step"] = static_cast<double>(AllocationCounter::Count() - before) /
+                                        static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_ArenaStep)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArenaStep)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
 
 // Building the navigation mesh of the same arena, as a scene load does.
 void BM_BuildArenaNavMesh(benchmark::State& state) {

@@ -6,6 +6,7 @@
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -17,6 +18,8 @@ static_assert(sizeof(dtPolyRef) == sizeof(uint32_t), "polygon references are kep
 namespace {
 
 constexpr unsigned short kWalkableFlag = 1;
+
+std::atomic<uint64_t> recastBuilds{0};
 
 // Owners for Recast's intermediate results.
 struct Intermediates {
@@ -102,6 +105,10 @@ void NavMesh::Clear() {
     polygons_ = 0;
 }
 
+uint64_t NavMesh::builds() {
+    return recastBuilds.load(std::memory_order_relaxed);
+}
+
 bool NavMesh::Build(const NavMeshInput& input, const Settings& s) {
     Clear();
     settings_ = s;
@@ -110,6 +117,7 @@ bool NavMesh::Build(const NavMeshInput& input, const Settings& s) {
                           std::to_string(NavMeshInput::groundLayer) + " boxes)");
         return false;
     }
+    recastBuilds.fetch_add(1, std::memory_order_relaxed);
     std::vector<float> verts;
     std::vector<int> tris;
     Aabb box{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}};

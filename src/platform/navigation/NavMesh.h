@@ -32,6 +32,8 @@ class NavMesh {
     // ground or the build fails.
     bool Build(const NavMeshInput& input, const Settings& settings);
     void Clear();
+    // Meshes this process has had Recast build (ground given), for benchmarks.
+    static uint64_t builds();
     bool empty() const { return mesh_ == nullptr; }
     const Settings& settings() const { return settings_; }
     const Aabb& bounds() const { return bounds_; }
