@@ -10,6 +10,7 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshInput.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/BoxCollider.h"
@@ -143,15 +144,20 @@ BENCHMARK(BM_ArenaStep)
     ->Arg(400)
     ->Unit(benchmark::kMicrosecond);
 
-// Building the navigation mesh of the same arena, as a scene load does.
+// Making the navigation mesh of the same arena, as a scene load does: built
+// by Recast the first time (argument 0, the cache emptied each time), taken
+// from the cache on every later load (argument 1).
 void BM_BuildArenaNavMesh(benchmark::State& state) {
     TestWorld world;
     Arena();
     NavigationWorld* navigation = NavigationWorld::Find();
-    for (auto _ : state) benchmark::DoNotOptimize(navigation->Rebuild());
-    state.counters["polygons"] = navigation->mesh().polygonCount();
+    const bool cached = state.range(0) != 0;
+    for (auto _ : state) {
+        if (!cached) NavMeshCache::Shared().Clear();
+        benchmark::DoNotOptimize(navigation->Rebuild());
+    }
 }
-BENCHMARK(BM_BuildArenaNavMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildArenaNavMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The first step after N solid boxes were placed on one spot, with one
 // trigger among them: every new box is tested for pairs.

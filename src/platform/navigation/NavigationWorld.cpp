@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshInput.h"
 #include "platform/navigation/NavMeshObstacle.h"
 
@@ -77,7 +78,14 @@ bool NavigationWorld::Rebuild() {
         mesh_.Clear();
         return false;
     }
-    if (!mesh_.Build(input, settings_)) return false;
+    // A map loaded before takes the mesh built then.
+    NavMeshCache& cache = NavMeshCache::Shared();
+    if (auto built = cache.Find(input, settings_)) {
+        if (!mesh_.Load(std::move(built))) return false;
+    } else {
+        if (!mesh_.Build(input, settings_)) return false;
+        cache.Keep(input, settings_, mesh_.data());
+    }
     ResetCrowd(kMinCapacity);
     return true;
 }
