@@ -148,13 +148,16 @@ void BM_FixedStep(benchmark::State& state) {
     // Everyone keeps fighting: throws fly and land, nobody falls.
     for (auto& f : GUIManager::instance->listAllChar) f->isInvincible = true;
     game.Step(3.0, 0.02);  // every opponent on its way
-    const uint64_t before = AllocationCounter::Count();
     for (auto _ : state) game.Frame(0.02);
     const double steps = static_cast<double>(state.iterations());
     const double fighters = static_cast<double>(GUIManager::instance->listAllChar.size());
     state.counters["fighters"] = fighters;
+    // What a steady step allocates, counted after the timed steps.
+    constexpr int kCounted = 500;
+    const uint64_t before = AllocationCounter::Count();
+    for (int i = 0; i < kCounted; ++i) game.Frame(0.02);
     state.counters["allocs_per_step"] =
-        static_cast<double>(AllocationCounter::Count() - before) / steps;
+        static_cast<double>(AllocationCounter::Count() - before) / kCounted;
     state.counters["us_per_fighter"] = benchmark::Counter(
         steps * fighters * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }

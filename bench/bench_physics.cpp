@@ -126,15 +126,23 @@ void BM_ArenaStep(benchmark::State& state) {
         s.physics->Step(0.02f);
         s.navigation->Update(0.02f);
     }
-    const uint64_t before = AllocationCounter::Count();
     for (auto _ : state) {
         Steer(s);
         s.physics->Step(0.02f);
         s.navigation->Update(0.02f);
     }
     state.counters["contacts"] = static_cast<double>(s.physics->contactCount());
-    state.counters["allocs_per_step"] = static_cast<double>(AllocationCounter::Count() - before) /
-                                        static_cast<double>(state.iterations());
+    // What a steady step allocates: counted after the timed steps, when the
+    // projectiles have passed through most cells and the pools are grown.
+    constexpr int kCounted = 1000;
+    const uint64_t before = AllocationCounter::Count();
+    for (int i = 0; i < kCounted; ++i) {
+        Steer(s);
+        s.physics->Step(0.02f);
+        s.navigation->Update(0.02f);
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(AllocationCounter::Count() - before) / kCounted;
 }
 BENCHMARK(BM_ArenaStep)
     ->Arg(30)
