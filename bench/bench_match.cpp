@@ -19,6 +19,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/render/RenderSystem.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
@@ -81,6 +82,7 @@ BENCHMARK(BM_SurvivalMatch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecon
 void BM_CareerOnOneMap(benchmark::State& state) {
     constexpr int kMatches = 10;
     for (auto _ : state) {
+        NavMeshCache::Shared().Clear();  // as in a fresh process
         Game game;
         AutoplayRunner runner(game.engine(), game.pointer(), 1);
         runner.matchLimit = 60;
