@@ -7,6 +7,13 @@ namespace {
 
 constexpr std::size_t kGrain = 64;    // bytes between size classes
 constexpr std::size_t kClasses = 32;  // up to frames of 2 KB
+// The sanitizer build takes every frame from the heap, so that a sequence
+// resumed after its frame was freed is still caught there.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
 
 struct FreeFrame {
     FreeFrame* next;
@@ -31,7 +38,7 @@ std::size_t ClassOf(std::size_t size) {
 
 void* CoroutineFramePool::Take(std::size_t size) {
     const std::size_t c = ClassOf(size);
-    if (c == 0 || c > kClasses) return ::operator new(size);
+    if (!kPooled || c == 0 || c > kClasses) return ::operator new(size);
     Pool& pool = ThePool();
     {
         std::lock_guard lock(pool.mutex);
@@ -46,7 +53,7 @@ void* CoroutineFramePool::Take(std::size_t size) {
 void CoroutineFramePool::Give(void* frame, std::size_t size) noexcept {
     if (!frame) return;
     const std::size_t c = ClassOf(size);
-    if (c == 0 || c > kClasses) {
+    if (!kPooled || c == 0 || c > kClasses) {
         ::operator delete(frame);
         return;
     }
