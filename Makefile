@@ -49,6 +49,7 @@ test: deps build/asan/build.ninja build/release/build.ninja
 bench: deps build/release/build.ninja
 	cmake --build build/release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@echo "== whole careers"; sh bench/career_speed.sh build/release 0
 
 clean:
 	rm -rf build
