@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "kit/KitIcons.h"
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
@@ -30,7 +31,6 @@
 #include "presentation/CharacterModel.h"
 #include "presentation/PlayerMaterialChanger.h"
 #include "screens/GUIManager.h"
-#include "screens/KitIcons.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"

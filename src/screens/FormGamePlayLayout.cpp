@@ -1,5 +1,8 @@
 #include "screens/FormGamePlayLayout.h"
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -14,9 +17,6 @@
 #include "presentation/PlayerMaterialChanger.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 using K = ScreenKit;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "match/MatchScene.h"
 #include "match/OnlineManager.h"
 #include "persistence/DataLoader.h"
@@ -26,10 +28,8 @@
 #include "screens/FormMainMenu.h"
 #include "screens/FormTutorial.h"
 #include "screens/GUIManager.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupTemplates.h"
-#include "screens/ScreenKit.h"
 #include "screens/SmallPopupTemplates.h"
 #include "screens/TouchToResume.h"
 

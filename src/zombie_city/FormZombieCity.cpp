@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/KitButton.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/IndicatorEdges.h"
@@ -24,7 +25,6 @@
 #include "platform/ui/TweenScale.h"
 #include "screens/EndGamePicture.h"
 #include "screens/GUIManager.h"
-#include "screens/KitButton.h"
 #include "services/FireBaseManager.h"
 #include "zombie_city/Card_Property.h"
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "LookWindow.h"
+#include "kit/ScreenKit.h"
 #include "match/FighterTemplates.h"
 #include "match/Leader.h"
 #include "persistence/DataLoader.h"
@@ -29,7 +30,6 @@
 #include "platform/ui/Canvas.h"
 #include "presentation/CharacterModel.h"
 #include "presentation/CityLook.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 

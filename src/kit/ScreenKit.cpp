@@ -1,7 +1,10 @@
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 
 #include <algorithm>
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/PopupOpenMotion.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -12,9 +15,6 @@
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
-#include "screens/PopupOpenMotion.h"
 
 namespace {
 struct Colours {

@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "kit/KitIcons.h"
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
-#include "screens/KitIcons.h"
 
 class Canvas;
 class GameObject;

@@ -1,13 +1,13 @@
-#include "screens/PictureTiles.h"
+#include "kit/PictureTiles.h"
 
 #include <cmath>
 #include <map>
 #include <string>
 
+#include "kit/IconCanvas.h"
 #include "persistence/PictureData.h"
 #include "platform/engine/Mathf.h"
 #include "platform/render/Sprite.h"
-#include "screens/IconCanvas.h"
 
 namespace {
 using S = IconCanvas::Shape;

@@ -1,4 +1,4 @@
-#include "screens/PopupOpenMotion.h"
+#include "kit/PopupOpenMotion.h"
 
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"

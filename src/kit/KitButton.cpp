@@ -1,10 +1,10 @@
-#include "screens/KitButton.h"
+#include "kit/KitButton.h"
 
+#include "kit/KitStyle.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "screens/KitStyle.h"
 
 namespace {
 constexpr Color kDimmedIcon{0.78f, 0.78f, 0.8f, 0.75f};

@@ -1,4 +1,4 @@
-#include "screens/IconCanvas.h"
+#include "kit/IconCanvas.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,12 +1,12 @@
-#include "screens/KitIcons.h"
+#include "kit/KitIcons.h"
 
 #include <algorithm>
 #include <array>
 
+#include "kit/IconCanvas.h"
+#include "kit/KitStyle.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
-#include "screens/IconCanvas.h"
-#include "screens/KitStyle.h"
 
 namespace {
 constexpr int kSize = 96;
