@@ -6,13 +6,13 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "combat/DamageEntity.h"
-#include "combat/WeaponLauncher.h"
 #include "match/AllNodes.h"
+#include "match/DamageEntity.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
 #include "match/MatchScene.h"
 #include "match/PlayerController.h"
+#include "match/WeaponLauncher.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Engine.h"

@@ -1,6 +1,6 @@
 #include "match/CharacterBase.h"
 
-#include "combat/EffectEntity.h"
+#include "match/EffectEntity.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/Leader.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "combat/EffectEntity.h"
+#include "match/EffectEntity.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
 #include "match/ShieldLook.h"

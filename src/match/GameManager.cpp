@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "match/AllNodes.h"
+#include "match/Card_Particle.h"
 #include "match/CharacterBase.h"
 #include "match/Energy.h"
 #include "match/Indicator.h"
@@ -29,7 +30,6 @@
 #include "platform/render/Animator.h"
 #include "platform/ui/DebugConsole.h"
 #include "presentation/CharacterModel.h"
-#include "screens/Card_Particle.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/EffectEntity.h"
-#include "combat/WeaponLauncher.h"
 #include "match/AllNodes.h"
+#include "match/EffectEntity.h"
 #include "match/Energy.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/PlayerController.h"
+#include "match/WeaponLauncher.h"
 #include "persistence/DataLoader.h"
 #include "persistence/Property_CharSkin.h"
 #include "platform/audio/AudioSource.h"

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "combat/CombatTemplates.h"
 #include "match/AllNodes.h"
 #include "match/CityBuilder.h"
+#include "match/CombatTemplates.h"
 #include "match/Energy.h"
 #include "match/FighterTemplates.h"
 #include "match/GameManager.h"

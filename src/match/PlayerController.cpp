@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/EffectEntity.h"
-#include "combat/WeaponLauncher.h"
 #include "match/AllNodes.h"
 #include "match/ArenaTouch.h"
+#include "match/EffectEntity.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/TouchRotateSingle.h"
+#include "match/WeaponLauncher.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"

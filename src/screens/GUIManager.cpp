@@ -4,9 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "combat/CombatTemplates.h"
-#include "combat/DamageEntity.h"
+#include "match/Card_Particle.h"
 #include "match/CharacterBase.h"
+#include "match/CombatTemplates.h"
+#include "match/DamageEntity.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/LocationIndicator.h"
@@ -30,7 +31,6 @@
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
 #include "presentation/CharacterModel.h"
-#include "screens/Card_Particle.h"
 #include "screens/FormBase.h"
 #include "screens/FormGamePlay.h"
 #include "screens/PopupBase.h"

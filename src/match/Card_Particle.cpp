@@ -1,4 +1,4 @@
-#include "screens/Card_Particle.h"
+#include "match/Card_Particle.h"
 
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"

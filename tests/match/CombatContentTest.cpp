@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "CombatWorld.h"
-#include "combat/CombatTemplates.h"
-#include "combat/DamageEntity.h"
-#include "combat/Weapon_OnTrigger.h"
+#include "match/CombatTemplates.h"
+#include "match/DamageEntity.h"
+#include "match/Weapon_OnTrigger.h"
 #include "persistence/GameContent.h"
 #include "platform/audio/SoundBank.h"
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,8 @@
-#include "combat/CombatTemplates.h"
+#include "match/CombatTemplates.h"
 
-#include "combat/DamageEntity.h"
-#include "combat/Weapon_OnTrigger.h"
+#include "match/Card_Particle.h"
+#include "match/DamageEntity.h"
+#include "match/Weapon_OnTrigger.h"
 #include "persistence/GameContent.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
@@ -13,7 +14,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "presentation/ModelBuilder.h"
-#include "screens/Card_Particle.h"
 
 namespace {
 

@@ -1,8 +1,9 @@
-#include "combat/DamageEntity.h"
+#include "match/DamageEntity.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "match/Card_Particle.h"
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "persistence/Ability.h"
@@ -22,7 +23,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "presentation/CharacterModel.h"
-#include "screens/Card_Particle.h"
 #include "screens/GUIManager.h"
 #include "zombie_city/Corona.h"
 

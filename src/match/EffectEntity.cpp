@@ -1,4 +1,4 @@
-#include "combat/EffectEntity.h"
+#include "match/EffectEntity.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Timer.h"

@@ -1,10 +1,10 @@
 #include "CombatWorld.h"
 
-#include "combat/DamageEntity.h"
-#include "combat/WeaponLauncher.h"
+#include "match/DamageEntity.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
+#include "match/WeaponLauncher.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"

@@ -1,16 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "CombatWorld.h"
-#include "combat/DamageEntity.h"
-#include "combat/DestroyObj.h"
-#include "combat/WeaponLauncher.h"
+#include "match/Card_Particle.h"
+#include "match/DamageEntity.h"
+#include "match/DestroyObj.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
+#include "match/WeaponLauncher.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "screens/Card_Particle.h"
 #include "screens/GUIManager.h"
 
 namespace {

@@ -3,13 +3,13 @@
 #include <vector>
 
 #include "CombatWorld.h"
-#include "combat/DamageEntity.h"
-#include "combat/WeaponLauncher.h"
+#include "match/Card_Particle.h"
+#include "match/DamageEntity.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "match/WeaponLauncher.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
-#include "screens/Card_Particle.h"
 #include "screens/GUIManager.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "combat/DestroyObj.h"
+#include "match/DestroyObj.h"
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"

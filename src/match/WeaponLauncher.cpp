@@ -1,10 +1,10 @@
-#include "combat/WeaponLauncher.h"
+#include "match/WeaponLauncher.h"
 
 #include <cmath>
 
-#include "combat/CombatTemplates.h"
-#include "combat/DamageEntity.h"
 #include "match/CharacterBase.h"
+#include "match/CombatTemplates.h"
+#include "match/DamageEntity.h"
 #include "match/GameManager.h"
 #include "persistence/Ability.h"
 #include "persistence/GameContent.h"

@@ -1,6 +1,6 @@
-#include "combat/Weapon_OnTrigger.h"
+#include "match/Weapon_OnTrigger.h"
 
-#include "combat/DamageEntity.h"
+#include "match/DamageEntity.h"
 #include "platform/physics/Collider.h"
 
 void Weapon_OnTrigger::OnTriggerEnter(Collider& other) {
