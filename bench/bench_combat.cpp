@@ -10,7 +10,6 @@
 #include "match/DamageEntity.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
-#include "match/MatchScene.h"
 #include "match/PlayerController.h"
 #include "match/WeaponLauncher.h"
 #include "persistence/DataLoader.h"
@@ -23,6 +22,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
 
 // Every allocation of the program is counted, so that a throw can show it

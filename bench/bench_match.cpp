@@ -10,7 +10,6 @@
 #include "match/AllNodes.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
-#include "match/MatchScene.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -18,6 +17,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/RenderSystem.h"
+#include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 

@@ -6,9 +6,9 @@
 #include <functional>
 #include <sstream>
 
-#include "match/MatchScene.h"
 #include "persistence/GameContent.h"
 #include "platform/json/Json.h"
+#include "scenes/MatchScene.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "ModelWorld.h"
-#include "match/FighterTemplates.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -10,6 +9,7 @@
 #include "platform/storage/StoredSettings.h"
 #include "presentation/CharacterModel.h"
 #include "presentation/PlayerMaterialChanger.h"
+#include "scenes/FighterTemplates.h"
 #include "screens/GUIManager.h"
 
 namespace {

@@ -15,7 +15,6 @@
 
 #include "LookWindow.h"
 #include "kit/ScreenKit.h"
-#include "match/FighterTemplates.h"
 #include "match/Leader.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -30,6 +29,7 @@
 #include "platform/ui/Canvas.h"
 #include "presentation/CharacterModel.h"
 #include "presentation/CityLook.h"
+#include "scenes/FighterTemplates.h"
 
 namespace {
 

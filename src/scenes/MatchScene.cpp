@@ -1,4 +1,4 @@
-#include "match/MatchScene.h"
+#include "scenes/MatchScene.h"
 
 #include <algorithm>
 
@@ -6,7 +6,6 @@
 #include "match/CityBuilder.h"
 #include "match/CombatTemplates.h"
 #include "match/Energy.h"
-#include "match/FighterTemplates.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/IndicatorLayer.h"
@@ -33,13 +32,14 @@
 #include "platform/ui/TweenPosition.h"
 #include "presentation/ClearViewer.h"
 #include "presentation/EnergyLook.h"
+#include "scenes/FighterTemplates.h"
+#include "scenes/ScreenScene.h"
+#include "scenes/ZombieCityTemplates.h"
 #include "screens/GUIManager.h"
-#include "screens/ScreenScene.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
-#include "zombie_city/ZombieCityTemplates.h"
 
 namespace {
 

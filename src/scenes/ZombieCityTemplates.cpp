@@ -1,4 +1,4 @@
-#include "zombie_city/ZombieCityTemplates.h"
+#include "scenes/ZombieCityTemplates.h"
 
 #include "platform/engine/Resources.h"
 #include "zombie_city/FormZombieCity.h"

@@ -1,4 +1,4 @@
-#include "match/FighterTemplates.h"
+#include "scenes/FighterTemplates.h"
 
 #include <algorithm>
 #include <vector>

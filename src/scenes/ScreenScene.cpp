@@ -1,10 +1,9 @@
-#include "screens/ScreenScene.h"
+#include "scenes/ScreenScene.h"
 
 #include <string>
 
 #include "kit/KitStyle.h"
 #include "kit/ScreenKit.h"
-#include "match/MatchScene.h"
 #include "match/OnlineManager.h"
 #include "persistence/DataLoader.h"
 #include "platform/audio/AudioSource.h"
@@ -23,6 +22,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
+#include "scenes/MatchScene.h"
 #include "screens/FormGamePlay.h"
 #include "screens/FormGamePlayLayout.h"
 #include "screens/FormMainMenu.h"
