@@ -6,6 +6,8 @@
 #include "match/Card_Particle.h"
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
+#include "match/Leader.h"
+#include "match/MatchRoster.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -23,8 +25,6 @@
 #include "platform/render/Material.h"
 #include "platform/render/MeshRenderer.h"
 #include "presentation/CharacterModel.h"
-#include "screens/GUIManager.h"
-#include "zombie_city/Corona.h"
 
 namespace {
 
@@ -250,7 +250,7 @@ void DamageEntity::ShowHit(CharacterBase& victim) {
     if (zombieCity) {
         GameManager* gm = GameManager::instance.get();
         effect = gm ? gm->GetEffectGetHit() : nullptr;
-        GUIManager* gui = GUIManager::instance.get();
+        MatchRoster* gui = MatchRoster::Current();
         const Template* made = effect || !gui ? nullptr : Resources::Load("Effect_GetHit");
         if (made) {
             GameObject* go = Instantiate(*made, transform()->position(), transform()->rotation());

@@ -6,6 +6,7 @@
 #include "match/CombatTemplates.h"
 #include "match/DamageEntity.h"
 #include "match/GameManager.h"
+#include "match/MatchRoster.h"
 #include "persistence/Ability.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
@@ -13,7 +14,6 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "presentation/CharacterModel.h"
-#include "screens/GUIManager.h"
 
 namespace {
 
@@ -96,7 +96,7 @@ DamageEntity* WeaponLauncher::Instantiate_Weapon(WeaponData& weapon, CharacterBa
                                                  bool isGrowing) {
     current.damageEntity = nullptr;
     current.weaponTemplate = nullptr;
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!attacker || !gui) return nullptr;
     DamageEntity* taken = nullptr;
     for (const Ref<DamageEntity>& entry : gui->listAllWeapon) {

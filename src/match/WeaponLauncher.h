@@ -17,7 +17,7 @@ struct WeaponThrow {
 
 // Throws a fighter's weapon: the fan of projectiles that follows its bullet
 // count and the extra projectiles of the match's start ability. Projectiles
-// come from the scene's pool (GUIManager.listAllWeapon).
+// come from the scene's pool (MatchRoster.listAllWeapon).
 struct WeaponLauncher {
     static inline WeaponThrow current;
 

@@ -1,6 +1,6 @@
 #include "presentation/CharacterModel.h"
 
-#include "match/CharacterBase.h"
+#include "match/FighterMaterials.h"
 #include "persistence/CharSkin_Component.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Debug.h"
@@ -14,7 +14,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveFighter.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "presentation/FighterMaterials.h"
 #include "presentation/Obj_3D.h"
 #include "presentation/SkinTextures.h"
 
@@ -75,8 +74,7 @@ Color Dead(Color c) {
 
 }  // namespace
 
-void CharacterModel::Bind(const PrimitiveFighter& look, CharacterBase& fighter) {
-    owner_ = &fighter;
+void CharacterModel::Bind(const PrimitiveFighter& look) {
     body = look.body;
     TempAnimator = look.animator;
     Transform* rig = look.model->transform();
@@ -167,7 +165,7 @@ void CharacterModel::SetSkinModel(int32_t idCharSkin) {
         point.RemovePart();
         point.ShowSkinMesh(false);
     }
-    if (CharacterBase* fighter = owner_.get()) fighter->ChangeMaterial(false, idCharSkin);
+    onSkinModel.Emit(idCharSkin);
     if (idCharSkin == 0) return;
     const Data_CharSkin* skin = At(GameContent::instance().listCharSkin, idCharSkin);
     if (!skin) {

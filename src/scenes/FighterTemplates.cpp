@@ -91,10 +91,10 @@ void BuildBody(GameObject& root, CharacterBase& fighter) {
     GameObject* rotate = Child(root, "Rotate", Vector3::zero());
     fighter.tran_Rotate = rotate->transform();
     auto* model = rotate->AddComponent<CharacterModel>();
-    fighter.characterModel = model;
+    fighter.WearModel(*model);
     PrimitiveFighter look = PrimitiveFighter::Build(*rotate, Color::white());
     look.model->transform()->SetLocalScale(Vector3::one() * kModelScale);
-    model->Bind(look, fighter);
+    model->Bind(look);
     fighter.animator = look.animator;
     fighter.obj_CenterIndicator = Child(root, "CenterIndicator", {0, kHeight * 0.5f, 0});
     fighter.obj_Crown = Child(root, "Crown", {0, kHeight + 0.4f, 0}, false);

@@ -10,7 +10,6 @@
 #include "match/Indicator.h"
 #include "match/IndicatorLayer.h"
 #include "match/Leader.h"
-#include "match/OfflineManager.h"
 #include "match/OnlineManager.h"
 #include "match/PlayerController.h"
 #include "match/TouchRotateSingle.h"
@@ -40,6 +39,7 @@
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
+#include "zombie_city/OfflineManager.h"
 
 namespace {
 

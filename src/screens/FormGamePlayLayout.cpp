@@ -14,9 +14,9 @@
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
-#include "presentation/PlayerMaterialChanger.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
+#include "screens/PlayerMaterialChanger.h"
 
 namespace {
 using K = ScreenKit;

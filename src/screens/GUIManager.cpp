@@ -11,6 +11,7 @@
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/LocationIndicator.h"
+#include "match/MatchEvents.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -61,7 +62,26 @@ bool GUIManager::IsArenaForm(FormUI form) {
 
 void GUIManager::Awake() {
     instance = this;
+    MakeCurrent(*this);
     ScreenHost::Awake();
+    killText_ =
+        MatchEvents::playerKill.Subscribe([this](int32_t points) { ShowTextWhenKill(points); });
+    sizeUpText_ = MatchEvents::playerSizeUp.Subscribe([this] { ShowTextWhenSizeUp(); });
+    revive_ = MatchEvents::playerDown.Subscribe([this] { ShowPopup_Revive(); });
+    endGame_ = MatchEvents::matchEnded.Subscribe(
+        [this](float delay, int32_t killer) { ShowPopup_EndGame(delay, killer); });
+}
+
+bool GUIManager::isPopupUp() const {
+    GameObject* popups = popupCanvas.get();
+    if (!popups) return false;
+    for (int i = 0; i < popups->childObjectCount(); ++i)
+        if (popups->childObject(i)->activeSelf()) return true;
+    return false;
+}
+
+bool GUIManager::isMainMenuUp() const {
+    return formGamePlay && formGamePlay->isMainMenu;
 }
 
 void GUIManager::Start() {

@@ -1,20 +1,20 @@
-#include "match/OfflineManager.h"
+#include "zombie_city/OfflineManager.h"
 
 #include <algorithm>
 
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/Leader.h"
+#include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
-#include "screens/GUIManager.h"
-#include "zombie_city/Corona.h"
 #include "zombie_city/FormZombieCity.h"
 
 void OfflineManager::FixedUpdate() {
     GameManager* gm = GameManager::instance.get();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!gm || !gui || gui->async || !gui->playerInstance) return;
     if (gm->isGameRunning) TargetForPlayer();
     const auto& fighters = gui->listAllChar;
@@ -23,7 +23,7 @@ void OfflineManager::FixedUpdate() {
     // for the others.
     bool counted = false;
     for (size_t a = 1; a < fighters.size(); ++a) {
-        Corona* z = fighters[a] ? fighters[a]->zombie.get() : nullptr;
+        Leader* z = fighters[a] ? fighters[a]->zombie.get() : nullptr;
         if (!z || !z->gameObject()->activeSelf()) continue;
         zombie = z;
         if (gm->isGameRunning) {
@@ -44,7 +44,7 @@ void OfflineManager::FixedUpdate() {
 }
 
 void OfflineManager::TargetForPlayer() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     PlayerController& player = *gui->playerInstance;
     player.charMinDistance = nullptr;
     player.minDistance = -1;
@@ -63,7 +63,7 @@ void OfflineManager::TargetForPlayer() {
 
 void OfflineManager::Recount() {
     GameManager* gm = GameManager::instance.get();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     int32_t inPlay = 0;
     const auto& fighters = gui->listAllChar;
     for (size_t i = 1; i < fighters.size(); ++i) {
@@ -81,7 +81,7 @@ void OfflineManager::Recount() {
 }
 
 void OfflineManager::GiveIndicators() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     size_t slot = 1;
     const auto& fighters = gui->listAllChar;
     for (size_t i = 1; i < fighters.size() && slot <= static_cast<size_t>(kIndicatorsAt); ++i) {
@@ -95,8 +95,8 @@ void OfflineManager::GiveIndicators() {
     }
 }
 
-void OfflineManager::ChooseLive(Corona& z) {
-    GUIManager* gui = GUIManager::instance.get();
+void OfflineManager::ChooseLive(Leader& z) {
+    MatchRoster* gui = MatchRoster::Current();
     const PlayerController& player = *gui->playerInstance;
     float d = Vector3::Distance(z.transform()->position(), player.transform()->position());
     if (d <= kBiteDistance) {

@@ -6,7 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
-class Corona;
+class Leader;
 class Text;
 
 // The Zombie City driver. Each physics step, while no scene load has begun:
@@ -19,7 +19,7 @@ class OfflineManager : public Component {
     static constexpr float kBiteDistance = 2.5f, kRunDistance = 15;
     static constexpr int32_t kIndicatorsAt = 15;  // zombies left when indicators appear
 
-    Ref<Corona> zombie;  // the zombie being processed
+    Ref<Leader> zombie;  // the zombie being processed
     // The Zombie City screen's counter of zombies left; none until the
     // screen provides it.
     Ref<Text> txt_RemainingZombie;
@@ -30,7 +30,7 @@ class OfflineManager : public Component {
     void TargetForPlayer();
     void Recount();
     void GiveIndicators();
-    void ChooseLive(Corona& z);
+    void ChooseLive(Leader& z);
     void ShowRemaining(int32_t left);
 
     int32_t shownLeft_ = -1;

@@ -8,9 +8,9 @@
 #include "platform/render/Material.h"
 #include "platform/storage/StoredSettings.h"
 #include "presentation/CharacterModel.h"
-#include "presentation/PlayerMaterialChanger.h"
 #include "scenes/FighterTemplates.h"
 #include "screens/GUIManager.h"
+#include "screens/PlayerMaterialChanger.h"
 
 namespace {
 

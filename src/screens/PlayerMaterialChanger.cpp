@@ -1,9 +1,9 @@
-#include "presentation/PlayerMaterialChanger.h"
+#include "screens/PlayerMaterialChanger.h"
 
+#include "match/FighterMaterials.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
-#include "presentation/FighterMaterials.h"
 #include "screens/GUIManager.h"
 
 void PlayerMaterialChanger::leftButton() {

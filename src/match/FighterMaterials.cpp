@@ -1,4 +1,4 @@
-#include "presentation/FighterMaterials.h"
+#include "match/FighterMaterials.h"
 
 #include <memory>
 #include <utility>
