@@ -5,13 +5,12 @@
 
 #include "AllocationCounter.h"
 #include "TestWorld.h"
-#include "combat/DamageEntity.h"
-#include "combat/WeaponLauncher.h"
 #include "match/AllNodes.h"
+#include "match/DamageEntity.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
-#include "match/MatchScene.h"
 #include "match/PlayerController.h"
+#include "match/WeaponLauncher.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Engine.h"
@@ -22,6 +21,7 @@
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
 #include "platform/navigation/NavigationWorld.h"
+#include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
 
 namespace {

@@ -4,11 +4,11 @@
 
 #include "TestWorld.h"
 #include "match/GameManager.h"
-#include "match/MatchScene.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Canvas.h"
+#include "scenes/MatchScene.h"
 
 namespace {
 

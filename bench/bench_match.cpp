@@ -11,7 +11,6 @@
 #include "match/AllNodes.h"
 #include "match/GameManager.h"
 #include "match/Leader.h"
-#include "match/MatchScene.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -21,6 +20,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/render/RenderSystem.h"
+#include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 

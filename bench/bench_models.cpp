@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "TestWorld.h"
-#include "match/FighterTemplates.h"
 #include "match/Leader.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "presentation/CharacterModel.h"
+#include "scenes/FighterTemplates.h"
 
 namespace {
 

@@ -22,7 +22,6 @@
 #include "ChildProcess.h"
 #include "app/AutoplayRunner.h"
 #include "bot/Bot.h"
-#include "match/MatchScene.h"
 #include "match/PlayerController.h"
 #include "persistence/GameContent.h"
 #include "platform/PlatformSystems.h"
@@ -34,8 +33,9 @@
 #include "platform/render/RenderSystem.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/UISystem.h"
+#include "scenes/MatchScene.h"
+#include "scenes/ScreenScene.h"
 #include "screens/GUIManager.h"
-#include "screens/ScreenScene.h"
 
 #ifndef ARENA_CONTENT_DIR
 #define ARENA_CONTENT_DIR "content"

@@ -8,7 +8,6 @@
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
 #include "app/ZombieCityRunner.h"
-#include "match/MatchScene.h"
 #include "persistence/GameContent.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/headless/HeadlessBackend.h"
@@ -23,7 +22,8 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/DebugConsole.h"
 #include "platform/ui/FontFileCheck.h"
-#include "screens/ScreenScene.h"
+#include "scenes/MatchScene.h"
+#include "scenes/ScreenScene.h"
 #include "services/AdNetworkSettings.h"
 
 #ifndef ARENA_CONTENT_DIR

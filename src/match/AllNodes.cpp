@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "match/CharacterBase.h"
+#include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "platform/engine/Debug.h"
@@ -12,7 +13,6 @@
 #include "platform/engine/Random.h"
 #include "platform/engine/Rng.h"
 #include "platform/engine/Transform.h"
-#include "screens/GUIManager.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ Transform* AllNodes::GetMinDistance(bool isFarthest, int32_t minDistance_Base,
 }
 
 Transform* AllNodes::getNodeReborn(int32_t) {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     std::vector<Ref<CharacterBase>> fighters =
         gui ? gui->listAllChar : std::vector<Ref<CharacterBase>>{};
     return GetMinDistance(true, 11, fighters, nodes_StartGame, true);
@@ -151,7 +151,7 @@ Transform* AllNodes::getNodeReborn_ZombieCity(int32_t idChar) {
                                 Random::Range(0, static_cast<int>(nodes_Player.size())))]
             .node_Player.get();
     }
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     std::vector<Ref<CharacterBase>> player;
     if (gui && gui->playerInstance) player.push_back(gui->playerInstance.get());
     return GetMinDistance(false, 20, player, nodes_StartGame, false);

@@ -1,9 +1,12 @@
 #include "match/CharacterBase.h"
 
-#include "combat/EffectEntity.h"
+#include "match/EffectEntity.h"
+#include "match/FighterMaterials.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/Leader.h"
+#include "match/MatchEvents.h"
+#include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
@@ -19,10 +22,6 @@
 #include "platform/render/Animator.h"
 #include "platform/storage/StoredSettings.h"
 #include "presentation/CharacterModel.h"
-#include "presentation/FighterMaterials.h"
-#include "screens/GUIManager.h"
-#include "zombie_city/Corona.h"
-#include "zombie_city/FormZombieCity.h"
 
 namespace {
 
@@ -48,7 +47,7 @@ void CharacterBase::RegisterAniParam(Ani_Parameter parameter) {
 
 void CharacterBase::ReceiveDamage(CharacterBase* attacker, int32_t damage) {
     GameManager* gm = GameManager::instance.get();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (Hp <= 0 || isInvincible || !gm) return;
     int32_t mode = Mode();
     if (!gm->isGameRunning && mode != 1) return;
@@ -92,8 +91,7 @@ void CharacterBase::AbsorbWithShield() {
     ::PlayerController* player = PlayerController.get();
     ++player->amountOpen_Shield;
     if (player->obj_Shield) player->obj_Shield->SetActive(true);
-    if (GUIManager* gui = GUIManager::instance.get(); gui && gui->formZombieCity)
-        gui->formZombieCity->ReloadShield();
+    MatchEvents::shieldChanged.Emit();
     isInvincible = true;
     Timer::Schedule(this, 1.0f, [this] {
         if (PlayerController && PlayerController->obj_Shield)
@@ -108,9 +106,7 @@ void CharacterBase::IncreaseKill(int32_t ability_Type, CharacterBase* charKilled
     bool goldMiner = gm->ability_Cur == static_cast<int32_t>(Ability::GoldMiner);
     int32_t mode = Mode();
     if (charKilled) {
-        if (idChar == 0)
-            if (GUIManager* gui = GUIManager::instance.get())
-                gui->ShowTextWhenKill(goldMiner ? 2 : 1);
+        if (idChar == 0) MatchEvents::playerKill.Emit(goldMiner ? 2 : 1);
         point_gold += goldMiner ? 2 : 1;
         if (mode == 2)
             kill_Exp += (charKilled->level + 1) * (goldMiner ? 2 : 1);
@@ -149,7 +145,7 @@ void CharacterBase::PresentLevelUp(bool fromKill) {
     if (effect_LevelUp && !(idChar != 0 && Mode() == 2))
         effect_LevelUp->PlayEffect(color.r, color.g, color.b, color.a);
     if (idChar == 0 && fromKill) {
-        if (GUIManager* gui = GUIManager::instance.get()) gui->ShowTextWhenSizeUp();
+        MatchEvents::playerSizeUp.Emit();
         if (Vibrations()) Device::Vibrate(gm->isIOS ? 15 : 50);
     }
     if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_SizeUp) audio_SizeUp->Play();
@@ -198,4 +194,10 @@ Sequence CharacterBase::EnableWeapon() {
 
 void CharacterBase::ChangeMaterial(bool isDead, int32_t idCharSkinFull) {
     FighterMaterials::Apply(*this, isDead, idCharSkinFull);
+}
+
+void CharacterBase::WearModel(CharacterModel& model) {
+    characterModel = &model;
+    modelSkin_ = model.onSkinModel.Subscribe(
+        [this](int32_t idCharSkin) { ChangeMaterial(false, idCharSkin); });
 }

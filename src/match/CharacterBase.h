@@ -11,6 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/Vector3.h"
 
 class Animator;
@@ -18,7 +19,6 @@ class AudioSource;
 class Card_Particle;
 class CharacterModel;
 class Collider;
-class Corona;
 class EffectEntity;
 class GameObject;
 class Indicator;
@@ -94,7 +94,7 @@ class CharacterBase : public Component {
     // zombie sets leader and zombie).
     Ref<::PlayerController> PlayerController;
     Ref<Leader> leader;
-    Ref<Corona> zombie;
+    Ref<Leader> zombie;
     Char_State charState = Char_State::None;
     Ani_State ani = Ani_State::None;
     Ani_State ani_Apply = Ani_State::None;
@@ -115,6 +115,9 @@ class CharacterBase : public Component {
     // The alive or dead look for character skin `idCharSkinFull` (below -5:
     // the fighter's own `idCharSkin`); also sets `color`.
     void ChangeMaterial(bool isDead, int32_t idCharSkinFull);
+    // Makes `model` the fighter's `characterModel`; a skin it puts on
+    // repaints the fighter.
+    void WearModel(CharacterModel& model);
 
   protected:
     void RegisterAniParam(Ani_Parameter parameter);
@@ -122,4 +125,6 @@ class CharacterBase : public Component {
   private:
     void AbsorbWithShield();
     void PresentLevelUp(bool fromKill);
+
+    Subscription modelSkin_;
 };

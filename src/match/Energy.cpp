@@ -2,13 +2,13 @@
 
 #include "match/AllNodes.h"
 #include "match/CharacterBase.h"
+#include "match/MatchRoster.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
 #include "platform/physics/Collider.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
-#include "screens/GUIManager.h"
 
 bool Energy::IsShown() const {
     return obj_3D && obj_3D->activeSelf();
@@ -31,7 +31,7 @@ void Energy::OnTriggerEnter(Collider& other) {
 }
 
 void Energy::Return() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     AllNodes* nodes = AllNodes::Instance.get();
     if (gui && nodes && !gui->listIDNode_Energy.empty()) {
         ++gui->idNode_Energy;

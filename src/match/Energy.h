@@ -10,7 +10,7 @@ class TweenPosition;
 // An energy pickup of the arena. A fighter (tagged "Leader" or "Player")
 // that touches it takes it; one without a charge gets one (its next throw
 // is an ultimate). 5 seconds later the pickup comes back at the next point
-// of the scene's cycle (GUIManager.listIDNode_Energy, cursor
+// of the scene's cycle (MatchRoster.listIDNode_Energy, cursor
 // idNode_Energy). References are set by the scene.
 class Energy : public Component {
   public:

@@ -6,12 +6,16 @@
 #include <utility>
 
 #include "match/AllNodes.h"
+#include "match/Card_Particle.h"
 #include "match/CharacterBase.h"
 #include "match/Energy.h"
 #include "match/Indicator.h"
 #include "match/Leader.h"
+#include "match/MatchEvents.h"
+#include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
+#include "persistence/ActiveSettings.h"
 #include "persistence/CharSkin_Type.h"
 #include "persistence/DataLoader.h"
 #include "persistence/SaturatingInt.h"
@@ -29,8 +33,6 @@
 #include "platform/render/Animator.h"
 #include "platform/ui/DebugConsole.h"
 #include "presentation/CharacterModel.h"
-#include "screens/Card_Particle.h"
-#include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 
@@ -81,10 +83,12 @@ void GameManager::Awake() {
         return;
     }
     instance = this;
+    ActiveSettings::Use(*this, *this);
     RuntimePlatform p = Device::platform();
     isIOS = p == RuntimePlatform::IPhonePlayer || p == RuntimePlatform::OSXPlayer ||
             p == RuntimePlatform::OSXEditor;
     store = StoreSettings::Read();
+    videoClosed_ = IronsourceServices::rewardedVideoClosed.Subscribe([this] { timeVideoAds = 0; });
 }
 
 void GameManager::Start() {
@@ -152,7 +156,7 @@ Sequence GameManager::CountTime() {
 
 void GameManager::CheckBanner() {
     IronsourceServices* ads = IronsourceServices::me.get();
-    if (!GUIManager::instance || !DataLoader::gameSave || !ads) return;
+    if (!MatchRoster::Current() || !DataLoader::gameSave || !ads) return;
     if (Save().isRemoveAds) {
         if (isShowBanner) ads->OnCallHidenBanner();
         isShowBanner = false;
@@ -165,7 +169,7 @@ void GameManager::CheckBanner() {
 }
 
 void GameManager::StartGame() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     AllNodes* nodes = AllNodes::Instance.get();
     if (!gui || !nodes || !gui->playerInstance) {
         Debug::LogError("StartGame: the scene has no screen manager, nodes or player");
@@ -238,14 +242,14 @@ void GameManager::StartGame() {
     }
     if (zombieCity)
         PlayGame();
-    else if (GUIManager::formLast != FormUI::FormTutorial)
+    else if (MatchRoster::formLast != FormUI::FormTutorial)
         StartSequence(RandomAnimator());
 }
 
 void GameManager::SetUpFighter(int32_t k, Transform* node,
                                std::vector<Ref<CharacterBase>>& fighters,
                                const std::vector<int32_t>& colours) {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     GameSave& save = Save();
     const int32_t mode = save.idMode;
     const bool zombieCity = mode == 2;
@@ -396,7 +400,7 @@ Leader* GameManager::CreateZombie(Transform* node) {
 }
 
 void GameManager::PlayGame() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!gui || !gui->playerInstance) return;
     PlayerController* player = gui->playerInstance.get();
     const bool zombieCity = Save().idMode == 2;
@@ -416,7 +420,7 @@ void GameManager::PlayGame() {
     player->ReloadSpeed();
     player->ReloadRangeUI(player->Huge);
     player->idCharKillBy = -1;
-    if (Save().idMode != -1) gui->StartSequence(gui->CreatePooling_ThisScene());
+    if (Save().idMode != -1) gui->CreatePooling();
 }
 
 void GameManager::ReloadGamePlay(bool reloadStartBigger) {
@@ -449,7 +453,7 @@ void GameManager::ChangeGold(int32_t amount, const std::string& nameEvent, bool 
 
 void GameManager::StopGameByPlayerDead() {
     if (isGameEnded) return;
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     int32_t killer = 0;
     if (gui && gui->playerInstance) {
         gui->playerInstance->isCanMove = false;
@@ -457,20 +461,20 @@ void GameManager::StopGameByPlayerDead() {
     }
     isGameRunning = false;
     isGameEnded = true;
-    if (gui) gui->ShowPopup_EndGame(0.2f, killer);
+    MatchEvents::matchEnded.Emit(0.2f, killer);
 }
 
 void GameManager::stopGameByWin() {
     if (isGameEnded) return;
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (gui && gui->playerInstance) gui->playerInstance->isCanMove = false;
     isGameRunning = false;
     isGameEnded = true;
-    if (gui) gui->ShowPopup_EndGame(0.8f, 0);
+    MatchEvents::matchEnded.Emit(0.8f, 0);
 }
 
 int32_t GameManager::GetidWeaponAI() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     const int32_t count = static_cast<int32_t>(listWeapon.size());
     int32_t id = gui && gui->playerInstance ? gui->playerInstance->idGun : 0;
     id = std::clamp(id, 0, count - 1);
@@ -485,7 +489,7 @@ int32_t GameManager::GetidWeaponAI() {
 }
 
 void GameManager::ReloadAll_CharMinDistance() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!gui) return;
     // Resolved once per step into buffers that keep their capacity: the
     // search runs every physics step over every pair.
@@ -538,7 +542,7 @@ void GameManager::ReloadAll_CharMinDistance() {
 }
 
 Card_Particle* GameManager::GetEffectGetHit() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!gui) return nullptr;
     for (auto& effect : gui->listEffectGetHit)
         if (effect && !effect->gameObject()->activeSelf()) return effect.get();
@@ -547,7 +551,7 @@ Card_Particle* GameManager::GetEffectGetHit() {
 
 Sequence GameManager::OpenIndicator(int32_t idChar) {
     co_await Wait(0.3f);
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!gui || idChar < 0 || static_cast<size_t>(idChar) >= gui->listAllChar.size()) co_return;
     CharacterBase* fighter = gui->listAllChar[static_cast<size_t>(idChar)].get();
     if (fighter && fighter->indicator) fighter->indicator->OnReborn(fighter);
@@ -555,7 +559,7 @@ Sequence GameManager::OpenIndicator(int32_t idChar) {
 
 Sequence GameManager::RandomAnimator() {
     co_await Wait(0.03f);
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!gui) co_return;
     std::vector<Ref<CharacterBase>> fighters = gui->listAllChar;
     for (size_t i = 1; i < fighters.size(); ++i)

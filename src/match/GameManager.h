@@ -9,6 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/Subscription.h"
 #include "services/StoreSettings.h"
 
 class Card_Particle;
@@ -95,4 +96,5 @@ class GameManager : public Component, public GameManagerSettings {
     Leader* CreateZombie(Transform* node);
 
     bool isDuplicate_ = false;
+    Subscription videoClosed_;
 };

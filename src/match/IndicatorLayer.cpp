@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "match/Indicator.h"
 #include "match/IndicatorEdges.h"
 #include "match/LocationIndicator.h"
@@ -14,8 +16,6 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/TextMetrics.h"
 #include "platform/ui/TweenAlpha.h"
-#include "screens/KitStyle.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 // Label sizes in pixels of a 960-high screen.

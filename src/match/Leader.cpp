@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/EffectEntity.h"
-#include "combat/WeaponLauncher.h"
 #include "match/AllNodes.h"
+#include "match/EffectEntity.h"
 #include "match/Energy.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/MatchRoster.h"
 #include "match/PlayerController.h"
+#include "match/WeaponLauncher.h"
 #include "persistence/DataLoader.h"
 #include "persistence/Property_CharSkin.h"
 #include "platform/audio/AudioSource.h"
@@ -24,7 +25,6 @@
 #include "platform/physics/Collider.h"
 #include "platform/render/Animator.h"
 #include "presentation/CharacterModel.h"
-#include "screens/GUIManager.h"
 
 namespace {
 
@@ -229,7 +229,7 @@ void Leader::DecideFree() {
 void Leader::DecideOutOfPlay() {
     if (ani != Ani_State::Win) ani = Hp < 1 ? Ani_State::OutGame_Dead : Ani_State::OutGame_Idle;
     GameManager* gm = GameManager::instance.get();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (gm && gui && gm->isGameEnded && gui->amountAILeft == 1)
         ani = Hp >= 1 ? Ani_State::Win : Ani_State::OutGame_Dead;
     charState = Char_State::OutGame;
@@ -248,7 +248,7 @@ void Leader::ReloadAnimation() {
 void Leader::ContinueRunning() {
     SetRunningSpeed();
     AlignBody();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     Vector3 here = transform()->position();
     Energy* pickup = nullptr;
     if (gui && idMinDistance_Energy >= 0 &&
@@ -379,7 +379,7 @@ void Leader::EnterDead() {
     Animation_Dead();
     GameManager* gm = GameManager::instance.get();
     if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Die) {
-        GUIManager* gui = GUIManager::instance.get();
+        MatchRoster* gui = MatchRoster::Current();
         if (gui && !gui->list_audio_DieAI.empty())
             audio_Die->clip = gui->list_audio_DieAI[static_cast<size_t>(
                 Random::Range(0, static_cast<int>(gui->list_audio_DieAI.size())))];
@@ -477,7 +477,7 @@ void Leader::HideLevelUp() {
 
 void Leader::Reborn() {
     GameManager* gm = GameManager::instance.get();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     AllNodes* nodes = AllNodes::Instance.get();
     if (!gm || !gui || !nodes) return;
     if (Transform* point = nodes->getNodeReborn(idChar)) {
@@ -498,7 +498,7 @@ void Leader::Reborn() {
     ++isRebornCount;
 }
 
-void Leader::Redraw(GameManager& gm, GUIManager& gui) {
+void Leader::Redraw(GameManager& gm, MatchRoster& gui) {
     const GameSave& save = *DataLoader::gameSave;
     if (idTopPlayer >= 0 && static_cast<size_t>(idTopPlayer) < gm.list_IDNameShuffed.size())
         namePlayer = gm.listName.at(

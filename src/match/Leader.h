@@ -8,7 +8,7 @@
 #include "platform/render/Rect.h"
 
 class GameManager;
-class GUIManager;
+class MatchRoster;
 class NavMeshAgent;
 class NavMeshObstacle;
 struct Data_AI;
@@ -101,7 +101,7 @@ class Leader : public CharacterBase {
     void EnterDead();
     void HideLevelUp();
     // Survival: a new name, weapon, skin, level and temperament.
-    void Redraw(GameManager& gm, GUIManager& gui);
+    void Redraw(GameManager& gm, MatchRoster& gui);
 
     Vector3 requested_;  // the agent's last destination request
     bool hasRequest_ = false;

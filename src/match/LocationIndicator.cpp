@@ -7,6 +7,7 @@
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/IndicatorEdges.h"
+#include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "platform/engine/GameObject.h"
@@ -18,7 +19,6 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "screens/GUIManager.h"
 
 namespace {
 // Taller than 16.5:9 counts as a tall screen.
@@ -37,7 +37,7 @@ bool InZombieCity() {
 }
 
 PlayerController* ThePlayer() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     return gui ? gui->playerInstance.get() : nullptr;
 }
 }  // namespace

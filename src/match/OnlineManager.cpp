@@ -4,22 +4,22 @@
 
 #include "match/GameManager.h"
 #include "match/Leader.h"
+#include "match/MatchRoster.h"
 #include "persistence/DataLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
-#include "screens/GUIManager.h"
 
 bool OnlineManager::IsLive() {
     GameManager* gm = GameManager::instance.get();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!gm || !gui || !DataLoader::gameSave || DataLoader::gameSave->idMode != 1) return false;
     return gm->isGameRunning || (gm->isGameEnded && gui->amountAILeft >= 2);
 }
 
 void OnlineManager::FixedUpdate() {
     GameManager* gm = GameManager::instance.get();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!gm || !gui || gui->async) return;
     const bool live = IsLive();
     if (live) gm->ReloadAll_CharMinDistance();
@@ -41,7 +41,7 @@ void OnlineManager::FixedUpdate() {
 
 void OnlineManager::Recount() {
     GameManager* gm = GameManager::instance.get();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     int32_t inPlay = 0;
     const auto& fighters = gui->listAllChar;
     for (size_t k = 1; k < fighters.size(); ++k) {

@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <string>
 
-#include "combat/EffectEntity.h"
-#include "combat/WeaponLauncher.h"
 #include "match/AllNodes.h"
 #include "match/ArenaTouch.h"
+#include "match/EffectEntity.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
+#include "match/MatchEvents.h"
+#include "match/MatchRoster.h"
 #include "match/TouchRotateSingle.h"
+#include "match/WeaponLauncher.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -27,8 +29,6 @@
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
-#include "screens/GUIManager.h"
-#include "zombie_city/FormZombieCity.h"
 
 namespace {
 
@@ -121,7 +121,7 @@ void PlayerController::ReloadSpeed() {
     float ability = gm->ability_Cur == static_cast<int32_t>(Ability::MoveFaster) ? 1.25f : 1.0f;
     float value = gm->moveSpeed * (Huge + 0.5f) * (skin + upgrade + ability) + 0.2f;
     speed = value;
-    if (GUIManager* gui = GUIManager::instance.get(); gui && gui->playerInstance)
+    if (MatchRoster* gui = MatchRoster::Current(); gui && gui->playerInstance)
         gui->playerInstance->speed = value;
 }
 
@@ -145,12 +145,8 @@ bool PlayerController::IsTouchHeld() const {
 // A popup that comes up under a finger already on the arena (the back key
 // opens the settings) stops the fighter as well.
 bool PlayerController::PopupUp() {
-    GUIManager* gui = GUIManager::instance.get();
-    GameObject* popups = gui ? gui->popupCanvas.get() : nullptr;
-    if (!popups) return false;
-    for (int i = 0; i < popups->childObjectCount(); ++i)
-        if (popups->childObject(i)->activeSelf()) return true;
-    return false;
+    MatchRoster* gui = MatchRoster::Current();
+    return gui && gui->isPopupUp();
 }
 
 void PlayerController::FixedUpdate() {
@@ -184,7 +180,7 @@ void PlayerController::StepDead() {
     if (isReborning) return;
     if (myCollider) myCollider->SetEnabled(false);
     ChangeMaterial(true, -99);
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (IsSoundOn() && audio_Die) {
         if (gui && !gui->list_audio_Die.empty())
             audio_Die->clip = gui->list_audio_Die[static_cast<size_t>(
@@ -220,7 +216,7 @@ void PlayerController::StepAlive() {
 }
 
 void PlayerController::ShowTargetMarker() {
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     if (!gui) return;
     for (auto& fighter : gui->listAllChar)
         if (fighter && fighter.get() != this && fighter->targetAttack)
@@ -328,14 +324,14 @@ Sequence PlayerController::Dead() {
     }
     if (isReborn_VideoAds)
         gm->StopGameByPlayerDead();
-    else if (GUIManager* gui = GUIManager::instance.get())
-        gui->ShowPopup_Revive();
+    else
+        MatchEvents::playerDown.Emit();
 }
 
 void PlayerController::Reborn(int32_t pointRevive) {
     if (twn_Scale_RangeAttack_Fake) twn_Scale_RangeAttack_Fake->gameObject()->SetActive(true);
     AllNodes* nodes = AllNodes::Instance.get();
-    GUIManager* gui = GUIManager::instance.get();
+    MatchRoster* gui = MatchRoster::Current();
     GameManager* gm = GameManager::instance.get();
     const bool zombieCity = Mode() == 2;
     Transform* point = nullptr;
@@ -347,7 +343,7 @@ void PlayerController::Reborn(int32_t pointRevive) {
         std::vector<Ref<Transform>> starts = nodes->getNode_StartGame(few);
         if (!starts.empty() && starts[0]) point = starts[0].get();
         amountOpen_Shield = 0;
-        if (gui->formZombieCity) gui->formZombieCity->ReloadShield();
+        MatchEvents::shieldChanged.Emit();
         size_t next = 1;
         for (auto& fighter : gui->listAllChar) {
             if (!fighter || fighter.get() == this || fighter->Hp <= 0) continue;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -11,8 +12,6 @@
 #include "platform/engine/Transform.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/TweenScale.h"
-#include "screens/FormGamePlay.h"
-#include "screens/GUIManager.h"
 
 namespace {
 
@@ -32,15 +31,15 @@ void camFollower::Awake() {
 void camFollower::Start() {
     if (!thisTrans) thisTrans = transform();
     if (!target)
-        if (GUIManager* gui = GUIManager::instance.get(); gui && gui->playerInstance)
+        if (MatchRoster* gui = MatchRoster::Current(); gui && gui->playerInstance)
             target = gui->playerInstance->transform();
     if (obj_Shot_Camera) obj_Shot_Camera->SetActive(false);
     ResetMainCamera();
     float a =
         static_cast<float>(Screen::height()) / static_cast<float>(Screen::width()) - 1.7888889f;
     if (a > 0) {
-        GUIManager* gui = GUIManager::instance.get();
-        bool menuLayout = gui && gui->formGamePlay && gui->formGamePlay->isMainMenu;
+        MatchRoster* gui = MatchRoster::Current();
+        bool menuLayout = gui && gui->isMainMenuUp();
         if (_camera && !menuLayout)
             _camera->transform()->SetLocalPosition(_camera->transform()->localPosition() *
                                                    (a * 0.4f + 1));

@@ -1,6 +1,6 @@
 #include "presentation/CharacterModel.h"
 
-#include "match/CharacterBase.h"
+#include "persistence/ActiveSettings.h"
 #include "persistence/CharSkin_Component.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Debug.h"
@@ -14,7 +14,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/PrimitiveFighter.h"
 #include "platform/render/SkinnedMeshRenderer.h"
-#include "presentation/FighterMaterials.h"
 #include "presentation/Obj_3D.h"
 #include "presentation/SkinTextures.h"
 
@@ -75,8 +74,7 @@ Color Dead(Color c) {
 
 }  // namespace
 
-void CharacterModel::Bind(const PrimitiveFighter& look, CharacterBase& fighter) {
-    owner_ = &fighter;
+void CharacterModel::Bind(const PrimitiveFighter& look) {
     body = look.body;
     TempAnimator = look.animator;
     Transform* rig = look.model->transform();
@@ -146,7 +144,7 @@ void CharacterModel::SetWeaponModel(const std::string& modelName, Color, int32_t
                         std::to_string(idGun));
         return;
     }
-    const std::vector<Color>& custom = FighterMaterials::Palettes().listColors_SkinCustom;
+    const std::vector<Color>& custom = ActiveSettings::Get().listColors_SkinCustom;
     const bool drawn = idSkin == 0 && idChar != 0 && !custom.empty();
     const int n = static_cast<int>(custom.size());
     for (size_t i = 0; i < copy->slotCount(); ++i) {
@@ -167,7 +165,7 @@ void CharacterModel::SetSkinModel(int32_t idCharSkin) {
         point.RemovePart();
         point.ShowSkinMesh(false);
     }
-    if (CharacterBase* fighter = owner_.get()) fighter->ChangeMaterial(false, idCharSkin);
+    onSkinModel.Emit(idCharSkin);
     if (idCharSkin == 0) return;
     const Data_CharSkin* skin = At(GameContent::instance().listCharSkin, idCharSkin);
     if (!skin) {

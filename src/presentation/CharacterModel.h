@@ -8,10 +8,10 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Signal.h"
 #include "presentation/SkinModel.h"
 
 class Animator;
-class CharacterBase;
 class GameObject;
 class Material;
 class MeshRenderer;
@@ -39,9 +39,13 @@ class CharacterModel : public Component {
     std::vector<SkinModel> listSkinModel;
     std::shared_ptr<Material> body;  // torso, arms and legs, shared by their renderers
 
-    // Takes over the rig of `look` for `fighter` (whose ChangeMaterial
-    // repaints it): the hand, the attachment points and the skinned shorts.
-    void Bind(const PrimitiveFighter& look, CharacterBase& fighter);
+    // Raised as a character skin is put on, before its parts are attached,
+    // with the skin's id: the fighter repaints its body for it.
+    Signal<int32_t> onSkinModel;
+
+    // Takes over the rig of `look`: the hand, the attachment points and the
+    // skinned shorts.
+    void Bind(const PrimitiveFighter& look);
 
     // Replaces the hand-held weapon with model `modelName`, painted in skin
     // `idSkin` of weapon `idGun`; an opponent (`idChar` not 0) with skin 0
@@ -63,6 +67,4 @@ class CharacterModel : public Component {
 
   private:
     void BuildShorts(Transform* hips, Transform* legL, Transform* legR);
-
-    Ref<CharacterBase> owner_;
 };

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/IconCanvas.h"
+#include "kit/PictureTiles.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,8 +24,6 @@
 #include "platform/render/Texture2D.h"
 #include "presentation/SkinModel.h"
 #include "presentation/ZombieLook.h"
-#include "screens/IconCanvas.h"
-#include "screens/PictureTiles.h"
 
 namespace {
 using C = IconCanvas;

@@ -1,8 +1,8 @@
 #include "screens/Card_Weapon.h"
 
+#include "kit/KitStyle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
-#include "screens/KitStyle.h"
 
 void Card_Weapon::Reload(bool isLocked, bool isSelected) {
     if (GameObject* lock = obj_Lock.get()) lock->SetActive(isLocked);

@@ -1,13 +1,13 @@
 #include "screens/EndGamePicture.h"
 
+#include "kit/KitStyle.h"
+#include "kit/PictureTiles.h"
+#include "kit/ScreenKit.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/BossPortrait.h"
-#include "screens/KitStyle.h"
-#include "screens/PictureTiles.h"
-#include "screens/ScreenKit.h"
 
 Image* EndGamePicture::Create(GameObject* parent, const std::string& name, float size, float x,
                               float y) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include "kit/KitIcons.h"
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
@@ -28,9 +29,8 @@
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
-#include "presentation/PlayerMaterialChanger.h"
 #include "screens/GUIManager.h"
-#include "screens/KitIcons.h"
+#include "screens/PlayerMaterialChanger.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"

@@ -1,5 +1,8 @@
 #include "screens/FormGamePlayLayout.h"
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
@@ -11,12 +14,9 @@
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
-#include "presentation/PlayerMaterialChanger.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
-#include "screens/ScreenKit.h"
+#include "screens/PlayerMaterialChanger.h"
 
 namespace {
 using K = ScreenKit;

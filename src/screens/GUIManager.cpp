@@ -4,12 +4,14 @@
 #include <cmath>
 #include <string>
 
-#include "combat/CombatTemplates.h"
-#include "combat/DamageEntity.h"
+#include "match/Card_Particle.h"
 #include "match/CharacterBase.h"
+#include "match/CombatTemplates.h"
+#include "match/DamageEntity.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/LocationIndicator.h"
+#include "match/MatchEvents.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -30,7 +32,6 @@
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
 #include "presentation/CharacterModel.h"
-#include "screens/Card_Particle.h"
 #include "screens/FormBase.h"
 #include "screens/FormGamePlay.h"
 #include "screens/PopupBase.h"
@@ -61,7 +62,26 @@ bool GUIManager::IsArenaForm(FormUI form) {
 
 void GUIManager::Awake() {
     instance = this;
+    MakeCurrent(*this);
     ScreenHost::Awake();
+    killText_ =
+        MatchEvents::playerKill.Subscribe([this](int32_t points) { ShowTextWhenKill(points); });
+    sizeUpText_ = MatchEvents::playerSizeUp.Subscribe([this] { ShowTextWhenSizeUp(); });
+    revive_ = MatchEvents::playerDown.Subscribe([this] { ShowPopup_Revive(); });
+    endGame_ = MatchEvents::matchEnded.Subscribe(
+        [this](float delay, int32_t killer) { ShowPopup_EndGame(delay, killer); });
+}
+
+bool GUIManager::isPopupUp() const {
+    GameObject* popups = popupCanvas.get();
+    if (!popups) return false;
+    for (int i = 0; i < popups->childObjectCount(); ++i)
+        if (popups->childObject(i)->activeSelf()) return true;
+    return false;
+}
+
+bool GUIManager::isMainMenuUp() const {
+    return formGamePlay && formGamePlay->isMainMenu;
 }
 
 void GUIManager::Start() {

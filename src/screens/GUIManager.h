@@ -1,44 +1,35 @@
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "match/MatchRoster.h"
 #include "persistence/FormUI.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/Subscription.h"
 #include "screens/ScreenHost.h"
 
-class AudioClip;
 class AudioSource;
-class Card_Particle;
-class CharacterBase;
-class DamageEntity;
-class Energy;
 class FormBase;
 class FormGamePlay;
 class FormMainMenu;
 class FormZombieCity;
 class GameObject;
-class Indicator;
-class PlayerController;
 class PopupBase;
-class SceneLoad;
 class Text;
 class TweenAlpha;
 class TweenPosition;
 
 // The screen manager of a scene and the owner of the match's run-time
-// collections: the player, every fighter, the pools, indicators and energy
-// pickups. One per scene; `instance` is the current scene's. It brings up
+// collections (its roster). One per scene; `instance` is the current scene's. It brings up
 // the scene's form once the save and the remote configuration are ready
 // (at most 4 s of waiting for the latter), changes forms by loading their
 // scenes, opens every popup, blocks input, applies the global pause to the
 // time scale and handles the back key. Main thread only.
-class GUIManager : public ScreenHost {
+class GUIManager : public ScreenHost, public MatchRoster {
   public:
     static inline Ref<GUIManager> instance;
-    static inline FormUI formLast = FormUI::None;  // survives scene loads
     static inline bool isPause = false;            // the global pause; survives scene loads
     static constexpr float kRemoteConfigWait = 4;  // seconds the first form waits at most
 
@@ -63,12 +54,9 @@ class GUIManager : public ScreenHost {
     Ref<GameObject> tutorial;  // the touch hint shown at the start of a match
     bool isOpen_twn_FakeLoading = false;
     Ref<AudioSource> audio_Click, audio_Count, audio_Count2, audio_Lose, audio_Win;
-    std::vector<std::shared_ptr<AudioClip>> list_audio_Die;    // the player's death sounds
-    std::vector<std::shared_ptr<AudioClip>> list_audio_DieAI;  // the opponents' death sounds
     float timeBlock = 0;  // seconds left of the timed input block
     bool isBlockInput = false;
     bool isBlockEscape = false;
-    int amountAILeft = 200;  // opponents alive plus waiting
     int id_TextKillPoint = 0;
     std::vector<Ref<Text>> txt_AddKillPoint;  // the kill-text ring
     std::vector<Ref<TweenAlpha>> twn_Alpha_Kill;
@@ -76,15 +64,6 @@ class GUIManager : public ScreenHost {
     Ref<Text> txt_Size;
     Ref<TweenAlpha> twn_Alpha_SizeUp;
     Ref<TweenPosition> twn_Position_SizeUp;
-    Ref<PlayerController> playerInstance;
-    std::vector<Ref<CharacterBase>> listAllChar;  // index 0 is the player
-    std::vector<Ref<DamageEntity>> listAllWeapon;
-    std::vector<Ref<Card_Particle>> listEffectGetHit;
-    std::vector<Ref<Indicator>> listIndicator;
-    std::vector<Ref<Energy>> listEnergy;
-    std::vector<int> listIDNode_Energy;
-    int idNode_Energy = 0;
-    std::shared_ptr<SceneLoad> async;  // set once a scene load has begun
     bool isChangeForm = false;
 
     void Awake() override;
@@ -128,7 +107,9 @@ class GUIManager : public ScreenHost {
     // when `play`.
     void ReloadShopTips(bool play = true);
     // Starts CreatePooling_ThisScene.
-    void CreatePooling();
+    void CreatePooling() override;
+    bool isPopupUp() const override;
+    bool isMainMenuUp() const override;
     // Builds the match pools of projectiles and hit effects.
     Sequence CreatePooling_ThisScene();
     // The start-up wait for the save and the remote configuration.
@@ -151,4 +132,6 @@ class GUIManager : public ScreenHost {
     void CloseRevivePopup();
     void LoadScene(FormUI form);
     Sequence CountBlock();
+
+    Subscription killText_, sizeUpText_, revive_, endGame_;
 };

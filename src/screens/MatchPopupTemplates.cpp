@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "kit/KitIcons.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
@@ -9,7 +10,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
-#include "screens/KitIcons.h"
 #include "screens/MatchPopupHooks.h"
 #include "screens/Popup_EndGame.h"
 #include "screens/Popup_Revive.h"

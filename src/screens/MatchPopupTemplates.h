@@ -3,10 +3,10 @@
 #include <memory>
 #include <string>
 
+#include "kit/ScreenKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Vector2.h"
 #include "screens/PopupUI.h"
-#include "screens/ScreenKit.h"
 
 class AudioSource;
 class KitButton;

@@ -2,16 +2,16 @@
 
 #include <string>
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/PopupBase.h"
 #include "screens/PopupUI.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 constexpr Vector2 kPanel{900, 600};

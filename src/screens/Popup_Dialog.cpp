@@ -2,16 +2,16 @@
 
 #include <utility>
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "persistence/DataLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
-#include "screens/ScreenKit.h"
 
 void Popup_Dialog::BtnOk() {
     std::function<void()> ok = std::move(onOk);

@@ -3,24 +3,24 @@
 // video and the controls that leave, shown by Show after their delays.
 #include <string>
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/PopupOpenMotion.h"
+#include "kit/ScreenKit.h"
 #include "match/GameManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/TweenAlpha.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"
 #include "screens/Card_ProcessionDay.h"
 #include "screens/EndGamePicture.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
-#include "screens/PopupOpenMotion.h"
 #include "screens/PopupUI.h"
 #include "screens/Popup_EndGame.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 using K = ScreenKit;

@@ -3,6 +3,9 @@
 // settings (switches only), the match's settings (home), or Zombie City's
 // pause (the current ability, home and continue). The developer panel sits
 // at the bottom and shows only with the scene's developer flag.
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
@@ -13,12 +16,9 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/Toggle.h"
 #include "screens/EndGamePicture.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
 #include "screens/Popup_Pause.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 using K = ScreenKit;

@@ -2,17 +2,17 @@
 
 #include <utility>
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "persistence/DataLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 void Click(const Ref<AudioSource>& click) {

@@ -1,17 +1,17 @@
 // The layout of the rating popup: a question, five stars in a row and the
 // confirm button, greyed until a star is chosen. The grey look still
 // confirms: with no star it stores -1, so the rating is asked again later.
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "screens/Card_Star.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
 #include "screens/Popup_Rate.h"
-#include "screens/ScreenKit.h"
 
 void Popup_Rate::BuildTemplate(GameObject& root) {
     using K = ScreenKit;

@@ -1,17 +1,17 @@
 // The layout of the revive popup: the countdown in a gold ring, the video
 // revive, the gold revive with its price and the close mark that declines.
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
 #include "screens/Popup_Revive.h"
-#include "screens/ScreenKit.h"
 
 void Popup_Revive::BuildTemplate(GameObject& root) {
     using K = ScreenKit;

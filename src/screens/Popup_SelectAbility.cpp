@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
@@ -17,8 +19,6 @@
 #include "platform/ui/Image.h"
 #include "screens/Card_Ability.h"
 #include "screens/GUIManager.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupHooks.h"
 #include "screens/MatchPopupTemplates.h"
 #include "services/FireBaseManager.h"

@@ -3,6 +3,9 @@
 // candidates it is, the switch, the video button that takes it (green while
 // a video is ready, grey otherwise, with a line when a press found none),
 // and below them going home and declining.
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -11,12 +14,9 @@
 #include "platform/ui/Text.h"
 #include "screens/Card_Ability.h"
 #include "screens/EndGamePicture.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
 #include "screens/Popup_SelectAbility.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 using K = ScreenKit;

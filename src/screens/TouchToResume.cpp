@@ -1,13 +1,13 @@
 #include "screens/TouchToResume.h"
 
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "screens/GUIManager.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
-#include "screens/ScreenKit.h"
 
 void TouchToResume::Update() {
     if (Input::GetMouseButtonDown(0)) Resume();

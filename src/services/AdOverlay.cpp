@@ -4,6 +4,10 @@
 #include <cmath>
 #include <string>
 
+#include "kit/KitButton.h"
+#include "kit/KitIcons.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/RenderDevice.h"
 #include "platform/services/AdNetwork.h"
@@ -12,10 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "screens/KitButton.h"
-#include "screens/KitIcons.h"
-#include "screens/KitStyle.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 

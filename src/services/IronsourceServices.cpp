@@ -4,7 +4,6 @@
 #include <exception>
 #include <utility>
 
-#include "match/GameManager.h"
 #include "persistence/DataLoader.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
@@ -84,7 +83,7 @@ void IronsourceServices::OnCallShowVideo(const std::string& placement_name,
         isEndVideoReward = false;
         OnCallBackSuccessCloseVideo = [close = std::move(callBackSuccessCloseVideo)] {
             Run(close);
-            if (GameManager* gm = GameManager::instance.get()) gm->timeVideoAds = 0;
+            rewardedVideoClosed.Emit();
         };
         OnCallBackFailedRewardVideo = OnCallBackError;
         max->Show_Reward_Ads(placement_name, nameEvent);

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/Signal.h"
 
 // The advertising front that the game calls: it applies the game's rules
 // (the ads-off flag `isRemoveAds`, the editor and desktop platforms, the
@@ -23,6 +24,8 @@
 class IronsourceServices : public Component {
   public:
     static inline Ref<IronsourceServices> me;
+    // Raised when a rewarded video closes, after the caller's close callback.
+    static inline Signal<> rewardedVideoClosed;
 
     // App keys of the mediation account (8 lowercase hexadecimal digits),
     // from the "ads" settings; nothing reads them.

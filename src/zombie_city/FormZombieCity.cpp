@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <string>
 
+#include "kit/KitButton.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/IndicatorEdges.h"
-#include "match/OfflineManager.h"
+#include "match/MatchEvents.h"
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
 #include "persistence/DataLoader.h"
@@ -24,9 +25,9 @@
 #include "platform/ui/TweenScale.h"
 #include "screens/EndGamePicture.h"
 #include "screens/GUIManager.h"
-#include "screens/KitButton.h"
 #include "services/FireBaseManager.h"
 #include "zombie_city/Card_Property.h"
+#include "zombie_city/OfflineManager.h"
 
 namespace {
 void SetActive(const Ref<GameObject>& o, bool shown) {
@@ -54,6 +55,7 @@ void FormZombieCity::BindToScene() {
     GUIManager* gui = GUIManager::instance.get();
     if (!gui) return;
     gui->formZombieCity = this;
+    shieldChanged_ = MatchEvents::shieldChanged.Subscribe([this] { ReloadShield(); });
     gui->twn_Alpha_Gold = twn_Alpha_Gold;
     if (auto* driver = gui->GetComponent<OfflineManager>())
         driver->txt_RemainingZombie = txt_RemainingZombie;

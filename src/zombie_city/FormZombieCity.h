@@ -6,6 +6,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/Subscription.h"
 #include "screens/FormBase.h"
 
 class AudioSource;
@@ -75,4 +76,5 @@ class FormZombieCity : public FormBase {
     void RebaseFloatingTexts();
 
     bool isFirstGame_ = false;
+    Subscription shieldChanged_;
 };

@@ -4,6 +4,9 @@
 // banner strip.
 #include <string>
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "persistence/GameContent.h"
 #include "persistence/Property.h"
 #include "platform/engine/GameObject.h"
@@ -16,10 +19,7 @@
 #include "platform/ui/TweenPosition.h"
 #include "platform/ui/TweenScale.h"
 #include "screens/EndGamePicture.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
-#include "screens/ScreenKit.h"
 #include "zombie_city/Card_Property.h"
 #include "zombie_city/FormZombieCity.h"
 

@@ -1,5 +1,7 @@
 #include "zombie_city/Popup_UnlockZombieCity.h"
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
 #include "persistence/DataLoader.h"
 #include "persistence/SaturatingInt.h"
 #include "platform/audio/AudioSource.h"
@@ -8,8 +10,6 @@
 #include "platform/ui/Text.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"

@@ -1,14 +1,14 @@
 // The layout of the unlock popup: the city's promise, the unlock-by-video
 // button and the close mark.
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
-#include "screens/ScreenKit.h"
 #include "zombie_city/Popup_UnlockZombieCity.h"
 
 void Popup_UnlockZombieCity::BuildTemplate(GameObject& root) {

@@ -6,12 +6,12 @@
 
 #include "TestWorld.h"
 #include "app/AutoplayRunner.h"
-#include "match/MatchScene.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/Property_CharSkin.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
+#include "scenes/MatchScene.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"

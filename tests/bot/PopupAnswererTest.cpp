@@ -5,12 +5,12 @@
 
 #include "TestWorld.h"
 #include "bot/PopupAnswerer.h"
-#include "match/MatchScene.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "scenes/MatchScene.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/PopupBase.h"

@@ -4,9 +4,9 @@
 
 #include "TestWorld.h"
 #include "app/ZombieCityRunner.h"
-#include "match/MatchScene.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "scenes/MatchScene.h"
 #include "services/FireBaseManager.h"
 
 namespace {

@@ -7,10 +7,10 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/PopupBase.h"
-#include "screens/ScreenScene.h"
 
 namespace {
 Vector2 CentreOf(GameObject& widget) {

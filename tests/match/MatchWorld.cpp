@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "match/GameManager.h"
-#include "match/MatchScene.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
 

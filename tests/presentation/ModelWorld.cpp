@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "match/FighterTemplates.h"
 #include "match/Leader.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -10,6 +9,7 @@
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/Material.h"
+#include "scenes/FighterTemplates.h"
 
 ModelWorld::ModelWorld() {
     std::string error;

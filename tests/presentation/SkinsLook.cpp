@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "LookWindow.h"
-#include "match/FighterTemplates.h"
+#include "kit/ScreenKit.h"
 #include "match/Leader.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -29,7 +29,7 @@
 #include "platform/ui/Canvas.h"
 #include "presentation/CharacterModel.h"
 #include "presentation/CityLook.h"
-#include "screens/ScreenKit.h"
+#include "scenes/FighterTemplates.h"
 
 namespace {
 

@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "TestWorld.h"
+#include "kit/IconCanvas.h"
+#include "kit/PictureTiles.h"
+#include "kit/ScreenKit.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
 #include "platform/render/Sprite.h"
@@ -14,9 +17,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/EndGamePicture.h"
-#include "screens/IconCanvas.h"
-#include "screens/PictureTiles.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 // The pixels where a painted picture stands out from the bare tile of its

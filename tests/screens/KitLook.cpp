@@ -12,6 +12,10 @@
 
 #include "KitSample.h"
 #include "LookWindow.h"
+#include "kit/KitButton.h"
+#include "kit/KitIcons.h"
+#include "kit/KitStyle.h"
+#include "kit/ScreenKit.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
@@ -22,11 +26,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "screens/EndGamePicture.h"
-#include "screens/KitButton.h"
-#include "screens/KitIcons.h"
-#include "screens/KitStyle.h"
 #include "screens/PopupBase.h"
-#include "screens/ScreenKit.h"
 
 int main(int argc, char** argv) {
     LookWindow::Args args;

@@ -1,12 +1,12 @@
 #include "KitSample.h"
 
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/PopupBase.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "screens/ScreenKit.h"
+#include "kit/ScreenKit.h"
 
 class GameObject;
 class KitButton;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "LookWindow.h"
+#include "kit/ScreenKit.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
@@ -25,7 +26,6 @@
 #include "screens/Popup_EndGame.h"
 #include "screens/Popup_Revive.h"
 #include "screens/Popup_SelectAbility.h"
-#include "screens/ScreenKit.h"
 
 namespace {
 void Stage(const std::string& view, GameSave& save, PlayerController& player) {

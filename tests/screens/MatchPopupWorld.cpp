@@ -3,7 +3,6 @@
 #include "TestFiles.h"
 
 #include "match/GameManager.h"
-#include "match/MatchScene.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -14,6 +13,7 @@
 #include "platform/json/Json.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/storage/StoredSettings.h"
+#include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
 #include "screens/MatchPopupHooks.h"
 #include "screens/MatchPopupTemplates.h"

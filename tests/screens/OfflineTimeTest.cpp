@@ -12,8 +12,8 @@
 #include "platform/engine/Application.h"
 #include "platform/json/Json.h"
 #include "platform/services/HttpClient.h"
+#include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
-#include "screens/ScreenScene.h"
 #include "services/NetworkTime.h"
 
 namespace fs = std::filesystem;

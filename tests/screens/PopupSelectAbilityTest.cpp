@@ -3,6 +3,8 @@
 #include <vector>
 
 #include "MatchPopupWorld.h"
+#include "kit/KitButton.h"
+#include "kit/KitStyle.h"
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
@@ -16,8 +18,6 @@
 #include "platform/ui/Text.h"
 #include "screens/Card_Ability.h"
 #include "screens/GUIManager.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupHooks.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_Pause.h"

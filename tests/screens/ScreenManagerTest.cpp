@@ -11,11 +11,11 @@
 #include "platform/engine/Transform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAlpha.h"
+#include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/PopupBase.h"
 #include "screens/Popup_Revive.h"
-#include "screens/ScreenScene.h"
 #include "services/FireBaseManager.h"
 
 namespace {

@@ -12,9 +12,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/RectTransform.h"
+#include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
-#include "screens/ScreenScene.h"
 
 ScreenWorld::ScreenWorld(const std::function<void()>& tune) {
     MatchWorld::FreshGame(tune);

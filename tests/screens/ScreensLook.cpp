@@ -15,7 +15,6 @@
 
 #include "LookWindow.h"
 #include "match/GameManager.h"
-#include "match/MatchScene.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -23,10 +22,11 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/storage/StoredSettings.h"
+#include "scenes/MatchScene.h"
+#include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/PopupBase.h"
-#include "screens/ScreenScene.h"
 #include "zombie_city/FormZombieCity.h"
 
 int main(int argc, char** argv) {

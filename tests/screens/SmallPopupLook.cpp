@@ -10,6 +10,7 @@
 #include <string>
 
 #include "LookWindow.h"
+#include "kit/ScreenKit.h"
 #include "match/GameManager.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -26,7 +27,6 @@
 #include "screens/Popup_Pause.h"
 #include "screens/Popup_RankUp.h"
 #include "screens/Popup_Rate.h"
-#include "screens/ScreenKit.h"
 #include "screens/SmallPopupTemplates.h"
 #include "screens/TouchToResume.h"
 

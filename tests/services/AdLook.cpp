@@ -10,6 +10,7 @@
 
 #include "../screens/KitSample.h"
 #include "LookWindow.h"
+#include "kit/ScreenKit.h"
 #include "persistence/DataLoader.h"
 #include "persistence/SaveDate.h"
 #include "platform/engine/Application.h"
@@ -17,7 +18,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/services/AdNetwork.h"
 #include "platform/ui/Canvas.h"
-#include "screens/ScreenKit.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
 

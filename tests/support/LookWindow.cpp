@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "kit/ScreenKit.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/device/Device.h"
@@ -11,7 +12,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/TextureFactory.h"
 #include "platform/ui/Image.h"
-#include "screens/ScreenKit.h"
 
 bool LookWindow::ReadArgs(int argc, char** argv, const char* usage, Args& args) {
     if (argc != 4 || std::sscanf(argv[1], "%dx%d", &args.width, &args.height) != 2) {

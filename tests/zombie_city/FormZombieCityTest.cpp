@@ -5,6 +5,7 @@
 
 #include "CityScreen.h"
 #include "TestFiles.h"
+#include "kit/KitButton.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
@@ -25,7 +26,6 @@
 #include "platform/ui/TweenScale.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
-#include "screens/KitButton.h"
 #include "screens/PopupBase.h"
 #include "zombie_city/Card_Property.h"
 #include "zombie_city/Corona.h"

@@ -33,7 +33,7 @@ ZombieDay::ZombieDay(const DaySpec& day, uint64_t seed)
 std::vector<Corona*> ZombieDay::zombies() {
     std::vector<Corona*> out;
     for (size_t i = 1; i < gui().listAllChar.size(); ++i)
-        out.push_back(gui().listAllChar[i]->zombie.get());
+        out.push_back(static_cast<Corona*>(gui().listAllChar[i]->zombie.get()));
     return out;
 }
 
