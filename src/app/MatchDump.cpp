@@ -7,6 +7,7 @@
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/FormUI.h"
+#include "persistence/GameModeId.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -26,7 +27,7 @@ int MatchDump::Run(Engine& engine, int map, std::FILE* out) {
         return 1;
     }
     GameSave& save = *DataLoader::gameSave;
-    save.idMode = 1;
+    save.idMode = GameModeId::Survival;
     if (save.gameMode && save.gameMode->size() > 1) (*save.gameMode)[1].idMap = map;
     gm->StartGame();
     gm->PlayGame();

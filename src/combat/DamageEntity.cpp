@@ -8,6 +8,7 @@
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property.h"
 #include "persistence/Property_CharSkin.h"
 #include "platform/audio/AudioSource.h"
@@ -29,7 +30,7 @@
 namespace {
 
 int32_t Mode() {
-    return DataLoader::gameSave ? DataLoader::gameSave->idMode : 1;
+    return DataLoader::gameSave ? DataLoader::gameSave->idMode : GameModeId::Survival;
 }
 
 bool SoundOn() {
@@ -51,7 +52,7 @@ float SkinRange(const CharacterBase& thrower) {
 
 // The AttackRange upgrade of Zombie City, as a fraction; 0 elsewhere.
 float RangeUpgrade() {
-    if (Mode() != 2) return 0;
+    if (Mode() != GameModeId::ZombieCity) return 0;
     const auto& properties = GameContent::instance().listProperty;
     const auto at = static_cast<size_t>(Property::AttackRange);
     const auto& levels = DataLoader::gameSave->updateProperty;
@@ -245,7 +246,7 @@ void DamageEntity::DestroyWeapon(Collider& other) {
 }
 
 void DamageEntity::ShowHit(CharacterBase& victim) {
-    const bool zombieCity = Mode() == 2;
+    const bool zombieCity = Mode() == GameModeId::ZombieCity;
     Card_Particle* effect = nullptr;
     if (zombieCity) {
         GameManager* gm = GameManager::instance.get();

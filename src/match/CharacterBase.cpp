@@ -8,6 +8,7 @@
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property.h"
 #include "persistence/ZombieType.h"
 #include "platform/audio/AudioSource.h"
@@ -27,7 +28,7 @@
 namespace {
 
 int32_t Mode() {
-    return DataLoader::gameSave ? DataLoader::gameSave->idMode : 1;
+    return DataLoader::gameSave ? DataLoader::gameSave->idMode : GameModeId::Survival;
 }
 
 bool Vibrations() {
@@ -51,13 +52,13 @@ void CharacterBase::ReceiveDamage(CharacterBase* attacker, int32_t damage) {
     GUIManager* gui = GUIManager::instance.get();
     if (Hp <= 0 || isInvincible || !gm) return;
     int32_t mode = Mode();
-    if (!gm->isGameRunning && mode != 1) return;
-    if (mode == 1 && gui) {
+    if (!gm->isGameRunning && mode != GameModeId::Survival) return;
+    if (mode == GameModeId::Survival && gui) {
         bool playerAlive = gui->playerInstance && gui->playerInstance->Hp > 0;
         if (playerAlive && gui->amountAILeft == 0) return;
         if (!playerAlive && gui->amountAILeft == 1) return;
     }
-    if (idChar == 0 && mode == 2 && PlayerController) {
+    if (idChar == 0 && mode == GameModeId::ZombieCity && PlayerController) {
         const auto& shield =
             GameContent::instance().listProperty.at(static_cast<size_t>(Property::ShieldTime));
         int32_t level =
@@ -81,9 +82,10 @@ void CharacterBase::ReceiveDamage(CharacterBase* attacker, int32_t damage) {
     idCharKillBy = attacker->idChar;
     if (attacker->idChar == 0) {
         attacker->IncreaseKill(
-            static_cast<int32_t>(mode == 2 ? Ability::BulletPlus : Ability::StartBigger), this,
-            false);
-    } else if (mode != 2) {
+            static_cast<int32_t>(mode == GameModeId::ZombieCity ? Ability::BulletPlus
+                                                                : Ability::StartBigger),
+            this, false);
+    } else if (mode != GameModeId::ZombieCity) {
         attacker->IncreaseKill(static_cast<int32_t>(Ability::StartBigger), this, false);
     }
 }
@@ -112,7 +114,7 @@ void CharacterBase::IncreaseKill(int32_t ability_Type, CharacterBase* charKilled
             if (GUIManager* gui = GUIManager::instance.get())
                 gui->ShowTextWhenKill(goldMiner ? 2 : 1);
         point_gold += goldMiner ? 2 : 1;
-        if (mode == 2)
+        if (mode == GameModeId::ZombieCity)
             kill_Exp += (charKilled->level + 1) * (goldMiner ? 2 : 1);
         else
             kill_Exp += 1;
@@ -146,7 +148,7 @@ void CharacterBase::IncreaseKill(int32_t ability_Type, CharacterBase* charKilled
 void CharacterBase::PresentLevelUp(bool fromKill) {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    if (effect_LevelUp && !(idChar != 0 && Mode() == 2))
+    if (effect_LevelUp && !(idChar != 0 && Mode() == GameModeId::ZombieCity))
         effect_LevelUp->PlayEffect(color.r, color.g, color.b, color.a);
     if (idChar == 0 && fromKill) {
         if (GUIManager* gui = GUIManager::instance.get()) gui->ShowTextWhenSizeUp();
@@ -156,7 +158,7 @@ void CharacterBase::PresentLevelUp(bool fromKill) {
 }
 
 int32_t CharacterBase::ReloadLevel() const {
-    if (Mode() != 2) return kill_Exp;
+    if (Mode() != GameModeId::ZombieCity) return kill_Exp;
     const GameManager* gm = GameManager::instance.get();
     if (!gm) return 0;
     const auto& thresholds = gm->amountKill_NextAbility;

@@ -14,6 +14,7 @@
 #include "persistence/Ability.h"
 #include "persistence/CharSkin_Type.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
 #include "persistence/ZombieType.h"
@@ -173,7 +174,7 @@ void GameManager::StartGame() {
     }
     GameSave& save = Save();
     const int32_t mode = save.idMode;
-    const bool zombieCity = mode == 2;
+    const bool zombieCity = mode == GameModeId::ZombieCity;
     const Data_Level* day = GameContent::instance().LevelAt(save.zombie_level);
     const Data_Map& map = CurrentMap();
     if (zombieCity && !day) {
@@ -181,7 +182,7 @@ void GameManager::StartGame() {
         return;
     }
 
-    isGameEnded = false;
+    BeginCountdown();
     std::vector<Ref<Transform>> starts = nodes->getNode_StartGame(false);
     amountAIWait = zombieCity ? day->amountEnemy : map.amountAI;
 
@@ -214,7 +215,7 @@ void GameManager::StartGame() {
     list_IDNameShuffed = ShuffledRange(static_cast<int32_t>(listName.size()) - 1, -1);
     std::vector<int32_t> colours =
         ShuffledRange(static_cast<int32_t>(listColorsChar.size()), player->idMaterial);
-    if (mode == 1) --amountAIWait;
+    if (mode == GameModeId::Survival) --amountAIWait;
     leaderCount = zombieCity ? day->maxEnemyExist : map.maxAI;
 
     std::vector<Ref<CharacterBase>> fighters(static_cast<size_t>(std::max(leaderCount, 1)));
@@ -248,7 +249,7 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
     GUIManager* gui = GUIManager::instance.get();
     GameSave& save = Save();
     const int32_t mode = save.idMode;
-    const bool zombieCity = mode == 2;
+    const bool zombieCity = mode == GameModeId::ZombieCity;
     const size_t u = static_cast<size_t>(k - 1);
     Leader* fighter = nullptr;
     if (static_cast<size_t>(k) < gui->listAllChar.size() &&
@@ -311,7 +312,7 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
 
     if (zombieCity)
         fighter->idAI = 9;
-    else if (mode == 1)
+    else if (mode == GameModeId::Survival)
         fighter->idAI = PlayerHasDoneWell() ? CurrentMap().dataAIStart : 2;
     if (!zombieCity)
         fighter->idAI = std::min(fighter->idAI, static_cast<int32_t>(listDataAI.size()) - 2);
@@ -322,7 +323,7 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
     fighter->BulletCount = 1;
     fighter->idCharKillBy = -1;
     fighters[static_cast<size_t>(k)] = fighter;
-    if (mode == 1 || mode == 2) {
+    if (mode == GameModeId::Survival || mode == GameModeId::ZombieCity) {
         --amountAIWait;
         fighter->idTopPlayer = amountAIWait;
     }
@@ -399,7 +400,7 @@ void GameManager::PlayGame() {
     GUIManager* gui = GUIManager::instance.get();
     if (!gui || !gui->playerInstance) return;
     PlayerController* player = gui->playerInstance.get();
-    const bool zombieCity = Save().idMode == 2;
+    const bool zombieCity = Save().idMode == GameModeId::ZombieCity;
     if (isStartBigger) {
         player->level = 1;
         if (zombieCity) {
@@ -416,13 +417,13 @@ void GameManager::PlayGame() {
     player->ReloadSpeed();
     player->ReloadRangeUI(player->Huge);
     player->idCharKillBy = -1;
-    if (Save().idMode != -1) gui->StartSequence(gui->CreatePooling_ThisScene());
+    if (Save().idMode != GameModeId::Tutorial) gui->StartSequence(gui->CreatePooling_ThisScene());
 }
 
 void GameManager::ReloadGamePlay(bool reloadStartBigger) {
     if (reloadStartBigger) isStartBigger = false;
     ability_Cur = static_cast<int32_t>(Ability::None);
-    isGameRunning = isGameEnded = false;
+    EnterMenu();
     sortedDataForUI.clear();
     GameSave& save = Save();
     const GameMode_Save* record = ModeRecord(save.idMode);
@@ -455,8 +456,7 @@ void GameManager::StopGameByPlayerDead() {
         gui->playerInstance->isCanMove = false;
         killer = gui->playerInstance->idCharKillBy;
     }
-    isGameRunning = false;
-    isGameEnded = true;
+    EndMatch();
     if (gui) gui->ShowPopup_EndGame(0.2f, killer);
 }
 
@@ -464,9 +464,30 @@ void GameManager::stopGameByWin() {
     if (isGameEnded) return;
     GUIManager* gui = GUIManager::instance.get();
     if (gui && gui->playerInstance) gui->playerInstance->isCanMove = false;
+    EndMatch();
+    if (gui) gui->ShowPopup_EndGame(0.8f, 0);
+}
+
+void GameManager::EnterMenu() {
+    phase_ = MatchPhase::Menu;
+    isGameRunning = isGameEnded = false;
+}
+
+// The running flag is left as it was: a match set up from the menu is not running yet.
+void GameManager::BeginCountdown() {
+    phase_ = MatchPhase::Countdown;
+    isGameEnded = false;
+}
+
+void GameManager::GoLive() {
+    phase_ = MatchPhase::Live;
+    isGameRunning = true;
+}
+
+void GameManager::EndMatch() {
+    phase_ = MatchPhase::Ended;
     isGameRunning = false;
     isGameEnded = true;
-    if (gui) gui->ShowPopup_EndGame(0.8f, 0);
 }
 
 int32_t GameManager::GetidWeaponAI() {

@@ -11,6 +11,7 @@
 #include "match/Indicator.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property_CharSkin.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
@@ -485,7 +486,8 @@ void Leader::Reborn() {
         transform()->SetPosition(point->position());
         transform()->SetRotation(point->rotation());
     }
-    if (DataLoader::gameSave && DataLoader::gameSave->idMode == 1) Redraw(*gm, *gui);
+    if (DataLoader::gameSave && DataLoader::gameSave->idMode == GameModeId::Survival)
+        Redraw(*gm, *gui);
     Hp = HpMax;
     ScaleChar(level);
     gm->StartSequence(gm->OpenIndicator(idChar));

@@ -5,6 +5,7 @@
 #include "match/GameManager.h"
 #include "match/Leader.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
@@ -13,7 +14,9 @@
 bool OnlineManager::IsLive() {
     GameManager* gm = GameManager::instance.get();
     GUIManager* gui = GUIManager::instance.get();
-    if (!gm || !gui || !DataLoader::gameSave || DataLoader::gameSave->idMode != 1) return false;
+    if (!gm || !gui || !DataLoader::gameSave ||
+        DataLoader::gameSave->idMode != GameModeId::Survival)
+        return false;
     return gm->isGameRunning || (gm->isGameEnded && gui->amountAILeft >= 2);
 }
 

@@ -13,6 +13,7 @@
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property.h"
 #include "persistence/Property_CharSkin.h"
 #include "platform/audio/AudioSource.h"
@@ -33,7 +34,7 @@
 namespace {
 
 int32_t Mode() {
-    return DataLoader::gameSave ? DataLoader::gameSave->idMode : 1;
+    return DataLoader::gameSave ? DataLoader::gameSave->idMode : GameModeId::Survival;
 }
 
 bool IsSoundOn() {
@@ -98,7 +99,7 @@ void PlayerController::Start() {
 }
 
 float PlayerController::ZombieCityRangeUpgrade() const {
-    return Mode() == 2 ? UpgradeValue(Property::AttackRange) : 0;
+    return Mode() == GameModeId::ZombieCity ? UpgradeValue(Property::AttackRange) : 0;
 }
 
 float PlayerController::RangeAttack() const {
@@ -117,7 +118,7 @@ void PlayerController::ReloadSpeed() {
     GameManager* gm = GameManager::instance.get();
     if (!gm || !DataLoader::gameSave) return;
     float skin = SkinBonus(Property_CharSkin::Move_Speed);
-    float upgrade = Mode() == 2 ? UpgradeValue(Property::MoveSpeed) : 0;
+    float upgrade = Mode() == GameModeId::ZombieCity ? UpgradeValue(Property::MoveSpeed) : 0;
     float ability = gm->ability_Cur == static_cast<int32_t>(Ability::MoveFaster) ? 1.25f : 1.0f;
     float value = gm->moveSpeed * (Huge + 0.5f) * (skin + upgrade + ability) + 0.2f;
     speed = value;
@@ -249,7 +250,7 @@ Sequence PlayerController::AttackRoutine(int32_t) {
     StartSequence(EnableWeapon());
     co_await Wait(ultimate ? 0.36f : 0.26f);
     ani = Ani_State::Idle;
-    co_await Wait(Mode() == 2 ? 0.3f : 1.0f);
+    co_await Wait(Mode() == GameModeId::ZombieCity ? 0.3f : 1.0f);
     isPlayingAttackAnim = false;
     attackSequence = {};
 }
@@ -320,7 +321,7 @@ Sequence PlayerController::Dead() {
     // A throw still in flight may have won the day meanwhile: nothing to
     // revive into once the results are up.
     if (!gm || gm->isGameEnded) co_return;
-    if (Mode() == 1) {
+    if (Mode() == GameModeId::Survival) {
         topPlayerSurrvival = gm->amountAIWait + gm->amountAIAlive;
     } else if (isRebornCount <= 0 && gm->ability_Cur == static_cast<int32_t>(Ability::Revive)) {
         Reborn(0);
@@ -337,7 +338,7 @@ void PlayerController::Reborn(int32_t pointRevive) {
     AllNodes* nodes = AllNodes::Instance.get();
     GUIManager* gui = GUIManager::instance.get();
     GameManager* gm = GameManager::instance.get();
-    const bool zombieCity = Mode() == 2;
+    const bool zombieCity = Mode() == GameModeId::ZombieCity;
     Transform* point = nullptr;
     if (nodes) point = zombieCity ? nodes->getNodeReborn_ZombieCity(0) : nodes->getNodeReborn(0);
     if (zombieCity && nodes && gui && gm && DataLoader::gameSave) {

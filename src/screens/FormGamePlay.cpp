@@ -11,8 +11,10 @@
 #include "match/camFollower.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -100,8 +102,9 @@ void FormGamePlay::Show() {
     if (!gm || !gui || !DataLoader::gameSave) return;
     if (GUIManager::formLast != FormUI::FormMainMenu) gm->ReloadGamePlay(true);
     GameSave& save = Save();
-    if (save.idMode == 2 && save.idMode_old != 2) save.idMode = save.idMode_old;
-    bool survival = save.idMode == 1;
+    if (save.idMode == GameModeId::ZombieCity && save.idMode_old != GameModeId::ZombieCity)
+        save.idMode = save.idMode_old;
+    bool survival = save.idMode == GameModeId::Survival;
     if (obj_Alive) obj_Alive->SetActive(survival);
     if (obj_Pause_Survival) obj_Pause_Survival->SetActive(survival);
     if (GUIManager::formLast == FormUI::FormTutorial)
@@ -143,7 +146,7 @@ void FormGamePlay::StartMatchRunning() {
             p->twn_Scale_RangeAttack_Fake->gameObject()->SetActive(true);
     }
     if (camFollower* cam = camFollower::Instance.get()) cam->state = 2;
-    gm.isGameRunning = true;
+    gm.GoLive();
     gm.lastTimeCheckAllDead = 0;
     isMainMenu = false;
     if (obj_AllMainMenu) obj_AllMainMenu->SetActive(false);
@@ -156,7 +159,7 @@ void FormGamePlay::LayOutMainMenu() {
     if (obj_AllMainMenu)
         obj_AllMainMenu->SetActive(!BannerLoaded() && gm.amountReloadForm <= 5 &&
                                    !obj_Video->activeSelf());
-    gm.isGameEnded = gm.isGameRunning = false;
+    gm.EnterMenu();
     isMainMenu = true;
     TakeLayout(true);
     // The indicators come up with play; over the menu they would crowd its buttons.
@@ -173,8 +176,9 @@ void FormGamePlay::LayOutMainMenu() {
     gm.isDayZ_Playing = false;
     ReloadZombieCityEntry();
     if (txt_ZombieCity_Level)
-        txt_ZombieCity_Level->text =
-            Save().zombie_level_old == kDayZ ? "Z" : std::to_string(Save().zombie_level_old + 1);
+        txt_ZombieCity_Level->text = Save().zombie_level_old == DayZ_Level
+                                         ? "Z"
+                                         : std::to_string(Save().zombie_level_old + 1);
     gui.ReloadShopTips(false);
     StartSequence(CountTime_ShowStartBigger());
     StartSequence(ReloadForm());
@@ -285,16 +289,16 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
         return;
     }
     PlayClick();
-    if (save.idMode == 1) save.idMode_old = 1;
+    if (save.idMode == GameModeId::Survival) save.idMode_old = GameModeId::Survival;
     if (isDayZ) {
-        save.zombie_level = kDayZ;
+        save.zombie_level = DayZ_Level;
         StoredSettings::SetInt(kSaveDayZ, TodayOfMonth());
         gm->isDayZ_Playing = true;
     } else {
         save.zombie_level = save.zombie_level_old;
         gm->isDayZ_Playing = false;
     }
-    save.idMode = 2;
+    save.idMode = GameModeId::ZombieCity;
     if (FireBaseManager* fb = Analytics()) fb->post_event_level_start("ZombieCity");
     SaturatingInt::Increment(save.amountClick_BtnPlay);
     DataLoader::SaveGame();
@@ -305,7 +309,8 @@ bool FormGamePlay::DayZOffered() const {
     if (!DataLoader::gameSave) return false;
     const GameSave& save = Save();
     return save.unlockZombieCity && save.daysPlayed >= DataLoader::dayOpen_DayZ &&
-           save.zombie_level_old != kDayZ && StoredSettings::GetInt(kSaveDayZ) != TodayOfMonth();
+           save.zombie_level_old != DayZ_Level &&
+           StoredSettings::GetInt(kSaveDayZ) != TodayOfMonth();
 }
 
 void FormGamePlay::BtnWeapon() {
@@ -407,7 +412,7 @@ void FormGamePlay::Reload_Rank() {
 }
 
 void FormGamePlay::Reload_GameMode_BestCore() {
-    if (Save().idMode != 1 || !txt_GameMode_BestCore) return;
+    if (Save().idMode != GameModeId::Survival || !txt_GameMode_BestCore) return;
     const GameMode_Save* record = ModeRecord();
     if (!record) return;
     txt_GameMode_BestCore->text = "区域" + std::to_string(record->idMap + 1) + "       最好#" +

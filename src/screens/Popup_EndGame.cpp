@@ -8,8 +8,10 @@
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
@@ -87,7 +89,7 @@ void Popup_EndGame::Show() {
     isFirebase_Click = false;
     GameSave& save = Save();
     const int32_t mode = save.idMode;
-    const GameMode_Save* record = ModeRecord(mode < 0 ? 1 : mode);
+    const GameMode_Save* record = ModeRecord(mode < 0 ? GameModeId::Survival : mode);
     const Before before{save.gold, save.rank, mode, save.zombie_level, record ? record->idMap : 0};
 
     StopSequence(fallback);
@@ -111,13 +113,13 @@ void Popup_EndGame::Show() {
     bool unlockedMap = false;
     bool hasView = true;
     int32_t baseGold = 0;
-    if (mode == 1 && idAttacker < 1)
+    if (mode == GameModeId::Survival && idAttacker < 1)
         baseGold = ShowLastMan(b, unlockedMap);
-    else if (mode == 1)
+    else if (mode == GameModeId::Survival)
         baseGold = ShowKillBy(b);
-    else if (mode == 2)
+    else if (mode == GameModeId::ZombieCity)
         baseGold = ShowZombieCity(b);
-    else if (mode == -1)
+    else if (mode == GameModeId::Tutorial)
         baseGold = ShowTutorial();
     else
         hasView = false;
@@ -140,7 +142,7 @@ void Popup_EndGame::Show() {
     SaturatingInt::Increment(save.playTime);
     SaturatingInt::Increment(save.playTime_Session);
     // The tutorial is over; booked with the rest so that one write holds it all.
-    if (save.idMode == -1) save.idMode = 1;
+    if (save.idMode == GameModeId::Tutorial) save.idMode = GameModeId::Survival;
     DataLoader::SaveGame();
     StopSequence(countTime_);
     countTime_ = StartSequence(CountTime());
@@ -173,7 +175,7 @@ int32_t Popup_EndGame::ShowLastMan(float b, bool& unlockedMap) {
     SetText(txt_Gold_LastMan, std::to_string(EndGameRules::Scaled(b, base)));
     SetText(txt_X3Gold_LastMan, std::to_string(EndGameRules::Scaled(b, base, 3)));
 
-    GameMode_Save* survival = ModeRecord(1);
+    GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     const int32_t idMap = survival ? survival->idMap : 0;
     ShowMaps(img_MapCur_LastMan.get(), txt_ZoneCur_LastMan.get(), img_MapNext_LastMan.get(),
              txt_ZoneNext_LastMan.get(), idMap);
@@ -230,7 +232,7 @@ int32_t Popup_EndGame::ShowKillBy(float b) {
     SetText(txt_Gold_KillBy, std::to_string(EndGameRules::Scaled(b, base)));
     SetText(txt_X3Gold_KillBy, std::to_string(EndGameRules::Scaled(b, base, 3)));
 
-    const GameMode_Save* survival = ModeRecord(1);
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     const int32_t idMap = survival ? survival->idMap : 0;
     ShowMaps(img_MapCur_KillBy.get(), txt_ZoneCur_KillBy.get(), img_MapNext_KillBy.get(),
              txt_ZoneNext_KillBy.get(), idMap);
@@ -344,10 +346,10 @@ void Popup_EndGame::PostEvents(const Before& before, int32_t baseGold) {
                                  baseGold, before.rank);
         const PlayerController* player = Player();
         const int32_t revive = player ? player->isRebornCount : 0;
-        if (before.mode == 1) {
+        if (before.mode == GameModeId::Survival) {
             fb->post_event_play_survival_end(top + 1, revive, before.gold, weapon, before.map);
-        } else if (before.mode == 2) {
-            if (save.zombie_level != 364) {
+        } else if (before.mode == GameModeId::ZombieCity) {
+            if (save.zombie_level != DayZ_Level) {
                 const GameManager* gm = GM();
                 const int32_t ability = gm ? gm->ability_Cur : 0;
                 const std::string abilityName =
@@ -357,7 +359,7 @@ void Popup_EndGame::PostEvents(const Before& before, int32_t baseGold) {
                 fb->post_event_play_zombie_end(player && player->Hp < 1 ? "lose" : "win", revive,
                                                before.zombie_level + 1, weapon, abilityName);
             }
-        } else if (before.mode != -1) {
+        } else if (before.mode != GameModeId::Tutorial) {
             Debug::LogError("Lỗi Bắn Event trong PopupEndGame");
         }
         fb->post_event_check_point(save.playTime - 1, save.secondsPlayed);

@@ -9,7 +9,9 @@
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -67,7 +69,7 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
     const int32_t points = player ? std::max(player->point_gold, 0) : 0;
     const int32_t base = int32_t((int64_t(points) + 1) / 2);
     GameManager* gm = GameManager::instance.get();
-    const int32_t maxDay = gm && gm->MAX_DAY > 0 ? gm->MAX_DAY : 5;
+    const int32_t maxDay = gm && gm->MAX_DAY > 0 ? gm->MAX_DAY : MAX_DAY_Default;
     const int32_t q = save.zombie_level / maxDay;
     const int32_t d = save.zombie_level % maxDay;
     const bool lost = !player || player->Hp < 1;
@@ -127,7 +129,7 @@ void Popup_EndGame::BtnContinue() {
     PlayIfSound(audio_Click);
     try {
         const GameManager* gm = GameManager::instance.get();
-        if (Save().idMode == 2 && gm && gm->isDayZ_Playing)
+        if (Save().idMode == GameModeId::ZombieCity && gm && gm->isDayZ_Playing)
             ChangeScene(true);
         else
             Leave(false);
@@ -174,21 +176,21 @@ void Popup_EndGame::Leave(bool isBackHome) {
 
 bool Popup_EndGame::RatingHolds() const {
     const GameSave& save = Save();
-    if (save.idMode == 2) {
+    if (save.idMode == GameModeId::ZombieCity) {
         const PlayerController* player = Player();
         return save.starRate_Zombie < 0 && save.zombie_level > 1 && player && player->Hp > 0;
     }
-    const GameMode_Save* videra = ModeRecord(0);
-    const GameMode_Save* survival = ModeRecord(1);
+    const GameMode_Save* videra = ModeRecord(GameModeId::Unused);
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     return save.starRate < 0 &&
            ((videra && videra->top < 5) || (survival && survival->bestCore > 8));
 }
 
 bool Popup_EndGame::InterstitialHolds() const {
     const GameSave& save = Save();
-    const GameMode_Save* videra = ModeRecord(0);
-    const GameMode_Save* survival = ModeRecord(1);
-    const GameMode_Save* zombie = ModeRecord(2);
+    const GameMode_Save* videra = ModeRecord(GameModeId::Unused);
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
+    const GameMode_Save* zombie = ModeRecord(GameModeId::ZombieCity);
     return save.playTime > 1 && !isVideoAds &&
            ((videra && videra->top < 6) || (survival && survival->bestCore > 2) ||
             (zombie && zombie->bestCore > 5));
@@ -234,11 +236,11 @@ Sequence Popup_EndGame::Countdown_ChangeScene(bool isBackHome) {
 void Popup_EndGame::ChangeScene(bool isBackHome) {
     StopSequence(fallback);
     if (!MatchPopupHooks::ChangeForm) return;
-    if (Save().idMode == 2 && !isBackHome) {
+    if (Save().idMode == GameModeId::ZombieCity && !isBackHome) {
         MatchPopupHooks::ChangeForm(FormUI::FormZombieCity);
         return;
     }
-    const GameMode_Save* survival = ModeRecord(1);
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     const auto& maps = GameContent::instance().listMap;
     const int32_t idMap = survival ? survival->idMap : 0;
     MatchPopupHooks::ChangeForm(idMap >= 0 && size_t(idMap) < maps.size()
@@ -253,9 +255,9 @@ void Popup_EndGame::BtnX3Reward() {
     if (!isFirebase_Click) {
         isFirebase_Click = true;
         const int32_t mode = Save().idMode;
-        if (mode == 1) {
+        if (mode == GameModeId::Survival) {
             if (fb) fb->post_event_show_x3_survival_click();
-        } else if (mode == 2) {
+        } else if (mode == GameModeId::ZombieCity) {
             if (fb) fb->post_event_show_x3_zombie_click();
         } else {
             Debug::LogError("??? Lỗi Firebase click X3 EndGame");

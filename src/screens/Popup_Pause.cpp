@@ -154,10 +154,7 @@ void Popup_Pause::ApplyCheat() {
 
 void Popup_Pause::BtnHome() {
     if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
-    if (GameManager* gm = GameManager::instance.get()) {
-        gm->isGameEnded = true;
-        gm->isGameRunning = false;
-    }
+    if (GameManager* gm = GameManager::instance.get()) gm->EndMatch();
     GoToArenaMenu();
 }
 

@@ -4,6 +4,7 @@
 
 #include "match/GameManager.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/GameObject.h"
@@ -17,7 +18,7 @@ GameSave* Save() {
 int32_t* PlaceRating() {
     GameSave* save = Save();
     if (!save) return nullptr;
-    return save->idMode == 2 ? &save->starRate_Zombie : &save->starRate;
+    return save->idMode == GameModeId::ZombieCity ? &save->starRate_Zombie : &save->starRate;
 }
 void Click(const Ref<AudioSource>& click) {
     if (Save() && Save()->isSound)

@@ -5,6 +5,7 @@
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
@@ -23,7 +24,7 @@ GameSave* Save() {
     return DataLoader::gameSave.get();
 }
 int32_t Mode() {
-    return Save() ? Save()->idMode : 1;
+    return Save() ? Save()->idMode : GameModeId::Survival;
 }
 bool SoundOn() {
     return Save() && Save()->isSound;
@@ -64,10 +65,10 @@ void Popup_Revive::Show() {
     PopupBase::Show();
     isFirebase_Click = false;
     FireBaseManager* fb = Firebase();
-    if (Mode() == 1) {
+    if (Mode() == GameModeId::Survival) {
         if (fb) fb->post_event_show_survival_revive();
         nameMode = "survival";
-    } else if (Mode() == 2) {
+    } else if (Mode() == GameModeId::ZombieCity) {
         if (fb) fb->post_event_show_zombie_revive();
         nameMode = "zombie";
     } else {
@@ -111,11 +112,11 @@ void Popup_Revive::PostClickOnce(bool byGold) {
     if (isFirebase_Click) return;
     isFirebase_Click = true;
     FireBaseManager* fb = Firebase();
-    if (Mode() == 1) {
+    if (Mode() == GameModeId::Survival) {
         if (fb)
             byGold ? fb->post_event_show_survival_revive_click_gold()
                    : fb->post_event_show_survival_revive_click_ads();
-    } else if (Mode() == 2) {
+    } else if (Mode() == GameModeId::ZombieCity) {
         if (fb)
             byGold ? fb->post_event_show_zombie_revive_click_gold()
                    : fb->post_event_show_zombie_revive_click_ads();

@@ -183,8 +183,7 @@ void Popup_SelectAbility::BtnHome() {
     if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    gm->isGameEnded = true;
-    gm->isGameRunning = false;
+    gm->EndMatch();
     const GameSave* save = Save();
     const int32_t map =
         save && save->gameMode && save->gameMode->size() > 1 ? (*save->gameMode)[1].idMap : 0;

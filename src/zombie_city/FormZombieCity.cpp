@@ -10,7 +10,9 @@
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -47,7 +49,8 @@ int32_t LevelOf(const GameSave& save, Property p) {
 }  // namespace
 
 std::string FormZombieCity::DayText(int zombie_level) {
-    return "天数 " + (zombie_level == kDayZ ? std::string("Z") : std::to_string(zombie_level + 1));
+    return "天数 " +
+           (zombie_level == DayZ_Level ? std::string("Z") : std::to_string(zombie_level + 1));
 }
 
 void FormZombieCity::BindToScene() {
@@ -70,11 +73,11 @@ void FormZombieCity::Show() {
     GameSave& save = *DataLoader::gameSave;
     // Only the menu's button sets the mode; a scene opened some other way
     // (a developer's start scene) must still play zombies, not opponents.
-    if (save.idMode != 2) {
+    if (save.idMode != GameModeId::ZombieCity) {
         Debug::LogWarning("Zombie City opened in mode " + std::to_string(save.idMode) +
                           "; played as mode 2");
-        if (save.idMode == 1) save.idMode_old = 1;
-        save.idMode = 2;
+        if (save.idMode == GameModeId::Survival) save.idMode_old = GameModeId::Survival;
+        save.idMode = GameModeId::ZombieCity;
     }
     if (GUIManager::formLast == FormUI::FormZombieCity) gm->ReloadGamePlay(true);
     if (gm->isNoUIGamePlay && CanvasGroupAll) CanvasGroupAll->alpha = 0;
@@ -145,7 +148,7 @@ Sequence FormZombieCity::CountTime_Ready() {
         if (p->indicator) p->indicator->gameObject()->SetActive(true);
         p->isCanMove = true;
     }
-    gm->isGameRunning = true;
+    gm->GoLive();
     SetActive(obj_Day, true);
     SetActive(obj_RemainingZombie, true);
     gm->lastTimeCheckAllDead = 0;
