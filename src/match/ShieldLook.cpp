@@ -28,8 +28,7 @@ constexpr float kTurnsPerSecond = 0.35f;
 std::shared_ptr<Material> Glow(Color c) {
     auto m = std::make_shared<Material>(c);
     m->SetRenderQueue(Material::kTransparentQueue);
-    m->SetInt("_SrcBlend", 5);
-    m->SetInt("_DstBlend", 1);
+    m->SetBlend(BlendMode::SrcAlpha, BlendMode::One);
     m->SetInt("_ZWrite", 0);
     return m;
 }
