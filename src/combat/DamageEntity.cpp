@@ -11,6 +11,7 @@
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
 #include "persistence/Property_CharSkin.h"
+#include "persistence/ThrowReach.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
@@ -124,7 +125,7 @@ void DamageEntity::OnEnable() {
     if (!thrower) return;  // a pooled copy waiting for its first throw
     huge_ = thrower->Huge;
     lifeTimeTotal = lifeTime * (1 + SkinRange(*thrower) + RangeUpgrade());
-    speed = TemplateSpeed(*thrower, speed) * ((2 * huge_ - 1) * 0.58f + 1);
+    speed = TemplateSpeed(*thrower, speed) * HugeThrowFactor(huge_);
     if (isGrowing) speed *= 2;
     if (thrower->characterModel && thrower->characterModel->weaponRenderer)
         CopyLook(*thrower->characterModel->weaponRenderer);

@@ -13,6 +13,7 @@
 #include "persistence/DataLoader.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property_CharSkin.h"
+#include "persistence/ThrowReach.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -61,12 +62,12 @@ float SkinBonus(int32_t idCharSkin, Property_CharSkin property) {
                                               : 0.0f;
 }
 
-// The growth factor of a throw's reach: (Huge × 2 − 1) × 0.58 + 1.
+// How far the fighter's next throw flies (no upgrades: they are the player's).
 float Reach(const CharacterBase& c) {
     const auto& weapons = GameContent::instance().listWeapon;
     if (c.idGun < 0 || static_cast<size_t>(c.idGun) >= weapons.size()) return 0;
     const DamageEntityData& d = weapons[static_cast<size_t>(c.idGun)].damageTemplate;
-    return (c.range_CharSkin + 1) * d.speed * ((c.Huge * 2 - 1) * 0.58f + 1) * d.lifeTime / 10;
+    return ThrowReach(c.range_CharSkin + 1, d, c.Huge);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
 #include "persistence/Property_CharSkin.h"
+#include "persistence/ThrowReach.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
@@ -110,8 +111,7 @@ float PlayerController::RangeRingRadius() const {
     const GameManager* gm = GameManager::instance.get();
     if (!gm || idGun < 0 || static_cast<size_t>(idGun) >= gm->listWeapon.size()) return 0;
     const DamageEntityData& shot = gm->listWeapon[static_cast<size_t>(idGun)].damageTemplate;
-    return (upgradeRangUI + 1 + range_CharSkin) * shot.speed * ((Huge * 2 - 1) * 0.58f + 1) *
-           shot.lifeTime / 10;
+    return ThrowReach(upgradeRangUI + 1 + range_CharSkin, shot, Huge);
 }
 
 void PlayerController::ReloadSpeed() {

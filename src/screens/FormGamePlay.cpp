@@ -145,7 +145,7 @@ void FormGamePlay::StartMatchRunning() {
         if (p->twn_Scale_RangeAttack_Fake)
             p->twn_Scale_RangeAttack_Fake->gameObject()->SetActive(true);
     }
-    if (camFollower* cam = camFollower::Instance.get()) cam->state = 2;
+    if (camFollower* cam = camFollower::Instance.get()) cam->state = camFollower::State_Match;
     gm.GoLive();
     gm.lastTimeCheckAllDead = 0;
     isMainMenu = false;
@@ -372,7 +372,8 @@ void FormGamePlay::BtnStartBigger() {
                 p->kill_Exp = 3;
                 p->IncreaseKill(static_cast<int32_t>(Ability::StartBigger), nullptr, false);
             }
-            if (camFollower* cam = camFollower::Instance.get()) cam->state = 4;
+            if (camFollower* cam = camFollower::Instance.get())
+                cam->state = camFollower::State_MenuAtOnce;
         },
         [] {
             if (FireBaseManager* fb = Analytics()) fb->post_event_ads_reward_fail("Start Bigger");

@@ -117,7 +117,7 @@ Sequence FormZombieCity::CountTime_Ready() {
     RebaseFloatingTexts();
     if (GameManager* gm = GameManager::instance.get()) gm->StartGame();
     // The day is played in the match framing, stretched on tall screens.
-    if (camFollower* cam = camFollower::Instance.get()) cam->state = 2;
+    if (camFollower* cam = camFollower::Instance.get()) cam->state = camFollower::State_Match;
     co_await Wait(0.5f);
     if (!isFirstGame_) GUIManager::isPause = true;
     co_await Wait(0.1f);
