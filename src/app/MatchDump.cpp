@@ -5,6 +5,7 @@
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
 #include "persistence/FormUI.h"
 #include "persistence/GameModeId.h"
@@ -28,7 +29,7 @@ int MatchDump::Run(Engine& engine, int map, std::FILE* out) {
     }
     GameSave& save = *DataLoader::gameSave;
     save.idMode = GameModeId::Survival;
-    if (save.gameMode && save.gameMode->size() > 1) (*save.gameMode)[1].idMap = map;
+    if (GameMode_Save* survival = ModeRecord(GameModeId::Survival)) survival->idMap = map;
     gm->StartGame();
     gm->PlayGame();
     std::fprintf(out, "%s: %zu fighters, %d waiting\n", scene.c_str(), gui->listAllChar.size(),

@@ -6,11 +6,13 @@
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
 #include "persistence/Property_CharSkin.h"
+#include "persistence/SoundSwitch.h"
 #include "persistence/ThrowReach.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
@@ -30,14 +32,6 @@
 
 namespace {
 
-int32_t Mode() {
-    return DataLoader::gameSave ? DataLoader::gameSave->idMode : GameModeId::Survival;
-}
-
-bool SoundOn() {
-    return DataLoader::gameSave && DataLoader::gameSave->isSound;
-}
-
 bool AbilityIs(Ability a) {
     const GameManager* gm = GameManager::instance.get();
     return gm && gm->ability_Cur == static_cast<int32_t>(a);
@@ -53,7 +47,7 @@ float SkinRange(const CharacterBase& thrower) {
 
 // The AttackRange upgrade of Zombie City, as a fraction; 0 elsewhere.
 float RangeUpgrade() {
-    if (Mode() != GameModeId::ZombieCity) return 0;
+    if (CurrentMode() != GameModeId::ZombieCity) return 0;
     const auto& properties = GameContent::instance().listProperty;
     const auto at = static_cast<size_t>(Property::AttackRange);
     const auto& levels = DataLoader::gameSave->updateProperty;
@@ -247,7 +241,7 @@ void DamageEntity::DestroyWeapon(Collider& other) {
 }
 
 void DamageEntity::ShowHit(CharacterBase& victim) {
-    const bool zombieCity = Mode() == GameModeId::ZombieCity;
+    const bool zombieCity = CurrentMode() == GameModeId::ZombieCity;
     Card_Particle* effect = nullptr;
     if (zombieCity) {
         GameManager* gm = GameManager::instance.get();

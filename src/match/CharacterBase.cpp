@@ -6,10 +6,12 @@
 #include "match/Leader.h"
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
+#include "persistence/SoundSwitch.h"
 #include "persistence/ZombieType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
@@ -26,10 +28,6 @@
 #include "zombie_city/FormZombieCity.h"
 
 namespace {
-
-int32_t Mode() {
-    return DataLoader::gameSave ? DataLoader::gameSave->idMode : GameModeId::Survival;
-}
 
 bool Vibrations() {
     return StoredSettings::GetInt("Vibrate") == 1;
@@ -51,7 +49,7 @@ void CharacterBase::ReceiveDamage(CharacterBase* attacker, int32_t damage) {
     GameManager* gm = GameManager::instance.get();
     GUIManager* gui = GUIManager::instance.get();
     if (Hp <= 0 || isInvincible || !gm) return;
-    int32_t mode = Mode();
+    int32_t mode = CurrentMode();
     if (!gm->isGameRunning && mode != GameModeId::Survival) return;
     if (mode == GameModeId::Survival && gui) {
         bool playerAlive = gui->playerInstance && gui->playerInstance->Hp > 0;
@@ -108,7 +106,7 @@ void CharacterBase::IncreaseKill(int32_t ability_Type, CharacterBase* charKilled
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     bool goldMiner = gm->ability_Cur == static_cast<int32_t>(Ability::GoldMiner);
-    int32_t mode = Mode();
+    int32_t mode = CurrentMode();
     if (charKilled) {
         if (idChar == 0)
             if (GUIManager* gui = GUIManager::instance.get())
@@ -148,17 +146,17 @@ void CharacterBase::IncreaseKill(int32_t ability_Type, CharacterBase* charKilled
 void CharacterBase::PresentLevelUp(bool fromKill) {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    if (effect_LevelUp && !(idChar != 0 && Mode() == GameModeId::ZombieCity))
+    if (effect_LevelUp && !(idChar != 0 && CurrentMode() == GameModeId::ZombieCity))
         effect_LevelUp->PlayEffect(color.r, color.g, color.b, color.a);
     if (idChar == 0 && fromKill) {
         if (GUIManager* gui = GUIManager::instance.get()) gui->ShowTextWhenSizeUp();
         if (Vibrations()) Device::Vibrate(gm->isIOS ? 15 : 50);
     }
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_SizeUp) audio_SizeUp->Play();
+    PlayIfSoundOn(audio_SizeUp);
 }
 
 int32_t CharacterBase::ReloadLevel() const {
-    if (Mode() != GameModeId::ZombieCity) return kill_Exp;
+    if (CurrentMode() != GameModeId::ZombieCity) return kill_Exp;
     const GameManager* gm = GameManager::instance.get();
     if (!gm) return 0;
     const auto& thresholds = gm->amountKill_NextAbility;

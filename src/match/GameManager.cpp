@@ -13,6 +13,7 @@
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
 #include "persistence/CharSkin_Type.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
@@ -37,22 +38,9 @@
 
 namespace {
 
-GameSave& Save() {
-    return *DataLoader::gameSave;
-}
-
-// The current mode's record, or null when the save has none for it.
-const GameMode_Save* ModeRecord(int32_t mode) {
-    const auto& modes = Save().gameMode;
-    if (!modes || modes->empty()) return nullptr;
-    if (mode >= 0 && static_cast<size_t>(mode) < modes->size())
-        return &(*modes)[static_cast<size_t>(mode)];
-    return nullptr;
-}
-
 // Opponents of a player who has not yet done well start normal and calm.
 bool PlayerHasDoneWell() {
-    const auto& modes = Save().gameMode;
+    const auto& modes = Save()->gameMode;
     if (!modes || modes->size() < 2) return false;
     return (*modes)[0].top < 5 || (*modes)[1].bestCore > 3;
 }
@@ -95,7 +83,7 @@ void GameManager::Start() {
     isCheckedEarning = isFirstOpen_FormMainMenu = isShowBanner = isDayZ_Playing = false;
     timeEarning_Base = 0;
     DataLoader::LoadData();
-    GameSave& save = Save();
+    GameSave& save = *Save();
     if (save.isNew) {
         if (isCheatGold) save.gold = 99999;
         if (isNoAds) save.isRemoveAds = true;
@@ -116,8 +104,9 @@ void GameManager::Start() {
     if (isNoUIGamePlay) save.isRemoveAds = true;
     StartSequence(CountTime());
     CheckBanner();
-    if (idSurvival_Map != -1 && save.gameMode && save.gameMode->size() > 1)
-        (*save.gameMode)[1].idMap = idSurvival_Map;
+    if (GameMode_Save* survival = ModeRecord(GameModeId::Survival);
+        survival && idSurvival_Map != -1)
+        survival->idMap = idSurvival_Map;
     if (isSkipTut) save.isTutCompleted = true;
     if (isDebugLog) DebugConsole::Allow();
     if (idZombieCity_Boss >= 0)
@@ -136,7 +125,7 @@ void GameManager::Update() {
 
 void GameManager::OnApplicationQuit() {
     if (isDuplicate_ || !DataLoader::gameSave) return;
-    Save().timeQuit = SaveDate::NowText();
+    Save()->timeQuit = SaveDate::NowText();
     DataLoader::SaveGame();
 }
 
@@ -144,8 +133,8 @@ Sequence GameManager::CountTime() {
     for (;;) {
         co_await WaitRealtime(1.0f);
         if (DataLoader::gameSave) {
-            SaturatingInt::Increment(Save().timeOffer);
-            SaturatingInt::Increment(Save().secondsPlayed);
+            SaturatingInt::Increment(Save()->timeOffer);
+            SaturatingInt::Increment(Save()->secondsPlayed);
         }
         ++timeEarning_Playing;
     }
@@ -154,7 +143,7 @@ Sequence GameManager::CountTime() {
 void GameManager::CheckBanner() {
     IronsourceServices* ads = IronsourceServices::me.get();
     if (!GUIManager::instance || !DataLoader::gameSave || !ads) return;
-    if (Save().isRemoveAds) {
+    if (Save()->isRemoveAds) {
         if (isShowBanner) ads->OnCallHidenBanner();
         isShowBanner = false;
         Debug::LogWarning("Ẩn Banner");
@@ -172,7 +161,7 @@ void GameManager::StartGame() {
         Debug::LogError("StartGame: the scene has no screen manager, nodes or player");
         return;
     }
-    GameSave& save = Save();
+    GameSave& save = *Save();
     const int32_t mode = save.idMode;
     const bool zombieCity = mode == GameModeId::ZombieCity;
     const Data_Level* day = GameContent::instance().LevelAt(save.zombie_level);
@@ -247,7 +236,7 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
                                std::vector<Ref<CharacterBase>>& fighters,
                                const std::vector<int32_t>& colours) {
     GUIManager* gui = GUIManager::instance.get();
-    GameSave& save = Save();
+    GameSave& save = *Save();
     const int32_t mode = save.idMode;
     const bool zombieCity = mode == GameModeId::ZombieCity;
     const size_t u = static_cast<size_t>(k - 1);
@@ -330,7 +319,7 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
 }
 
 const Data_Map& GameManager::CurrentMap() const {
-    const GameMode_Save* record = ModeRecord(Save().idMode);
+    const GameMode_Save* record = ModeRecord(Save()->idMode);
     size_t index = record ? static_cast<size_t>(std::max(record->idMap, 0)) : 0;
     return listMap.at(std::min(index, listMap.size() - 1));
 }
@@ -348,7 +337,7 @@ Leader* GameManager::CreateOpponent(Transform* node) {
     fighter->Hp = fighter->HpMax = maxHP;
     bool canStartBigger = PlayerHasDoneWell();
     if (canStartBigger &&
-        Random::Range(0, 100) < SaturatingInt::Add(SaturatingInt::Multiply(Save().rank, 25), 30)) {
+        Random::Range(0, 100) < SaturatingInt::Add(SaturatingInt::Multiply(Save()->rank, 25), 30)) {
         fighter->level = 1;
         fighter->kill_Exp = 3;
         fighter->point_gold = 3;
@@ -362,7 +351,7 @@ Leader* GameManager::CreateOpponent(Transform* node) {
 }
 
 Leader* GameManager::CreateZombie(Transform* node) {
-    const Data_Level* day = GameContent::instance().LevelAt(Save().zombie_level);
+    const Data_Level* day = GameContent::instance().LevelAt(Save()->zombie_level);
     int32_t r = Random::Range(0, 100);
     rateZombie = r;
     bool dog = r < day->rate_Dog;
@@ -400,7 +389,7 @@ void GameManager::PlayGame() {
     GUIManager* gui = GUIManager::instance.get();
     if (!gui || !gui->playerInstance) return;
     PlayerController* player = gui->playerInstance.get();
-    const bool zombieCity = Save().idMode == GameModeId::ZombieCity;
+    const bool zombieCity = Save()->idMode == GameModeId::ZombieCity;
     if (isStartBigger) {
         player->level = 1;
         if (zombieCity) {
@@ -417,7 +406,7 @@ void GameManager::PlayGame() {
     player->ReloadSpeed();
     player->ReloadRangeUI(player->Huge);
     player->idCharKillBy = -1;
-    if (Save().idMode != GameModeId::Tutorial) gui->StartSequence(gui->CreatePooling_ThisScene());
+    if (Save()->idMode != GameModeId::Tutorial) gui->StartSequence(gui->CreatePooling_ThisScene());
 }
 
 void GameManager::ReloadGamePlay(bool reloadStartBigger) {
@@ -425,7 +414,7 @@ void GameManager::ReloadGamePlay(bool reloadStartBigger) {
     ability_Cur = static_cast<int32_t>(Ability::None);
     EnterMenu();
     sortedDataForUI.clear();
-    GameSave& save = Save();
+    GameSave& save = *Save();
     const GameMode_Save* record = ModeRecord(save.idMode);
     // Cleared before the payment writes the save: a crash after that write
     // must not pay the same gold again at the next start.
@@ -436,7 +425,7 @@ void GameManager::ReloadGamePlay(bool reloadStartBigger) {
 
 void GameManager::ChangeGold(int32_t amount, const std::string& nameEvent, bool isFirebase) {
     if (amount == 0) return;
-    Save().gold = SaturatingInt::Add(Save().gold, amount);
+    Save()->gold = SaturatingInt::Add(Save()->gold, amount);
     if (isFirebase) {
         if (FireBaseManager* fb = FireBaseManager::me.get()) {
             if (amount <= 0)
@@ -498,7 +487,7 @@ int32_t GameManager::GetidWeaponAI() {
     if (listWeapon[static_cast<size_t>(id)].amountVideoAds == 0 && id + 1 < count &&
         listWeapon[static_cast<size_t>(id + 1)].amountVideoAds >= 1)
         ++id;
-    const GameSave& save = Save();
+    const GameSave& save = *Save();
     if (save.rank >= 0 && static_cast<size_t>(save.rank) < amountExp_NextRank.size() &&
         save.exp > amountExp_NextRank[static_cast<size_t>(save.rank)] / 2 && id + 1 < count)
         ++id;

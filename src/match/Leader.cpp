@@ -13,6 +13,7 @@
 #include "persistence/DataLoader.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property_CharSkin.h"
+#include "persistence/SoundSwitch.h"
 #include "persistence/ThrowReach.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
@@ -380,7 +381,7 @@ void Leader::EnterState() {
 void Leader::EnterDead() {
     Animation_Dead();
     GameManager* gm = GameManager::instance.get();
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Die) {
+    if (SoundOn() && audio_Die) {
         GUIManager* gui = GUIManager::instance.get();
         if (gui && !gui->list_audio_DieAI.empty())
             audio_Die->clip = gui->list_audio_DieAI[static_cast<size_t>(

@@ -11,11 +11,13 @@
 #include "match/Indicator.h"
 #include "match/TouchRotateSingle.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
 #include "persistence/Property_CharSkin.h"
+#include "persistence/SoundSwitch.h"
 #include "persistence/ThrowReach.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
@@ -33,14 +35,6 @@
 #include "zombie_city/FormZombieCity.h"
 
 namespace {
-
-int32_t Mode() {
-    return DataLoader::gameSave ? DataLoader::gameSave->idMode : GameModeId::Survival;
-}
-
-bool IsSoundOn() {
-    return DataLoader::gameSave && DataLoader::gameSave->isSound;
-}
 
 // The equipped character skin's bonus of kind `kind`, as a fraction.
 float SkinBonus(Property_CharSkin kind) {
@@ -100,7 +94,7 @@ void PlayerController::Start() {
 }
 
 float PlayerController::ZombieCityRangeUpgrade() const {
-    return Mode() == GameModeId::ZombieCity ? UpgradeValue(Property::AttackRange) : 0;
+    return CurrentMode() == GameModeId::ZombieCity ? UpgradeValue(Property::AttackRange) : 0;
 }
 
 float PlayerController::RangeAttack() const {
@@ -118,7 +112,7 @@ void PlayerController::ReloadSpeed() {
     GameManager* gm = GameManager::instance.get();
     if (!gm || !DataLoader::gameSave) return;
     float skin = SkinBonus(Property_CharSkin::Move_Speed);
-    float upgrade = Mode() == GameModeId::ZombieCity ? UpgradeValue(Property::MoveSpeed) : 0;
+    float upgrade = CurrentMode() == GameModeId::ZombieCity ? UpgradeValue(Property::MoveSpeed) : 0;
     float ability = gm->ability_Cur == static_cast<int32_t>(Ability::MoveFaster) ? 1.25f : 1.0f;
     float value = gm->moveSpeed * (Huge + 0.5f) * (skin + upgrade + ability) + 0.2f;
     speed = value;
@@ -186,7 +180,7 @@ void PlayerController::StepDead() {
     if (myCollider) myCollider->SetEnabled(false);
     ChangeMaterial(true, -99);
     GUIManager* gui = GUIManager::instance.get();
-    if (IsSoundOn() && audio_Die) {
+    if (SoundOn() && audio_Die) {
         if (gui && !gui->list_audio_Die.empty())
             audio_Die->clip = gui->list_audio_Die[static_cast<size_t>(
                 Random::Range(0, static_cast<int>(gui->list_audio_Die.size())))];
@@ -250,7 +244,7 @@ Sequence PlayerController::AttackRoutine(int32_t) {
     StartSequence(EnableWeapon());
     co_await Wait(ultimate ? 0.36f : 0.26f);
     ani = Ani_State::Idle;
-    co_await Wait(Mode() == GameModeId::ZombieCity ? 0.3f : 1.0f);
+    co_await Wait(CurrentMode() == GameModeId::ZombieCity ? 0.3f : 1.0f);
     isPlayingAttackAnim = false;
     attackSequence = {};
 }
@@ -321,7 +315,7 @@ Sequence PlayerController::Dead() {
     // A throw still in flight may have won the day meanwhile: nothing to
     // revive into once the results are up.
     if (!gm || gm->isGameEnded) co_return;
-    if (Mode() == GameModeId::Survival) {
+    if (CurrentMode() == GameModeId::Survival) {
         topPlayerSurrvival = gm->amountAIWait + gm->amountAIAlive;
     } else if (isRebornCount <= 0 && gm->ability_Cur == static_cast<int32_t>(Ability::Revive)) {
         Reborn(0);
@@ -338,7 +332,7 @@ void PlayerController::Reborn(int32_t pointRevive) {
     AllNodes* nodes = AllNodes::Instance.get();
     GUIManager* gui = GUIManager::instance.get();
     GameManager* gm = GameManager::instance.get();
-    const bool zombieCity = Mode() == GameModeId::ZombieCity;
+    const bool zombieCity = CurrentMode() == GameModeId::ZombieCity;
     Transform* point = nullptr;
     if (nodes) point = zombieCity ? nodes->getNodeReborn_ZombieCity(0) : nodes->getNodeReborn(0);
     if (zombieCity && nodes && gui && gm && DataLoader::gameSave) {

@@ -10,6 +10,7 @@
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
@@ -32,6 +33,7 @@
 #include "presentation/CharacterModel.h"
 #include "presentation/PlayerMaterialChanger.h"
 #include "screens/GUIManager.h"
+#include "screens/InterfaceClick.h"
 #include "screens/KitIcons.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
@@ -39,25 +41,14 @@
 #include "services/NetworkTime.h"
 
 namespace {
-GameSave& Save() {
-    return *DataLoader::gameSave;
-}
 
-const GameMode_Save* ModeRecord() {
-    const auto& modes = Save().gameMode;
-    int32_t mode = Save().idMode;
-    if (!modes || mode < 0 || static_cast<size_t>(mode) >= modes->size()) return nullptr;
-    return &(*modes)[static_cast<size_t>(mode)];
+const GameMode_Save* CurrentModeRecord() {
+    return ModeRecord(Save()->idMode);
 }
 
 std::string ModeName() {
-    const GameMode_Save* record = ModeRecord();
+    const GameMode_Save* record = CurrentModeRecord();
     return record ? record->name : "Error";
-}
-
-void PlayClick() {
-    GUIManager* gui = GUIManager::instance.get();
-    if (DataLoader::gameSave && Save().isSound && gui && gui->audio_Click) gui->audio_Click->Play();
 }
 
 bool VideoReady() {
@@ -101,7 +92,7 @@ void FormGamePlay::Show() {
     GUIManager* gui = GUIManager::instance.get();
     if (!gm || !gui || !DataLoader::gameSave) return;
     if (GUIManager::formLast != FormUI::FormMainMenu) gm->ReloadGamePlay(true);
-    GameSave& save = Save();
+    GameSave& save = *Save();
     if (save.idMode == GameModeId::ZombieCity && save.idMode_old != GameModeId::ZombieCity)
         save.idMode = save.idMode_old;
     bool survival = save.idMode == GameModeId::Survival;
@@ -170,15 +161,15 @@ void FormGamePlay::LayOutMainMenu() {
     Reload_Rank();
     EndOneGameSkin();
     // Until the player names the fighter the field is empty and shows the hint.
-    if (txt_Name) txt_Name->SetText(Save().user_name == DefaultName() ? "" : Save().user_name);
+    if (txt_Name) txt_Name->SetText(Save()->user_name == DefaultName() ? "" : Save()->user_name);
     ApplyDebugConsole();
     Reload_GameMode_BestCore();
     gm.isDayZ_Playing = false;
     ReloadZombieCityEntry();
     if (txt_ZombieCity_Level)
-        txt_ZombieCity_Level->text = Save().zombie_level_old == DayZ_Level
+        txt_ZombieCity_Level->text = Save()->zombie_level_old == DayZ_Level
                                          ? "Z"
-                                         : std::to_string(Save().zombie_level_old + 1);
+                                         : std::to_string(Save()->zombie_level_old + 1);
     gui.ReloadShopTips(false);
     StartSequence(CountTime_ShowStartBigger());
     StartSequence(ReloadForm());
@@ -204,7 +195,7 @@ void FormGamePlay::RebaseFloatingTexts() {
 
 // A worn one-match skin comes off when the menu comes back.
 void FormGamePlay::EndOneGameSkin() {
-    GameSave& save = Save();
+    GameSave& save = *Save();
     if (!save.listCharSkin || save.idCharSkin < 0 ||
         static_cast<size_t>(save.idCharSkin) >= save.listCharSkin->size())
         return;
@@ -218,7 +209,7 @@ void FormGamePlay::EndOneGameSkin() {
 
 // The developers' name opens the log console, where a developer switch allows it.
 void FormGamePlay::ApplyDebugConsole() {
-    if (DebugConsole::allowed() && Save().user_name == debugPlayerName) DebugConsole::Show();
+    if (DebugConsole::allowed() && Save()->user_name == debugPlayerName) DebugConsole::Show();
 }
 
 void FormGamePlay::BtnStart() {
@@ -236,7 +227,7 @@ void FormGamePlay::BtnStart() {
     TakeLayout(false);
     gui->HideForm(false, true);
     if (FireBaseManager* fb = Analytics()) fb->post_event_level_start(ModeName());
-    SaturatingInt::Increment(Save().amountClick_BtnPlay);
+    SaturatingInt::Increment(Save()->amountClick_BtnPlay);
     DataLoader::SaveGame();
 }
 
@@ -245,7 +236,7 @@ void FormGamePlay::BtnStart() {
 void FormGamePlay::DressPlayer() {
     PlayerController* player = GUIManager::instance->playerInstance.get();
     if (!player) return;
-    player->namePlayer = Save().user_name;
+    player->namePlayer = Save()->user_name;
     SwapSkinColour();
     player->ChangeMaterial(false, -99);
     if (player->indicator) player->indicator->setUpIndicator(player);
@@ -256,7 +247,7 @@ void FormGamePlay::DressPlayer() {
 void FormGamePlay::SwapSkinColour() {
     GameManager& gm = *GameManager::instance;
     PlayerController* player = GUIManager::instance->playerInstance.get();
-    auto skin = static_cast<size_t>(Save().idCharSkin);
+    auto skin = static_cast<size_t>(Save()->idCharSkin);
     if (skin >= gm.listCharSkin.size()) return;
     int32_t m = gm.listCharSkin[skin].idMaterial;
     if (m < 0) return;
@@ -283,7 +274,7 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
     GameManager* gm = GameManager::instance.get();
     GUIManager* gui = GUIManager::instance.get();
     if (!gm || !gui || !DataLoader::gameSave) return;
-    GameSave& save = Save();
+    GameSave& save = *Save();
     if (!save.unlockZombieCity) {
         gui->ShowPopup_UnlockZombieCity();
         return;
@@ -307,7 +298,7 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
 
 bool FormGamePlay::DayZOffered() const {
     if (!DataLoader::gameSave) return false;
-    const GameSave& save = Save();
+    const GameSave& save = *Save();
     return save.unlockZombieCity && save.daysPlayed >= DataLoader::dayOpen_DayZ &&
            save.zombie_level_old != DayZ_Level &&
            StoredSettings::GetInt(kSaveDayZ) != TodayOfMonth();
@@ -337,7 +328,7 @@ void FormGamePlay::StepColour(bool forward) {
     GUIManager* gui = GUIManager::instance.get();
     PlayerController* player = gui ? gui->playerInstance.get() : nullptr;
     int32_t before = player ? player->idMaterial : -1;
-    playerMaterialChanger->currentIndex = Save().idMaterial;
+    playerMaterialChanger->currentIndex = Save()->idMaterial;
     if (forward)
         playerMaterialChanger->rightButton();
     else
@@ -362,7 +353,7 @@ void FormGamePlay::BtnStartBigger() {
     IronsourceServices* ads = IronsourceServices::me.get();
     if (!ads) return;
     ads->OnCallShowVideo(
-        "", "Start Bigger", [] { SaturatingInt::Increment(Save().amountVideo); },
+        "", "Start Bigger", [] { SaturatingInt::Increment(Save()->amountVideo); },
         [this] {
             if (FireBaseManager* fb = Analytics())
                 fb->post_event_ads_reward_complete("Start Bigger");
@@ -382,20 +373,20 @@ void FormGamePlay::BtnStartBigger() {
 
 void FormGamePlay::Reload_Name() {
     if (!txt_Name || !DataLoader::gameSave) return;
-    Save().user_name = txt_Name->text().empty() ? DefaultName() : txt_Name->text();
+    Save()->user_name = txt_Name->text().empty() ? DefaultName() : txt_Name->text();
     DataLoader::SaveGame();
     if (GUIManager* gui = GUIManager::instance.get(); gui && gui->playerInstance)
-        gui->playerInstance->namePlayer = Save().user_name;
+        gui->playerInstance->namePlayer = Save()->user_name;
     ApplyDebugConsole();
 }
 
 void FormGamePlay::Reload_Gold() {
-    if (txt_Gold && DataLoader::gameSave) txt_Gold->text = std::to_string(Save().gold);
+    if (txt_Gold && DataLoader::gameSave) txt_Gold->text = std::to_string(Save()->gold);
 }
 
 void FormGamePlay::Reload_Rank() {
     GameManager& gm = *GameManager::instance;
-    GameSave& save = Save();
+    GameSave& save = *Save();
     if (gm.timeOffer > 120 && save.amountClick_BtnPlay > 0) {
         gm.timeOffer = 0;
         GUIManager::instance->ShowPopup_Offer(true);
@@ -413,8 +404,8 @@ void FormGamePlay::Reload_Rank() {
 }
 
 void FormGamePlay::Reload_GameMode_BestCore() {
-    if (Save().idMode != GameModeId::Survival || !txt_GameMode_BestCore) return;
-    const GameMode_Save* record = ModeRecord();
+    if (Save()->idMode != GameModeId::Survival || !txt_GameMode_BestCore) return;
+    const GameMode_Save* record = CurrentModeRecord();
     if (!record) return;
     txt_GameMode_BestCore->text = "区域" + std::to_string(record->idMap + 1) + "       最好#" +
                                   std::to_string(record->top + 1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "match/GameManager.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameModeId.h"
 #include "platform/ui/TweenAlpha.h"
@@ -17,7 +18,8 @@ void FormMainMenu::Show() {
     GameSave& save = *DataLoader::gameSave;
     if (save.isTutCompleted) {
         if (save.idMode == GameModeId::Tutorial) save.idMode = GameModeId::Survival;
-        int32_t map = save.gameMode && save.gameMode->size() > 1 ? (*save.gameMode)[1].idMap : 0;
+        const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
+        int32_t map = survival ? survival->idMap : 0;
         auto index = static_cast<size_t>(std::max(map, 0));
         gui->ChangeForm(index < gm->listMap.size() ? gm->listMap[index].formUI
                                                    : FormUI::FormGamePlay_0);

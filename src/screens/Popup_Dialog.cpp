@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "persistence/DataLoader.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -21,7 +22,7 @@ void Popup_Dialog::BtnOk() {
 }
 
 void Popup_Dialog::BtnClose() {
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }
 

@@ -7,10 +7,12 @@
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
+#include "persistence/SoundSwitch.h"
 #include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
@@ -34,9 +36,6 @@
 #include "services/MaxManager.h"
 
 namespace {
-GameSave& Save() {
-    return *DataLoader::gameSave;
-}
 GameManager* GM() {
     return GameManager::instance.get();
 }
@@ -46,11 +45,6 @@ FireBaseManager* Firebase() {
 PlayerController* Player() {
     GUIManager* gui = GUIManager::instance.get();
     return gui ? gui->playerInstance.get() : nullptr;
-}
-GameMode_Save* ModeRecord(int32_t mode) {
-    auto& modes = Save().gameMode;
-    if (!modes || mode < 0 || size_t(mode) >= modes->size()) return nullptr;
-    return &(*modes)[size_t(mode)];
 }
 const std::vector<Data_Map>& Maps() {
     return GameContent::instance().listMap;
@@ -75,19 +69,15 @@ void SetWidth(Image* bar, float width, float height) {
 }
 std::string WeaponName() {
     const auto& weapons = GameContent::instance().listWeapon;
-    const int32_t id = Save().idWeapon;
+    const int32_t id = Save()->idWeapon;
     return id >= 0 && size_t(id) < weapons.size() ? weapons[size_t(id)].nameWeapon : "";
-}
-void PlayIfSound(const Ref<AudioSource>& source) {
-    if (Save().isSound)
-        if (AudioSource* a = source.get()) a->Play();
 }
 }  // namespace
 
 void Popup_EndGame::Show() {
     PopupBase::Show();
     isFirebase_Click = false;
-    GameSave& save = Save();
+    GameSave& save = *Save();
     const int32_t mode = save.idMode;
     const GameMode_Save* record = ModeRecord(mode < 0 ? GameModeId::Survival : mode);
     const Before before{save.gold, save.rank, mode, save.zombie_level, record ? record->idMap : 0};
@@ -166,7 +156,7 @@ int32_t Popup_EndGame::ShowLastMan(float b, bool& unlockedMap) {
     SetActive(obj_SurvivalMode, true);
     SetActive(obj_TutMode, false);
     SetActive(obj_ZombieCity, false);
-    PlayIfSound(audio_Win);
+    PlayIfSoundOn(audio_Win);
     SetActive(obj_LastMan, true);
     SetActive(obj_KillBy, false);
     top = 0;
@@ -213,7 +203,7 @@ int32_t Popup_EndGame::ShowKillBy(float b) {
     SetActive(obj_SurvivalMode, true);
     SetActive(obj_TutMode, false);
     SetActive(obj_ZombieCity, false);
-    PlayIfSound(audio_Lose);
+    PlayIfSoundOn(audio_Lose);
     SetActive(obj_LastMan, false);
     SetActive(obj_KillBy, true);
     const PlayerController* player = Player();
@@ -258,7 +248,7 @@ int32_t Popup_EndGame::ShowTutorial() {
     SetActive(obj_TutMode, true);
     SetActive(obj_SurvivalMode, false);
     SetActive(obj_ZombieCity, false);
-    PlayIfSound(audio_Win);
+    PlayIfSoundOn(audio_Win);
     top = 0;
     const PlayerController* player = Player();
     const int32_t base = player ? std::max(player->point_gold, 0) : 0;
@@ -270,7 +260,7 @@ int32_t Popup_EndGame::ShowTutorial() {
 }
 
 void Popup_EndGame::CheckBestCore(int32_t core, int32_t place) {
-    GameMode_Save* record = ModeRecord(Save().idMode);
+    GameMode_Save* record = ModeRecord(Save()->idMode);
     if (!record) return;
     if (core > record->bestCore) record->bestCore = core;
     if (place < record->top) record->top = place;
@@ -339,7 +329,7 @@ void Popup_EndGame::PostEvents(const Before& before, int32_t baseGold) {
     FireBaseManager* fb = Firebase();
     if (!fb) return;
     try {
-        const GameSave& save = Save();
+        const GameSave& save = *Save();
         const GameMode_Save* record = ModeRecord(before.mode);
         const std::string weapon = WeaponName();
         fb->post_event_level_end(save.playTime - 1, record ? record->name : "Tut", weapon, top,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "persistence/DataLoader.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
@@ -14,12 +15,7 @@
 #include "screens/PopupUI.h"
 #include "screens/ScreenKit.h"
 
-namespace {
-void Click(const Ref<AudioSource>& click) {
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound)
-        if (AudioSource* a = click.get()) a->Play();
-}
-}  // namespace
+namespace {}  // namespace
 
 void Popup_RankUp::Close(bool hideForm) {
     std::function<void()> ok = std::move(onOk);
@@ -29,12 +25,12 @@ void Popup_RankUp::Close(bool hideForm) {
 }
 
 void Popup_RankUp::BtnOk() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }
 
 void Popup_RankUp::BtnClose() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }
 

@@ -7,8 +7,11 @@
 
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
@@ -28,9 +31,6 @@
 namespace {
 const char* const kPlacement = "Select Ability";
 
-GameSave* Save() {
-    return DataLoader::gameSave.get();
-}
 FireBaseManager* Firebase() {
     return FireBaseManager::me.get();
 }
@@ -121,13 +121,13 @@ void Popup_SelectAbility::ShowCandidate(bool second) {
 }
 
 void Popup_SelectAbility::BtnChangeAbility() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     ShowCandidate(!isSecond_);
     if (FireBaseManager* fb = Firebase()) fb->post_event_show_ability_offer_change();
 }
 
 void Popup_SelectAbility::BtnSelectByVideoAds() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     FireBaseManager* fb = Firebase();
     if (!isFirebase_Click) {
         isFirebase_Click = true;
@@ -174,19 +174,18 @@ void Popup_SelectAbility::Take() {
 
 void Popup_SelectAbility::BtnNoThanks() {
     if (!GUIManager::isPause) return;
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     if (GameManager* gm = GameManager::instance.get()) gm->ability_Cur = 0;
     Close(true);
 }
 
 void Popup_SelectAbility::BtnHome() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     gm->EndMatch();
-    const GameSave* save = Save();
-    const int32_t map =
-        save && save->gameMode && save->gameMode->size() > 1 ? (*save->gameMode)[1].idMap : 0;
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
+    const int32_t map = survival ? survival->idMap : 0;
     if (map < 0 || size_t(map) >= gm->listMap.size()) {
         Debug::LogError("no arena map " + std::to_string(map) + " to go home to");
         return;

@@ -12,6 +12,7 @@
 #include "persistence/DataLoader.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
+#include "persistence/SoundSwitch.h"
 #include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/TweenScale.h"
 #include "screens/EndGamePicture.h"
 #include "screens/GUIManager.h"
+#include "screens/InterfaceClick.h"
 #include "screens/KitButton.h"
 #include "services/FireBaseManager.h"
 #include "zombie_city/Card_Property.h"
@@ -33,12 +35,6 @@
 namespace {
 void SetActive(const Ref<GameObject>& o, bool shown) {
     if (GameObject* g = o.get()) g->SetActive(shown);
-}
-
-void PlayClick() {
-    GUIManager* gui = GUIManager::instance.get();
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && gui && gui->audio_Click)
-        gui->audio_Click->Play();
 }
 
 // The level of a property in the save, or 0 when the save lacks it.
@@ -159,7 +155,7 @@ void FormZombieCity::ShowCount(const char* text, AudioSource* sound) {
     if (twn_Scale_ReadyCount) twn_Scale_ReadyCount->PlayAToZ();
     GUIManager* gui = GUIManager::instance.get();
     bool loading = gui && gui->obj_Loading && gui->obj_Loading->activeSelf();
-    if (sound && DataLoader::gameSave && DataLoader::gameSave->isSound && !loading) sound->Play();
+    if (sound && SoundOn() && !loading) sound->Play();
 }
 
 // The kill texts rise from where they stand now: 55 units, the size-up 100.
