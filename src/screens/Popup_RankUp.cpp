@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/KitButton.h"
@@ -47,12 +48,8 @@ void Popup_RankUp::BuildTemplate(GameObject& root) {
         K::Label(body, "", KitStyle::kBody, {0.5f, 1}, {0, -310}, {800, 90}, KitStyle::kGold);
     KitButton* ok =
         K::Button(body, "BtnOk", K::Look::Primary, "太棒了", {520, 132}, {0.5f, 0}, {0, 60});
-    ok->button->onClick.AddListener([self] {
-        if (self) self->BtnOk();
-    });
-    shell.close->button->onClick.AddListener([self] {
-        if (self) self->BtnClose();
-    });
+    Bind(ok->button, self, &Popup_RankUp::BtnOk);
+    Bind(shell.close->button, self, &Popup_RankUp::BtnClose);
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     root.SetActive(false);
 }
