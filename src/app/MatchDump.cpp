@@ -7,6 +7,7 @@
 #include "match/PlayerController.h"
 #include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/FormUI.h"
 #include "persistence/GameModeId.h"
 #include "platform/engine/Engine.h"
@@ -42,7 +43,8 @@ int MatchDump::Run(Engine& engine, int map, std::FILE* out) {
         const Color c = f->color;
         std::string rgb = std::to_string(int(c.r * 255)) + "," + std::to_string(int(c.g * 255)) +
                           "," + std::to_string(int(c.b * 255));
-        const std::string& weapon = gm->listWeapon.at(static_cast<size_t>(f->idGun)).nameWeapon;
+        const WeaponData* held = DesignAt(gm->listWeapon, f->idGun, "weapon");
+        const std::string weapon = held ? held->nameWeapon : "";
         Vector3 p = f->transform()->position();
         std::fprintf(out, "%-3d %-14s %-6d %-18s %-12s %-5d %-5d (%.1f, %.1f)\n", f->idChar,
                      f->namePlayer.c_str(), f->idMaterial, rgb.c_str(), weapon.c_str(), f->idSkin,

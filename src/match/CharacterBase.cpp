@@ -11,6 +11,7 @@
 #include "persistence/GameContent.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
+#include "persistence/PropertyUpgrade.h"
 #include "persistence/SoundSwitch.h"
 #include "persistence/ZombieType.h"
 #include "platform/audio/AudioSource.h"
@@ -57,11 +58,7 @@ void CharacterBase::ReceiveDamage(CharacterBase* attacker, int32_t damage) {
         if (!playerAlive && gui->amountAILeft == 1) return;
     }
     if (idChar == 0 && mode == GameModeId::ZombieCity && PlayerController) {
-        const auto& shield =
-            GameContent::instance().listProperty.at(static_cast<size_t>(Property::ShieldTime));
-        int32_t level =
-            DataLoader::gameSave->updateProperty.at(static_cast<size_t>(Property::ShieldTime));
-        float cap = shield.valueUpgrade.at(static_cast<size_t>(level));
+        float cap = UpgradeValue(Property::ShieldTime);
         if (cap - static_cast<float>(PlayerController->amountOpen_Shield) > 0) {
             AbsorbWithShield();
             return;
@@ -161,13 +158,7 @@ int32_t CharacterBase::ReloadLevel() const {
     if (!gm) return 0;
     const auto& thresholds = gm->amountKill_NextAbility;
     float bulletCap = 0;
-    if (idChar == 0) {
-        const auto& cap =
-            GameContent::instance().listProperty.at(static_cast<size_t>(Property::BulletCap));
-        int32_t at =
-            DataLoader::gameSave->updateProperty.at(static_cast<size_t>(Property::BulletCap));
-        bulletCap = cap.valueUpgrade.at(static_cast<size_t>(at));
-    }
+    if (idChar == 0) bulletCap = UpgradeValue(Property::BulletCap);
     for (int32_t j = static_cast<int32_t>(thresholds.size()) - 1; j >= 0; --j) {
         if (kill_Exp < thresholds[static_cast<size_t>(j)]) continue;
         if (idChar == 0 && !(bulletCap > static_cast<float>(j))) continue;

@@ -15,6 +15,7 @@
 #include "persistence/CharSkin_Type.h"
 #include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
@@ -196,7 +197,7 @@ void GameManager::StartGame() {
     if (static_cast<size_t>(save.idCharSkin) < listCharSkin.size() &&
         listCharSkin[static_cast<size_t>(save.idCharSkin)].idMaterial >= 0)
         player->idMaterial = listCharSkin[static_cast<size_t>(save.idCharSkin)].idMaterial;
-    player->color = listColors.at(static_cast<size_t>(player->idMaterial));
+    if (const Color* c = DesignAt(listColors, player->idMaterial, "colour")) player->color = *c;
     player->namePlayer = save.user_name;
     player->idGun = save.idWeapon;
     if (!starts.empty() && starts[0]) player->transform()->SetPosition(starts[0]->position());
@@ -255,12 +256,13 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
 
     fighter->idChar = k;
     fighter->idMaterial = zombieCity ? 5 : (u < colours.size() ? colours[u] : 0);
-    fighter->color = listColors.at(static_cast<size_t>(fighter->idMaterial));
+    if (const Color* c = DesignAt(listColors, fighter->idMaterial, "colour")) fighter->color = *c;
     fighter->ChangeMaterial(false, -99);
 
-    fighter->namePlayer = zombieCity || u >= list_IDNameShuffed.size()
-                              ? ""
-                              : listName.at(static_cast<size_t>(list_IDNameShuffed[u]));
+    const std::string* name = zombieCity || u >= list_IDNameShuffed.size()
+                                  ? nullptr
+                                  : DesignAt(listName, list_IDNameShuffed[u], "opponent name");
+    fighter->namePlayer = name ? *name : "";
     fighter->gameObject()->SetName("Leader_" + std::to_string(amountAIWait) + "_" +
                                    fighter->namePlayer);
 
@@ -270,7 +272,9 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
         maxRank);
 
     fighter->idGun = GetidWeaponAI();
-    const WeaponData& weapon = listWeapon.at(static_cast<size_t>(fighter->idGun));
+    const WeaponData* drawn = DesignAt(listWeapon, fighter->idGun, "weapon");
+    if (!drawn) return;
+    const WeaponData& weapon = *drawn;
     int32_t skins = static_cast<int32_t>(weapon.listSkin.size());
     fighter->idSkin = Random::Range(0, skins);
     // As the design has it: a second draw when the character skin at the same
@@ -289,8 +293,8 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
                                   ? Random::Range(1, count)
                                   : 0;
         if (fighter->idCharSkin != 0) {
-            int32_t skinMaterial =
-                listCharSkin.at(static_cast<size_t>(fighter->idCharSkin)).idMaterial;
+            const Data_CharSkin* skin = DesignAt(listCharSkin, fighter->idCharSkin, "skin");
+            int32_t skinMaterial = skin ? skin->idMaterial : -1;
             if (skinMaterial != -1 && skinMaterial != fighter->idMaterial)
                 fighter->idCharSkin = Random::Range(1, idMaxCharSkin_NoSet);
         }
@@ -305,8 +309,8 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
         fighter->idAI = PlayerHasDoneWell() ? CurrentMap().dataAIStart : 2;
     if (!zombieCity)
         fighter->idAI = std::min(fighter->idAI, static_cast<int32_t>(listDataAI.size()) - 2);
-    if (listDataAI.at(static_cast<size_t>(fighter->idAI)).isNoAttack && fighter->characterModel &&
-        fighter->characterModel->weapon)
+    const Data_AI* ai = DesignAt(listDataAI, fighter->idAI, "temperament");
+    if (ai && ai->isNoAttack && fighter->characterModel && fighter->characterModel->weapon)
         fighter->characterModel->weapon->SetActive(false);
 
     fighter->BulletCount = 1;

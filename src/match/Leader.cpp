@@ -11,6 +11,7 @@
 #include "match/Indicator.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property_CharSkin.h"
 #include "persistence/SoundSwitch.h"
@@ -505,12 +506,15 @@ void Leader::Reborn() {
 void Leader::Redraw(GameManager& gm, GUIManager& gui) {
     const GameSave& save = *DataLoader::gameSave;
     if (idTopPlayer >= 0 && static_cast<size_t>(idTopPlayer) < gm.list_IDNameShuffed.size())
-        namePlayer = gm.listName.at(
-            static_cast<size_t>(gm.list_IDNameShuffed[static_cast<size_t>(idTopPlayer)]));
+        if (const std::string* name = DesignAt(
+                gm.listName, gm.list_IDNameShuffed[static_cast<size_t>(idTopPlayer)], "name"))
+            namePlayer = *name;
     gameObject()->SetName("Leader_" + std::to_string(idTopPlayer) + "_" + namePlayer);
 
     idGun = gm.GetidWeaponAI();
-    const WeaponData& weapon = gm.listWeapon.at(static_cast<size_t>(idGun));
+    const WeaponData* drawn = DesignAt(gm.listWeapon, idGun, "weapon");
+    if (!drawn) return;
+    const WeaponData& weapon = *drawn;
     idSkin = Random::Range(0, static_cast<int>(weapon.listSkin.size()));
     if (characterModel)
         characterModel->SetWeaponModel(weapon.rightHandObject, color, idGun, idSkin, idChar);

@@ -16,6 +16,7 @@
 #include "persistence/GameContent.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
+#include "persistence/PropertyUpgrade.h"
 #include "persistence/Property_CharSkin.h"
 #include "persistence/SoundSwitch.h"
 #include "persistence/ThrowReach.h"
@@ -43,13 +44,6 @@ float SkinBonus(Property_CharSkin kind) {
     if (id < 0 || static_cast<size_t>(id) >= skins.size()) return 0;
     const Data_CharSkin& skin = skins[static_cast<size_t>(id)];
     return skin.property == kind ? static_cast<float>(skin.valueProperty) * 0.01f : 0;
-}
-
-// The Zombie City upgrade value of `property` at the save's level.
-float UpgradeValue(Property property) {
-    const Data_Property& p = GameContent::instance().listProperty.at(static_cast<size_t>(property));
-    int32_t level = DataLoader::gameSave->updateProperty.at(static_cast<size_t>(property));
-    return p.valueUpgrade.at(static_cast<size_t>(level));
 }
 
 }  // namespace

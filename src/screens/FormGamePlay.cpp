@@ -12,6 +12,7 @@
 #include "persistence/Ability.h"
 #include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
@@ -264,7 +265,7 @@ void FormGamePlay::HandOverColour(int32_t from, int32_t to) {
         CharacterBase* c = ref.get();
         if (!c || c == gui.playerInstance.get() || c->idMaterial != to) continue;
         c->idMaterial = from;
-        c->color = gm.listColors.at(static_cast<size_t>(from));
+        if (const Color* colour = DesignAt(gm.listColors, from, "colour")) c->color = *colour;
         c->ChangeMaterial(false, -99);
         if (c->indicator) c->indicator->setUpIndicator(c);
     }

@@ -9,6 +9,7 @@
 #include "match/PlayerController.h"
 #include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SoundSwitch.h"
@@ -111,11 +112,9 @@ void Popup_SelectAbility::ShowCandidate(bool second) {
     const int32_t candidate = second ? save->idAbility_Cur_2 : save->idAbility_Cur_1;
     // Entry 0 makes the player start bigger, which this player already does.
     idAbility = candidate == 0 && StartsBigger() ? (second ? 2 : 1) : candidate;
-    if (idAbility < 0 || size_t(idAbility) >= list->size()) {
-        Debug::LogError("no ability " + std::to_string(idAbility) + " to offer");
-        return;
-    }
-    if (Card_Ability* card = ability.get()) card->Reload(idAbility, (*list)[size_t(idAbility)]);
+    const Data_Ability* offered = DesignAt(*list, idAbility, "ability to offer");
+    if (!offered) return;
+    if (Card_Ability* card = ability.get()) card->Reload(idAbility, *offered);
     if (Image* dot = img_Candidate_1.get()) dot->color = second ? KitStyle::kGrey : KitStyle::kGold;
     if (Image* dot = img_Candidate_2.get()) dot->color = second ? KitStyle::kGold : KitStyle::kGrey;
 }
@@ -186,9 +185,7 @@ void Popup_SelectAbility::BtnHome() {
     gm->EndMatch();
     const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     const int32_t map = survival ? survival->idMap : 0;
-    if (map < 0 || size_t(map) >= gm->listMap.size()) {
-        Debug::LogError("no arena map " + std::to_string(map) + " to go home to");
-        return;
-    }
-    if (MatchPopupHooks::ChangeForm) MatchPopupHooks::ChangeForm(gm->listMap[size_t(map)].formUI);
+    const Data_Map* home = DesignAt(gm->listMap, map, "arena map to go home to");
+    if (!home) return;
+    if (MatchPopupHooks::ChangeForm) MatchPopupHooks::ChangeForm(home->formUI);
 }
