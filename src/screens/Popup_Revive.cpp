@@ -43,7 +43,6 @@ void Popup_Revive::Prepare(int32_t rank, std::function<void()> cancel) {
 }
 
 std::string Popup_Revive::PlacementName() {
-    const GameSave* save = Save();
     const int32_t mode = CurrentMode();
     if (const GameMode_Save* record = ModeRecord(mode)) return "Revive_" + record->name;
     return "Revive_Error";
