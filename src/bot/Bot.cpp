@@ -6,6 +6,7 @@
 #include "match/Energy.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameContent.h"
 #include "persistence/SceneLayers.h"
 #include "persistence/ThrowReach.h"
@@ -53,9 +54,9 @@ Vector3 Rotate(Vector3 v, float degrees) {
 
 // The reach of a fighter's next throw, as the player's ring shows it.
 float Reach(const CharacterBase& c, float upgrade) {
-    const auto& weapons = GameContent::instance().listWeapon;
-    if (c.idGun < 0 || static_cast<size_t>(c.idGun) >= weapons.size()) return 0;
-    const DamageEntityData& d = weapons[static_cast<size_t>(c.idGun)].damageTemplate;
+    const WeaponData* weapon = DesignAt(GameContent::instance().listWeapon, c.idGun, "weapon");
+    if (!weapon) return 0;
+    const DamageEntityData& d = weapon->damageTemplate;
     return ThrowReach(upgrade + 1 + c.range_CharSkin, d, c.Huge) * (c.energy > 0 ? 1.5f : 1.0f);
 }
 

@@ -8,6 +8,7 @@
 #include "persistence/Ability.h"
 #include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameContent.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
@@ -58,9 +59,9 @@ float RangeUpgrade() {
 }
 
 float TemplateSpeed(const CharacterBase& thrower, float fallback) {
-    const auto& weapons = GameContent::instance().listWeapon;
-    if (thrower.idGun < 0 || static_cast<size_t>(thrower.idGun) >= weapons.size()) return fallback;
-    return weapons[static_cast<size_t>(thrower.idGun)].damageTemplate.speed;
+    const WeaponData* weapon =
+        DesignAt(GameContent::instance().listWeapon, thrower.idGun, "weapon");
+    return weapon ? weapon->damageTemplate.speed : fallback;
 }
 
 }  // namespace

@@ -66,10 +66,8 @@ float SkinBonus(int32_t idCharSkin, Property_CharSkin property) {
 
 // How far the fighter's next throw flies (no upgrades: they are the player's).
 float Reach(const CharacterBase& c) {
-    const auto& weapons = GameContent::instance().listWeapon;
-    if (c.idGun < 0 || static_cast<size_t>(c.idGun) >= weapons.size()) return 0;
-    const DamageEntityData& d = weapons[static_cast<size_t>(c.idGun)].damageTemplate;
-    return ThrowReach(c.range_CharSkin + 1, d, c.Huge);
+    const WeaponData* weapon = DesignAt(GameContent::instance().listWeapon, c.idGun, "weapon");
+    return weapon ? ThrowReach(c.range_CharSkin + 1, weapon->damageTemplate, c.Huge) : 0;
 }
 
 }  // namespace
@@ -172,9 +170,9 @@ bool Leader::ThrowOrRecover() {
     if (timeDelay_LaunchAttack > 0) return false;
     if (WeaponVisible()) {
         bool ulti = ani == Ani_State::Attack_Ulti;
-        if (GameManager* gm = GameManager::instance.get();
-            gm && idGun >= 0 && static_cast<size_t>(idGun) < gm->listWeapon.size())
-            WeaponLauncher::Launch(gm->listWeapon[static_cast<size_t>(idGun)], this, ulti);
+        if (GameManager* gm = GameManager::instance.get())
+            if (WeaponData* weapon = DesignAt(gm->listWeapon, idGun, "weapon"))
+                WeaponLauncher::Launch(*weapon, this, ulti);
         characterModel->weapon->SetActive(false);
         StartSequence(EnableWeapon());
         timeDelay_AfterAttack = ulti ? kAfterAttackUlti : kAfterAttack;

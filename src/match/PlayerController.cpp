@@ -13,6 +13,7 @@
 #include "persistence/Ability.h"
 #include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameContent.h"
 #include "persistence/GameModeId.h"
 #include "persistence/Property.h"
@@ -97,9 +98,9 @@ float PlayerController::RangeAttack() const {
 
 float PlayerController::RangeRingRadius() const {
     const GameManager* gm = GameManager::instance.get();
-    if (!gm || idGun < 0 || static_cast<size_t>(idGun) >= gm->listWeapon.size()) return 0;
-    const DamageEntityData& shot = gm->listWeapon[static_cast<size_t>(idGun)].damageTemplate;
-    return ThrowReach(upgradeRangUI + 1 + range_CharSkin, shot, Huge);
+    const WeaponData* weapon = gm ? DesignAt(gm->listWeapon, idGun, "weapon") : nullptr;
+    return weapon ? ThrowReach(upgradeRangUI + 1 + range_CharSkin, weapon->damageTemplate, Huge)
+                  : 0;
 }
 
 void PlayerController::ReloadSpeed() {
