@@ -29,7 +29,6 @@
 #include "screens/EndGamePicture.h"
 #include "screens/GUIManager.h"
 #include "screens/InterfaceClick.h"
-#include "screens/KitButton.h"
 #include "services/FireBaseManager.h"
 #include "zombie_city/Card_Property.h"
 #include "zombie_city/OfflineManager.h"

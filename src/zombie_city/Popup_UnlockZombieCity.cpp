@@ -11,8 +11,6 @@
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/InterfaceClick.h"
-#include "screens/KitButton.h"
-#include "screens/KitStyle.h"
 #include "screens/MatchPopupTemplates.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
