@@ -66,7 +66,13 @@ bool Bounds(GameObject& root, Vector3& centre, float& radius) {
     }
     if (!any) return false;
     centre = (lo + hi) * 0.5f;
-    radius = std::max((hi - lo).magnitude() * 0.5f, 0.01f);
+    // The farthest vertex rather than the box's corner, which frames a
+    // thin model far too loosely.
+    radius = 0.01f;
+    for (Renderer* r : root.GetComponentsInChildren<Renderer>(false))
+        if (const Mesh* mesh = r->drawnMesh())
+            for (const Vector3& v : mesh->vertices)
+                radius = std::max(radius, (r->transform()->TransformPoint(v) - centre).magnitude());
     return true;
 }
 
@@ -220,7 +226,8 @@ std::shared_ptr<Sprite> ModelPicture::Weapon(int32_t idWeapon, int32_t idSkin,
         if (skin) model->SetTexture(SkinTextures::Get(skin->texture));
     };
     shot.standIn = [&paint](IconCanvas& c) { PaintWeaponStandIn(c, paint); };
-    shot.eye = {0.15f, 0.25f, 1};
+    // From above the front: weapons are flat, made to fly level.
+    shot.eye = {0.25f, 1.1f, 1};
     shot.frameBounds = true;
     shot.fieldOfView = 24;
     return Get(shot);
