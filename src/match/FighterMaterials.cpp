@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "match/CharacterBase.h"
-#include "match/GameManager.h"
+#include "persistence/ActiveSettings.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/render/Material.h"
@@ -31,8 +31,7 @@ void CopyToExtraRenderers(CharacterBase& f, const std::shared_ptr<Material>& bod
 }  // namespace
 
 const GameManagerSettings& FighterMaterials::Palettes() {
-    if (GameManager* gm = GameManager::instance.get()) return *gm;
-    return GameContent::instance().gameManager;
+    return ActiveSettings::Get();
 }
 
 void FighterMaterials::Apply(CharacterBase& f, bool isDead, int32_t idCharSkinFull) {

@@ -15,6 +15,7 @@
 #include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
+#include "persistence/ActiveSettings.h"
 #include "persistence/CharSkin_Type.h"
 #include "persistence/DataLoader.h"
 #include "persistence/SaturatingInt.h"
@@ -82,6 +83,7 @@ void GameManager::Awake() {
         return;
     }
     instance = this;
+    ActiveSettings::Use(*this, *this);
     RuntimePlatform p = Device::platform();
     isIOS = p == RuntimePlatform::IPhonePlayer || p == RuntimePlatform::OSXPlayer ||
             p == RuntimePlatform::OSXEditor;

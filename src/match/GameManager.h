@@ -9,7 +9,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
-#include "platform/engine/Signal.h"
+#include "platform/engine/Subscription.h"
 #include "services/StoreSettings.h"
 
 class Card_Particle;

@@ -1,6 +1,6 @@
 #include "presentation/CharacterModel.h"
 
-#include "match/FighterMaterials.h"
+#include "persistence/ActiveSettings.h"
 #include "persistence/CharSkin_Component.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/Debug.h"
@@ -144,7 +144,7 @@ void CharacterModel::SetWeaponModel(const std::string& modelName, Color, int32_t
                         std::to_string(idGun));
         return;
     }
-    const std::vector<Color>& custom = FighterMaterials::Palettes().listColors_SkinCustom;
+    const std::vector<Color>& custom = ActiveSettings::Get().listColors_SkinCustom;
     const bool drawn = idSkin == 0 && idChar != 0 && !custom.empty();
     const int n = static_cast<int>(custom.size());
     for (size_t i = 0; i < copy->slotCount(); ++i) {

@@ -6,7 +6,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
-#include "platform/engine/Signal.h"
+#include "platform/engine/Subscription.h"
 #include "screens/FormBase.h"
 
 class AudioSource;
