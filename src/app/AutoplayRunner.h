@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/AutoplaySession.h"
+#include "bot/WeaponShopper.h"
 
 class Engine;
 class ScriptedPointer;
@@ -17,7 +18,8 @@ class ScriptedPointer;
 // runs frames of 1/60 s with the bot at the pointer until an end rule ends the
 // match, and leaves the results; the popups on the way (offers, the revive,
 // the results and their x3 video, the rating, ads) are answered as a player
-// answers them. The results popup books the match in the save.
+// answers them. The results popup books the match in the save. Before
+// each match the player buys the next weapon when its gold covers it.
 class AutoplayRunner : public AutoplaySession {
   public:
     // Simulated seconds after which a match is called off as unfinished.
@@ -58,8 +60,13 @@ class AutoplayRunner : public AutoplaySession {
   private:
     bool ReachMenu(const std::string& scene, int map);
     bool TapPlay();
+    // Buys what the gold covers at the menu before play, as a player would.
+    void Shop();
+    // "weapons N (G gold)": what the player owns and what the run spent on it.
+    std::string Owns() const;
     void PlayToTheEnd(Result& r, bool fast);
     void Book(Result& r, int32_t rankBefore);
 
     std::optional<Career> careerStart_;  // at the first match's menu
+    WeaponShopper weaponShopper_{pointer_};
 };

@@ -13,6 +13,7 @@
 #include "persistence/SaveDate.h"
 #include "persistence/SaveRepairs.h"
 #include "persistence/TrimmedJson.h"
+#include "persistence/WeaponOrderCheck.h"
 #include "platform/engine/Debug.h"
 #include "platform/storage/StoredSettings.h"
 
@@ -334,6 +335,7 @@ void DataLoader::LoadListWeapon() {
     idWeaponBest = 0;
     for (size_t i = 0; i < entries.size(); ++i)
         if (entries[i].isUnlock) idWeaponBest = int32_t(i);
+    WeaponOrderCheck::Check(entries, weapons, gameSave->idWeapon);
     gameSave->listWeapon = std::move(entries);
 }
 

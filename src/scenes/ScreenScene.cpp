@@ -32,6 +32,7 @@
 #include "screens/PopupTemplates.h"
 #include "screens/SmallPopupTemplates.h"
 #include "screens/TouchToResume.h"
+#include "shops/Popup_Weapon.h"
 
 namespace {
 using K = ScreenKit;
@@ -193,6 +194,7 @@ void ScreenScene::Register() {
 
 void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     PopupTemplates::Register();
+    Popup_Weapon::Register();
     MatchPopupTemplates::RegisterMatchPopups();
     SmallPopupTemplates::Register();
     BuildForm(sceneName, gui);

@@ -270,3 +270,25 @@ TEST_F(DataLoaderTest, SavingWithoutARecordFallsBackToTheBackupOrAFreshOne) {
 }
 
 }  // namespace
+
+// Weapons opened out of order, and a shut weapon equipped, are no purchase
+// the shop allows: kept as stored, each logged.
+TEST_F(DataLoaderTest, WeaponsOpenOutOfOrderAreKeptAndLogged) {
+    Json old = GameSave().ToJson();
+    old["isNew"] = false;
+    old["idWeapon"] = 1;
+    old["listWeapon"] = Json::parse(R"([
+        {"keyID": "knife", "isUnlock": true},
+        {"keyID": "axe", "isUnlock": false},
+        {"keyID": "bow", "isUnlock": true, "isBuy": true}
+    ])");
+    LogCapture log;
+    StartWith(old);
+    EXPECT_TRUE(save().listWeapon->at(2).isUnlock);
+    EXPECT_EQ(DataLoader::idWeaponBest, 2);
+    EXPECT_EQ(save().idWeapon, 1);
+    EXPECT_TRUE(
+        log.Contains(LogLevel::Warning, "weapon 2 (Bow) is open while weapon 1 (Axe) is shut"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "the equipped weapon 1 (Axe) is shut"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "changes to load")) << "nothing was repaired";
+}

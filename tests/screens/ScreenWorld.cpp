@@ -23,6 +23,13 @@ ScreenWorld::ScreenWorld(const std::function<void()>& tune) {
     ScreenScene::Register();
 }
 
+ScreenWorld::ScreenWorld(const std::string& dataFolder) : TestWorld(12345, dataFolder) {
+    MatchWorld::FreshGame({});
+    GUIManager::formLast = FormUI::None;
+    GUIManager::isPause = false;
+    ScreenScene::Register();
+}
+
 ScreenWorld::~ScreenWorld() {
     GUIManager::formLast = FormUI::None;
     GUIManager::isPause = false;

@@ -18,6 +18,8 @@ class GUIManager;
 class ScreenWorld : public TestWorld {
   public:
     explicit ScreenWorld(const std::function<void()>& tune = {});
+    // On the data folder of an earlier world, which is left in place (a restart).
+    explicit ScreenWorld(const std::string& dataFolder);
     ~ScreenWorld();
 
     // From the start-up scene to the main menu of the first arena, for a
