@@ -396,4 +396,5 @@ void DataLoader::SaveGame() {
     StoredSettings::SetString(
         kSaveKey, gameSave->ToJson().dump(-1, ' ', false, Json::error_handler_t::replace));
     StoredSettings::Save();
+    saved.Emit(*gameSave);
 }

@@ -32,6 +32,7 @@
 #include "screens/PopupTemplates.h"
 #include "screens/SmallPopupTemplates.h"
 #include "screens/TouchToResume.h"
+#include "shops/ShopTemplates.h"
 
 namespace {
 using K = ScreenKit;
@@ -195,6 +196,7 @@ void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     PopupTemplates::Register();
     MatchPopupTemplates::RegisterMatchPopups();
     SmallPopupTemplates::Register();
+    ShopTemplates::Register();
     BuildForm(sceneName, gui);
     BuildFloatingTexts(gui);
     gui.popupCanvas = K::Fill(Layer("PopupCanvas", 10), "Popups");
