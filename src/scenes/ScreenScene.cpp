@@ -32,6 +32,7 @@
 #include "screens/PopupTemplates.h"
 #include "screens/SmallPopupTemplates.h"
 #include "screens/TouchToResume.h"
+#include "shops/Popup_Weapon.h"
 #include "shops/ShopTemplates.h"
 
 namespace {
@@ -194,6 +195,7 @@ void ScreenScene::Register() {
 
 void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     PopupTemplates::Register();
+    Popup_Weapon::Register();
     MatchPopupTemplates::RegisterMatchPopups();
     SmallPopupTemplates::Register();
     ShopTemplates::Register();

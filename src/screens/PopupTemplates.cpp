@@ -42,6 +42,5 @@ void Plain(const std::string& path, PopupUI id, const std::string& title) {
 }  // namespace
 
 void PopupTemplates::Register() {
-    Plain("Popup/Popup_Weapon", PopupUI::PopupWeapon, "武器");
     Plain("Popup/Popup_ShareImage", PopupUI::PopupShareImage, "分享");
 }
