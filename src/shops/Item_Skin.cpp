@@ -51,7 +51,8 @@ void Item_Skin::Init() {
 void Item_Skin::Load_Item() {
     if (!data) return;
     Show(trans_3D, data->type != CharSkin_Type::None);
-    if (Image* icon = img_IconSkin.get()) icon->sprite = SkinPicture::Tile(id);
+    if (Image* icon = img_IconSkin.get())
+        icon->sprite = SkinPicture::Tile(id, KitStyle::kPanelLight);
 }
 
 void Item_Skin::ReInit() {

@@ -49,8 +49,8 @@ class Item_Skin : public Component {
     void Place(int slot);
     // The tile: its root gets the RectTransform, the marks and the button.
     static void BuildTemplate(GameObject& root);
-    static constexpr float kSize = 216, kGap = 16;
-    static constexpr int kColumns = 4;
+    static constexpr float kSize = 178, kGap = 14;
+    static constexpr int kColumns = 5;
 
     // The save entry of the tile's skin, or none.
     CharSkin_Save* data_player() const;

@@ -36,27 +36,27 @@ void Item_Skin::BuildTemplate(GameObject& root) {
         K::Widget(&root, "Face", {0.5f, 1}, {0, 0}, {kSize, kSize - KitStyle::kEdge});
     item->img_face = K::Plate(face, KitStyle::kPanelLight, KitStyle::kRadius);
 
-    GameObject* holder = K::Widget(face, "Model", {0.5f, 0.5f}, {0, 10}, {168, 168});
+    GameObject* holder = K::Widget(face, "Model", {0.5f, 0.5f}, {0, 14}, {146, 146});
     item->trans_3D = holder;
     auto* picture = K::Fill(holder, "Picture")->AddComponent<Image>();
     picture->raycastTarget = false;
     item->img_IconSkin = picture;
 
     GameObject* locked = K::Fill(face, "Locked");
-    K::Icon(locked, KitIcon::Lock, 56, {1, 1}, {-6, -6});
-    GameObject* price = K::Widget(locked, "Price", {0.5f, 0}, {0, 8}, {196, 56});
-    K::Plate(price, KitStyle::kPlate, 28);
-    K::Icon(price, KitIcon::Coin, 44, {0, 0.5f}, {8, 0});
+    K::Icon(locked, KitIcon::Lock, 46, {1, 1}, {-4, -4});
+    GameObject* price = K::Widget(locked, "Price", {0.5f, 0}, {0, 6}, {162, 48});
+    K::Plate(price, KitStyle::kPlate, 24);
+    K::Icon(price, KitIcon::Coin, 40, {0, 0.5f}, {6, 0});
     item->txt_price =
-        K::Label(price, "0", KitStyle::kSmall + 4, {1, 0.5f}, {-12, 0}, {132, 52}, KitStyle::kGold);
+        K::Label(price, "0", KitStyle::kSmall + 4, {1, 0.5f}, {-10, 0}, {110, 46}, KitStyle::kGold);
     item->txt_price->bold = true;
-    item->img_priceMark = K::Icon(locked, KitIcon::Video, 56, {0, 1}, {6, -6});
+    item->img_priceMark = K::Icon(locked, KitIcon::Video, 46, {0, 1}, {4, -4});
     item->locked = locked;
 
-    GameObject* worn = K::Widget(face, "Unlocked", {0.5f, 0}, {0, 0}, {kSize, 56});
+    GameObject* worn = K::Widget(face, "Unlocked", {0.5f, 0}, {0, 0}, {kSize, 50});
     K::Plate(worn, KitStyle::kGreen, KitStyle::kRadius);
     item->txt_unlocked =
-        K::Label(worn, "EQUIPPED", KitStyle::kSmall, {0.5f, 0.5f}, {0, 0}, {kSize, 52});
+        K::Label(worn, "EQUIPPED", KitStyle::kSmall, {0.5f, 0.5f}, {0, 0}, {kSize, 46});
     item->txt_unlocked->bold = true;
     item->unlocked = worn;
 

@@ -17,6 +17,7 @@
 #include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
@@ -226,7 +227,13 @@ void Popup_CharacterSkin::SelectItem(int32_t idSkin) {
         SetShown(obj_label_select, false);
         SetShown(obj_1Time, false);
         if (Text* t = txt_price.get()) t->text = std::to_string(skin->costUnlock);
-        SetShown(btn_ads, skin->amountVideoAds > 0 && entry->amountVideAds == 0);
+        const bool video = skin->amountVideoAds > 0 && entry->amountVideAds == 0;
+        SetShown(btn_ads, video);
+        // Without the video the price stands alone in the middle.
+        if (auto* rt = btn_buy ? btn_buy->GetComponent<RectTransform>() : nullptr) {
+            rt->SetAnchorPoint({video ? 0.0f : 0.5f, 0.5f});
+            rt->pivot = rt->anchorMin;
+        }
         if (Text* t = txt_price.get())
             t->color =
                 Save() && Save()->gold >= skin->costUnlock ? KitStyle::kGold : KitStyle::kGreyText;

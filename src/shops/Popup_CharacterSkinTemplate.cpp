@@ -23,10 +23,12 @@
 #include "shops/Popup_CharacterSkin.h"
 
 namespace {
-constexpr Vector2 kPanel{1000, 1210};
+constexpr Vector2 kPanel{1000, 920};
+// Above the banner strip of the menu.
+constexpr float kAboveBanner = 180;
 constexpr float kPageWidth =
     Item_Skin::kColumns * Item_Skin::kSize + (Item_Skin::kColumns - 1) * Item_Skin::kGap;
-constexpr float kPageHeight = 3 * Item_Skin::kSize + 2 * Item_Skin::kGap;
+constexpr float kPageHeight = 2 * Item_Skin::kSize + Item_Skin::kGap;
 constexpr std::array<const char*, Popup_CharacterSkin::kTabs> kTabNames = {"帽子", "盾牌", "短裤",
                                                                            "套装"};
 }  // namespace
@@ -44,7 +46,7 @@ void Popup_CharacterSkin::BuildTemplate(GameObject& root) {
     auto* panelRect = shell.panel.root->GetComponent<RectTransform>();
     panelRect->SetAnchorPoint({0.5f, 0});
     panelRect->pivot = {0.5f, 0};
-    panelRect->SetAnchoredPosition({0, 60});
+    panelRect->SetAnchoredPosition({0, kAboveBanner});
     GameObject* body = shell.panel.body;
 
     Ref<Popup_CharacterSkin> self = popup;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "kit/KitStyle.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
@@ -53,7 +54,8 @@ void Popup_Offer::Show() {
         if (Text* t = txt_Des.get()) t->text = SkinDescription::Of(*skin);
         if (Text* t = txt_Name.get()) t->text = skin->nameCharSkin;
     }
-    if (Image* card = img_Skin.get()) card->sprite = SkinPicture::Tile(idCharSkin);
+    if (Image* card = img_Skin.get())
+        card->sprite = SkinPicture::Tile(idCharSkin, KitStyle::kPanelLight);
     videoLoop_.Stop();
     videoLoop_ = StartSequence(CountVideoButton());
     Ref<GameObject> decline = obj_BtnLoseIt;
