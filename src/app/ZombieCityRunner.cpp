@@ -61,13 +61,15 @@ bool ZombieCityRunner::ScreenUp() const {
 bool ZombieCityRunner::EnterFromMenu() {
     if (!ReachSaveMenu()) return false;
     double lastTap = -1;
+    shopper_.Visit();
     return RunUntil(
         [&] {
             if (ScreenUp()) return true;
             GUIManager* gui = GUIManager::instance.get();
             if (!gui || gui->async || !gui->formGamePlay || !gui->formGamePlay->isMainMenu)
                 return false;
-            if (!answerer_.Step(simulated_) && simulated_ - lastTap >= PopupAnswerer::kTapEvery &&
+            if (!shopper_.Step(simulated_) && !answerer_.Step(simulated_) &&
+                simulated_ - lastTap >= PopupAnswerer::kTapEvery &&
                 ScreenPresser(pointer_).TapNamed(gui->formGamePlay->gameObject(), "BtnZombieCity"))
                 lastTap = simulated_;
             return false;
@@ -185,8 +187,9 @@ std::string ZombieCityRunner::Line(int number, const Result& r) {
                   r.timedOut ? "unfinished"
                   : r.won    ? "won"
                              : "lost",
-                  r.kills, r.shieldsUsed, r.seconds, r.goldBooked, r.ability.empty() ? "" : ", ability ",
-                  r.ability.c_str(), r.revives ? ", revived" : "");
+                  r.kills, r.shieldsUsed, r.seconds, r.goldBooked,
+                  r.ability.empty() ? "" : ", ability ", r.ability.c_str(),
+                  r.revives ? ", revived" : "");
     std::string line = text;
     if (r.upgrades) line += ", " + std::to_string(r.upgrades) + " upgrades bought";
     return line;
