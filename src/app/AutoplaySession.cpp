@@ -51,7 +51,7 @@ void AutoplaySession::Frame(bool fast) {
 bool AutoplaySession::RunUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;
-        answerer_.Step(simulated_);
+        if (!shopper_.busy()) answerer_.Step(simulated_);
         Frame(true);
     }
     return done();

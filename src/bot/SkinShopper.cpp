@@ -12,7 +12,8 @@
 #include "shops/Popup_CharacterSkin.h"
 
 namespace {
-constexpr double kReact = 0.6;  // simulated seconds between a player's taps
+constexpr double kReact = 0.6;        // simulated seconds between a player's taps
+constexpr double kWaitForButton = 4;  // simulated seconds, at most
 
 int TabOf(CharSkin_Type type) {
     switch (type) {
@@ -70,12 +71,17 @@ void SkinShopper::Visit() {
     if (target_ < 0) return;
     stage_ = Stage::Open;
     due_ = 0;
+    openFrom_ = -1;
 }
 
 bool SkinShopper::Tap(GameObject* widget, double now) {
     if (!ScreenPresser(pointer_).Tap(widget)) return false;
     due_ = now + kReact;
     return true;
+}
+
+bool SkinShopper::busy() const {
+    return stage_ != Stage::Idle && !AdNetwork::fullScreen();
 }
 
 bool SkinShopper::Step(double now) {
@@ -86,8 +92,11 @@ bool SkinShopper::Step(double now) {
     Popup_CharacterSkin* shop = OpenShop();
     switch (stage_) {
         case Stage::Open:
+            // The menu's shop buttons come up a moment after the menu itself.
+            if (openFrom_ < 0) openFrom_ = now;
             if (!gui || !gui->formGamePlay ||
                 !ScreenPresser(pointer_).TapNamed(gui->formGamePlay->gameObject(), "BtnCharSkin")) {
+                if (now - openFrom_ < kWaitForButton) return true;
                 stage_ = Stage::Idle;
                 return false;
             }

@@ -27,6 +27,8 @@ class SkinShopper {
 
     void Visit();
     bool Step(double now);
+    // In the shop, where the popup answerer must leave the popup alone.
+    bool busy() const;
 
     // Skins owned for good besides the plain one, and the gold they cost
     // this run.
@@ -46,5 +48,6 @@ class SkinShopper {
     bool byGold_ = false;
     int32_t goldBefore_ = 0;
     double due_ = 0;
+    double openFrom_ = -1;
     int64_t goldSpent_ = 0;
 };
