@@ -10,6 +10,7 @@
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
@@ -207,7 +208,8 @@ int ZombieCityRunner::Run(int days, bool fast, std::FILE* out) {
         }
         Report(out, Line(i, *r), r->won, r->timedOut, r->kills, r->seconds, tally);
     }
-    const int32_t maxDay = GameManager::instance ? std::max(GameManager::instance->MAX_DAY, 1) : 5;
+    const int32_t maxDay =
+        GameManager::instance ? std::max(GameManager::instance->MAX_DAY, 1) : MAX_DAY_Default;
     const int32_t reached = DataLoader::gameSave ? DataLoader::gameSave->zombie_level_old : 0;
     std::fprintf(out,
                  "summary: %d days, win rate %.0f%%, mean zombies killed %.1f, mean day %.1f s, "
