@@ -251,10 +251,8 @@ void Popup_CharacterSkin::Load_Img_Equip() {
         t->color = worn ? un_equip_color : equip_color;
     }
     if (KitButton* b = bt_equip.get()) {
-        if (worn)
-            b->SetColors(KitStyle::kPanelLight, KitStyle::kGreyEdge);
-        else
-            b->SetColors(KitStyle::kPanelLight, KitStyle::kOrangeEdge);
+        b->labelColor = worn ? un_equip_color : equip_color;
+        b->SetColors(KitStyle::kPanelLight, worn ? KitStyle::kGreyEdge : KitStyle::kOrangeEdge);
     }
 }
 
