@@ -58,9 +58,11 @@ bool AutoplayRunner::TapPlay() {
     GameManager& gm = *GameManager::instance;
     GUIManager& gui = *GUIManager::instance;
     double lastTap = -1;
+    shopper_.Visit();
     return RunUntil([&] {
         if (gm.isGameRunning) return true;
-        if (!answerer_.Step(simulated_) && simulated_ - lastTap >= PopupAnswerer::kTapEvery &&
+        if (!shopper_.Step(simulated_) && !answerer_.Step(simulated_) &&
+            simulated_ - lastTap >= PopupAnswerer::kTapEvery &&
             ScreenPresser(pointer_).TapNamed(gui.formGamePlay->gameObject(), "BtnStart"))
             lastTap = simulated_;
         return false;
@@ -186,6 +188,7 @@ int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::F
     }
     // The player stops at the next menu, which has paid the last gold.
     ReachSaveMenu();
+    totals.goldOnSkins = shopper_.goldSpent();
     std::fprintf(out,
                  "summary: %d matches, win rate %.0f%%, mean place %.2f, mean kills %.2f, "
                  "mean match %.1f s, %d unfinished\n",

@@ -19,7 +19,11 @@
 #include "services/FireBaseManager.h"
 
 AutoplaySession::AutoplaySession(Engine& engine, ScriptedPointer& pointer, uint64_t seed)
-    : engine_(engine), pointer_(pointer), seed_(seed), answerer_(pointer, seed) {
+    : engine_(engine),
+      pointer_(pointer),
+      seed_(seed),
+      answerer_(pointer, seed),
+      shopper_(pointer, seed) {
     // The save's clock follows simulated time, as a player's phone follows
     // the player's: the interstitials' pacing and every stored date then
     // come out the same on every run of a seed, however fast it runs.
@@ -47,7 +51,7 @@ void AutoplaySession::Frame(bool fast) {
 bool AutoplaySession::RunUntil(const std::function<bool()>& done, int frames) {
     for (int i = 0; i < frames; ++i) {
         if (done()) return true;
-        answerer_.Step(simulated_);
+        if (!shopper_.busy()) answerer_.Step(simulated_);
         Frame(true);
     }
     return done();
@@ -176,6 +180,7 @@ AutoplaySession::Career AutoplaySession::ReadCareer() {
     const GameSave& save = *DataLoader::gameSave;
     c.gold = int64_t(save.gold) + save.goldIcrease;
     c.rank = save.rank;
+    c.skins = SkinShopper::Owned();
     return c;
 }
 
@@ -183,10 +188,10 @@ std::string AutoplaySession::CareerLine(const Totals& t, const Career& start, co
     char text[320];
     std::snprintf(text, sizeof text,
                   "career: gold earned %lld (%d x3 videos), %lld spent on %d gold revives, "
-                  "%d video revives; gold %lld -> %lld, rank %d -> %d",
+                  "%d video revives; gold %lld -> %lld, rank %d -> %d; owns: skins %d (%lld gold)",
                   static_cast<long long>(t.goldEarned), t.x3Videos,
                   static_cast<long long>(t.goldSpent), t.goldRevives, t.videoRevives,
                   static_cast<long long>(start.gold), static_cast<long long>(end.gold), start.rank,
-                  end.rank);
+                  end.rank, end.skins, static_cast<long long>(t.goldOnSkins));
     return text;
 }

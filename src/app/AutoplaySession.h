@@ -7,6 +7,7 @@
 #include <string>
 
 #include "bot/PopupAnswerer.h"
+#include "bot/SkinShopper.h"
 
 class Engine;
 class ScriptedPointer;
@@ -24,12 +25,14 @@ class AutoplaySession {
     struct Career {
         int64_t gold = 0;  // balance plus the gold booked but not yet paid
         int32_t rank = 0;
+        int skins = 0;  // owned for good, besides the plain one
     };
     // What the popups of a run took and gave, added up over its matches.
     struct Totals {
         int64_t goldEarned = 0;  // booked by the results, x3 included
         int64_t goldSpent = 0;   // on gold revives
         int x3Videos = 0, goldRevives = 0, videoRevives = 0;
+        int64_t goldOnSkins = 0;
     };
 
     // What every run adds up over its matches for its summary.
@@ -108,4 +111,5 @@ class AutoplaySession {
     uint64_t seed_;
     double simulated_ = 0;  // seconds of simulated time run
     PopupAnswerer answerer_;
+    SkinShopper shopper_;
 };

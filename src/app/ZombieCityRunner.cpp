@@ -62,13 +62,15 @@ bool ZombieCityRunner::ScreenUp() const {
 bool ZombieCityRunner::EnterFromMenu() {
     if (!ReachSaveMenu()) return false;
     double lastTap = -1;
+    shopper_.Visit();
     return RunUntil(
         [&] {
             if (ScreenUp()) return true;
             GUIManager* gui = GUIManager::instance.get();
             if (!gui || gui->async || !gui->formGamePlay || !gui->formGamePlay->isMainMenu)
                 return false;
-            if (!answerer_.Step(simulated_) && simulated_ - lastTap >= PopupAnswerer::kTapEvery &&
+            if (!shopper_.Step(simulated_) && !answerer_.Step(simulated_) &&
+                simulated_ - lastTap >= PopupAnswerer::kTapEvery &&
                 ScreenPresser(pointer_).TapNamed(gui->formGamePlay->gameObject(), "BtnZombieCity"))
                 lastTap = simulated_;
             return false;

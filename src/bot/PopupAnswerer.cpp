@@ -117,6 +117,9 @@ void PopupAnswerer::Plan(PopupBase& popup, double now) {
         case PopupUI::PopupUnlockZombieCity:
             choice_ = Roll(chances.unlockVideo) ? Choice::Video : Choice::Close;
             break;
+        case PopupUI::PopupOffer:
+            choice_ = Roll(chances.offerVideo) ? Choice::Video : Choice::Close;
+            break;
         default:
             choice_ = Choice::Close;
     }
@@ -142,6 +145,10 @@ void PopupAnswerer::Answer(PopupBase& popup, double now) {
             return;
         case PopupUI::PopupUnlockZombieCity:
             if (choice_ != Choice::Video || !Tap(root, "BtnVideoAds_Unlock", now))
+                Tap(root, "BtnClose", now);
+            return;
+        case PopupUI::PopupOffer:
+            if (choice_ != Choice::Video || !Tap(root, "BtnVideoAds", now))
                 Tap(root, "BtnClose", now);
             return;
         default:

@@ -25,7 +25,8 @@ class ScriptedPointer;
 // - rank-up and dialogs: confirm or close; the pause page: continue; any
 //   other popup (offers, shops): close;
 // - Zombie City: the ability offer is taken by video (or declined, and
-//   declined when no video shows), the unlock popup unlocks by video.
+//   declined when no video shows), the unlock popup unlocks by video;
+// - the skin offer: sometimes taken by video, otherwise closed.
 //
 // The same seed and the same screens give the same answers. Call Step once
 // a frame, before the frame runs.
@@ -40,9 +41,10 @@ class PopupAnswerer {
         float waitOut = 0.15f;      // of the declines, the countdown runs out
         float x3Video = 0.4f;       // when the x3 button shows
         float rateClose = 0.5f;
-        float confirm = 0.5f;    // rank-up and dialogs
-        float abilityVideo = 1;  // the ability offer before a Zombie City day
-        float unlockVideo = 1;   // the Zombie City unlock popup
+        float confirm = 0.5f;     // rank-up and dialogs
+        float abilityVideo = 1;   // the ability offer before a Zombie City day
+        float unlockVideo = 1;    // the Zombie City unlock popup
+        float offerVideo = 0.5f;  // the skin offer of the menu
     };
     Chances chances;
 

@@ -372,6 +372,19 @@ void DataLoader::LoadListCharSkin() {
         entries.push_back(std::move(entry));
     }
     if (!entries.empty()) entries[0].isBuy = entries[0].isUnlock = true;
+    for (CharSkin_Save& entry : entries) {
+        const std::string at = "listCharSkin[" + std::to_string(entry.id) + "]";
+        if (entry.amountVideAds < 0) {
+            g_repairs.Note(at + ".amountVideAds",
+                           std::to_string(entry.amountVideAds) + " is below 0; set to 0");
+            entry.amountVideAds = 0;
+        }
+        // A skin paid for is owned for good.
+        if (entry.isBuy && !entry.isUnlock) {
+            g_repairs.Note(at + ".isUnlock", "false for a bought skin; set to true");
+            entry.isUnlock = true;
+        }
+    }
     gameSave->listCharSkin = std::move(entries);
     if (gameSave->idCharSkin < 0 || size_t(gameSave->idCharSkin) >= skins.size()) {
         if (gameSave->idCharSkin != 0)
@@ -398,4 +411,5 @@ void DataLoader::SaveGame() {
     StoredSettings::SetString(
         kSaveKey, gameSave->ToJson().dump(-1, ' ', false, Json::error_handler_t::replace));
     StoredSettings::Save();
+    saved.Emit(*gameSave);
 }

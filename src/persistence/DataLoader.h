@@ -8,6 +8,7 @@
 
 #include "persistence/GameSave.h"
 #include "persistence/SessionAnalytics.h"
+#include "platform/engine/Signal.h"
 
 // Holds the one save record of the game. Reads it from the stored settings
 // ("GameSave") once at start, brings it in line with the design lists of
@@ -45,6 +46,9 @@ class DataLoader {
     static void LoadData();
     // Writes the record under "GameSave" and flushes the stored settings.
     static void SaveGame();
+    // Raised after each write with the record as written: what a crash right
+    // after it would leave.
+    static inline Signal<const GameSave&> saved;
 
     // The reconciliation steps of LoadData, on the held record.
     static void LoadMode();

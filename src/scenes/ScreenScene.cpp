@@ -33,6 +33,7 @@
 #include "screens/SmallPopupTemplates.h"
 #include "screens/TouchToResume.h"
 #include "shops/Popup_Weapon.h"
+#include "shops/ShopTemplates.h"
 
 namespace {
 using K = ScreenKit;
@@ -197,6 +198,7 @@ void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     Popup_Weapon::Register();
     MatchPopupTemplates::RegisterMatchPopups();
     SmallPopupTemplates::Register();
+    ShopTemplates::Register();
     BuildForm(sceneName, gui);
     BuildFloatingTexts(gui);
     gui.popupCanvas = K::Fill(Layer("PopupCanvas", 10), "Popups");

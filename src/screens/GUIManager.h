@@ -92,7 +92,10 @@ class GUIManager : public ScreenHost, public MatchRoster {
     void ShowPopup_SelectAbility();
     // Opens the end-of-match popup after `delay` seconds.
     void ShowPopup_EndGame(float delay, int idCharKillBy);
+    // Offers one locked skin that a video can unlock, chosen at random into
+    // `idSkinOffer`; with none, nothing opens.
     void ShowPopup_Offer(bool isBackHome);
+    int32_t idSkinOffer = -1;
     void ShowPopup_UnlockZombieCity();
 
     // Floats "+ " and the kill points over the player.

@@ -6,9 +6,11 @@
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "match/camFollower.h"
 #include "persistence/DataLoader.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Random.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Timer.h"
 #include "platform/engine/Transform.h"
@@ -20,6 +22,7 @@
 #include "screens/Popup_Pause.h"
 #include "screens/Popup_Rate.h"
 #include "screens/Popup_Revive.h"
+#include "screens/SkinOffer.h"
 
 PopupBase* GUIManager::PreparePopup(Ref<PopupBase>& field, const char* path) {
     if (!field) {
@@ -83,6 +86,7 @@ void GUIManager::ShowPopup_CharacterSkin() {
     popup->OnClosed = [this] {
         if (playerCanvas) playerCanvas->SetActive(true);
         if (playerInstance) playerInstance->ani = Ani_State::Idle;
+        if (camFollower* cam = camFollower::Instance.get()) cam->state = 1;
         ReloadShopTips();
     };
     popup->Show();
@@ -131,8 +135,12 @@ void GUIManager::ShowPopup_EndGame(float delay, int idCharKillBy) {
 }
 
 void GUIManager::ShowPopup_Offer(bool /*isBackHome*/) {
+    const std::vector<int32_t> candidates = SkinOffer::Candidates();
+    if (candidates.empty()) return;
     PopupBase* popup = PreparePopup(popup_Offer, "Popup/Popup_Offer");
     if (!popup) return;
+    idSkinOffer =
+        candidates[static_cast<size_t>(Random::Range(0, static_cast<int>(candidates.size())))];
     popup->OnClosed = [this] { HidePlayerModel(false); };
     popup->Show();
     HidePlayerModel(true);

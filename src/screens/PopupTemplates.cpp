@@ -42,7 +42,5 @@ void Plain(const std::string& path, PopupUI id, const std::string& title) {
 }  // namespace
 
 void PopupTemplates::Register() {
-    Plain("Popup/Popup_CharacterSkin", PopupUI::PopupSkinChar, "皮肤");
-    Plain("Popup/Popup_Offer", PopupUI::PopupOffer, "限时特惠");
     Plain("Popup/Popup_ShareImage", PopupUI::PopupShareImage, "分享");
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // Registers the templates of the popups whose screens come later
-// ("Popup/Popup_CharacterSkin" and its siblings): a kit panel with the popup's title
+// ("Popup/Popup_ShareImage"): a kit panel with the popup's title
 // and a close button (the back key closes them too).
 struct PopupTemplates {
     static void Register();

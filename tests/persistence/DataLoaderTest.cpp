@@ -182,6 +182,21 @@ TEST_F(DataLoaderTest, IndexesPastTheirListsComeBackIntoRange) {
     EXPECT_EQ(skins[2].amountVideAds, 1);
 }
 
+TEST_F(DataLoaderTest, ABoughtSkinStaysOwnedAndAVideoCountIsNotNegative) {
+    Json old = GameSave().ToJson();
+    old["listCharSkin"] = Json::parse(R"([
+        {"keyID": "ninja", "isUnlock": false, "isBuy": false, "amountVideAds": -3},
+        {"keyID": "chef", "isUnlock": false, "isBuy": true}
+    ])");
+    LogCapture log;
+    StartWith(old);
+    const auto& skins = *save().listCharSkin;
+    EXPECT_TRUE(skins[2].isUnlock) << "paid for";
+    EXPECT_EQ(skins[1].amountVideAds, 0);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "listCharSkin[2].isUnlock"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "listCharSkin[1].amountVideAds"));
+}
+
 TEST_F(DataLoaderTest, TheFirstSkinIndexPastTheListIsTheListLength) {
     Json old = GameSave().ToJson();
     old["idCharSkin"] = 3;
