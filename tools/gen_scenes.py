@@ -203,7 +203,7 @@ def tutorial():
     """A walled street with guide arrows, three still opponents and the exit."""
     length, width = 64.0, 10.0
     wall_z = 4.0
-    gap = 3.5
+    gap = 4.5
     gap_x = width / 2 - gap / 2
     walls = [
         {"name": "Wall_Left", "center": [-width / 2 - 0.5, 0], "size": [1, 2.0, length + 2], "color": [0.95, 0.85, 0.60], "roofColor": [0.90, 0.45, 0.30], "seeThrough": False},

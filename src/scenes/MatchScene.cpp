@@ -115,6 +115,7 @@ Transform* BuildCourse(const SceneLayout& layout, GUIManager& gui) {
         if (p.name == "obj_Arrow_2") next = marker->gameObject();
         GameObject* look = GameObject::Create("Look", marker);
         auto* rise = look->AddComponent<TweenPosition>();
+        look->transform()->SetLocalScale(Vector3::one() * 2);
         rise->from = {0, -0.2f, -1.5f};
         rise->to = Vector3::zero();
         rise->duration = 0.6f;

@@ -8,6 +8,7 @@
 #include "match/Leader.h"
 #include "match/MatchEvents.h"
 #include "match/PlayerController.h"
+#include "match/camFollower.h"
 #include "persistence/DataLoader.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
@@ -26,6 +27,8 @@ void FormTutorial::Show() {
     if (!gm || !gui || !gui->playerInstance || !DataLoader::gameSave) return;
     gui->playerInstance->isCanMove = true;
     gm->isGameRunning = true;
+    // The match framing from the first frame: the course has no menu to frame.
+    if (camFollower* cam = camFollower::Instance.get()) cam->state = 2;
     DressPlayer();
     const auto& fighters = gui->listAllChar;
     for (size_t k = 1; k < fighters.size(); ++k)
@@ -79,6 +82,8 @@ void FormTutorial::DressOpponent(Leader& leader, size_t index) {
     if (index < gui.listIndicator.size() && gui.listIndicator[index]) {
         leader.indicator = gui.listIndicator[index];
         leader.indicator->setUpIndicator(&leader);
+        // The course zone brings the opponents' markers in.
+        leader.indicator->gameObject()->SetActive(false);
     }
     leader.idGun = 0;
     const auto& weapons = gm.listWeapon;
