@@ -8,7 +8,9 @@
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "scenes/ScreenScene.h"
@@ -44,7 +46,7 @@ bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         bool here = !reload && SceneManager::activeSceneName() == scene;
         if (DataLoader::isLoaded) {
-            DataLoader::gameSave->idMode = 1;
+            DataLoader::gameSave->idMode = GameModeId::Survival;
             if (GameMode_Save* survival = Survival(); survival && survival->idMap != map) {
                 survival->idMap = map;
                 here = false;
@@ -169,7 +171,7 @@ bool AutoplayRunner::PlayTutorial(bool fast, std::string& line) {
     const double seconds = simulated_ - start;
     if (!ended) return false;
     // The exit moves the mode on at once; the results do it when they show.
-    const bool results = DataLoader::gameSave->idMode == -1;
+    const bool results = DataLoader::gameSave->idMode == GameModeId::Tutorial;
     int kills = 0;
     if (PlayerController* player = GUIManager::instance->playerInstance.get())
         kills = player->kill_Exp;

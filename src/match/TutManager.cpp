@@ -7,6 +7,7 @@
 #include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaveDate.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
@@ -20,7 +21,7 @@ void TutManager::BookCompletion(bool leaving) {
     save.timeCompletedTutorial = SaveDate::NowText();
     // The results, on the other ending, show the tutorial's view first and
     // move the mode on themselves.
-    if (leaving) save.idMode = 1;
+    if (leaving) save.idMode = GameModeId::Survival;
     DataLoader::SaveGame();
 }
 
