@@ -8,7 +8,6 @@
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
-#include "persistence/GameModeId.h"
 #include "persistence/GameContent.h"
 #include "persistence/GameModeId.h"
 #include "platform/engine/GameObject.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/engine/Ref.h"
-#include "platform/engine/Signal.h"
+#include "platform/engine/Subscription.h"
 #include "screens/FormBase.h"
 
 class Leader;
