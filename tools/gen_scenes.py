@@ -203,12 +203,15 @@ def tutorial():
     """A walled street with guide arrows, three still opponents and the exit."""
     length, width = 64.0, 10.0
     wall_z = 4.0
+    gap = 4.5
+    gap_x = width / 2 - gap / 2
     walls = [
         {"name": "Wall_Left", "center": [-width / 2 - 0.5, 0], "size": [1, 2.0, length + 2], "color": [0.95, 0.85, 0.60], "roofColor": [0.90, 0.45, 0.30], "seeThrough": False},
         {"name": "Wall_Right", "center": [width / 2 + 0.5, 0], "size": [1, 2.0, length + 2], "color": [0.95, 0.85, 0.60], "roofColor": [0.90, 0.45, 0.30], "seeThrough": False},
         {"name": "Wall_Back", "center": [0, -length / 2 - 0.5], "size": [width + 2, 2.0, 1], "color": [0.95, 0.85, 0.60], "roofColor": [0.90, 0.45, 0.30], "seeThrough": False},
         {"name": "Wall_Front", "center": [0, length / 2 + 0.5], "size": [width + 2, 2.0, 1], "color": [0.95, 0.85, 0.60], "roofColor": [0.90, 0.45, 0.30], "seeThrough": False},
-        {"name": "obj_Wall_0", "center": [0, wall_z], "size": [width, 2.0, 1], "color": [0.60, 0.80, 0.95], "roofColor": [0.30, 0.50, 0.85], "seeThrough": False},
+        # The course's wall leaves a gap on the right, where the arrows lead.
+        {"name": "obj_Wall_0", "center": [-(gap / 2), wall_z], "size": [width - gap, 2.0, 1], "color": [0.60, 0.80, 0.95], "roofColor": [0.30, 0.50, 0.85], "seeThrough": False},
     ]
     # Every 8 units along the street, none in the course's wall.
     nodes = [[0.0, z] for z in range(-28, 29, 8) if abs(z - wall_z) > 1.0]
@@ -230,8 +233,8 @@ def tutorial():
         "energy": [],
         "player": {"name": "Group_0_Player", "position": [0.0, -26.0], "yaw": 0},
         "tutorial": {
-            "arrows": [{"name": "obj_Arrow_0", "position": [0.0, -18.0], "yaw": 0}, {"name": "obj_Arrow_2", "position": [0.0, 8.0], "yaw": 0}],
-            "texts": [{"name": "obj_Text_0", "position": [0.0, -14.0]}, {"name": "obj_Text_1", "position": [0.0, 0.0]}, {"name": "obj_Text_2", "position": [0.0, 10.0]}],
+            "arrows": [{"name": "obj_Arrow_0", "position": [gap_x, -3.0], "yaw": 0}, {"name": "obj_Arrow_2", "position": [0.0, 27.0], "yaw": 0}],
+            "texts": [{"name": "obj_Text_0", "position": [0.0, -20.0]}, {"name": "obj_Text_1", "position": [gap_x, 1.5]}, {"name": "obj_Text_2", "position": [0.0, 8.0]}],
             "zones": [{"id": 0, "center": [0.0, 0.0], "size": [width, 3.0, 2.0]}, {"id": 1, "center": [0.0, 29.0], "size": [width, 3.0, 3.0]}],
         },
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <utility>
 
 #include "bot/ScreenPresser.h"
 #include "match/GameManager.h"
@@ -11,6 +12,7 @@
 #include "persistence/GameModeId.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/PopupBase.h"
@@ -22,6 +24,12 @@ int MapOfScene(const std::string& scene) {
     if (scene.rfind(prefix, 0) != 0 || scene.size() != prefix.size() + 1) return -1;
     int map = scene.back() - '0';
     return map >= 0 && map < static_cast<int>(GameContent::instance().listMap.size()) ? map : -1;
+}
+
+// The scene's input block is down: a press now reaches the arena.
+bool TakesInput() {
+    GUIManager* gui = GUIManager::instance.get();
+    return gui && gui->obj_BlockInput && !gui->obj_BlockInput->activeSelf() && !gui->async;
 }
 
 }  // namespace
@@ -102,7 +110,11 @@ std::optional<AutoplayRunner::Result> AutoplayRunner::PlayMatch(const std::strin
                                                                 bool fast) {
     if (!DataLoader::isLoaded && scene.empty() && !LoadScene("FormGamePlay_0")) return std::nullopt;
     const std::string name = scene.empty() ? SaveMapScene() : scene;
-    if (!StartMatch(name)) return std::nullopt;
+    // The first match after the tutorial is under way already, on the save's map.
+    const bool running =
+        std::exchange(firstMatchRunning_, false) && SceneManager::activeSceneName() == name;
+    if (running && !careerStart_) careerStart_ = ReadCareer();
+    if (!running && !StartMatch(name)) return std::nullopt;
 
     Result r;
     r.map = MapOfScene(name);
@@ -163,9 +175,53 @@ std::string AutoplayRunner::Line(int number, const Result& r) {
     return text;
 }
 
+bool AutoplayRunner::PlayTutorial(bool fast, std::string& line) {
+    line.clear();
+    if (DataLoader::isLoaded && DataLoader::gameSave->isTutCompleted) return true;
+    SceneManager::LoadScene(ScreenScene::kStartUpScene);
+    AwaitRemoteConfig();
+    // The start-up scene waits for its services, then the course behind its cover.
+    const bool started = RunUntil(
+        [] {
+            return SceneManager::activeSceneName() == "FormTutorial" && GameManager::instance &&
+                   GameManager::instance->isGameRunning && GUIManager::instance->playerInstance &&
+                   TakesInput();
+        },
+        kWaitFrames * 3);
+    // The start-up scene found the tutorial done after all.
+    if (!started) return DataLoader::isLoaded && DataLoader::gameSave->isTutCompleted;
+    const double start = simulated_;
+    const bool ended = Fight(tutorialLimit, fast, nullptr, nullptr);
+    const double seconds = simulated_ - start;
+    if (!ended) return false;
+    // The exit moves the mode on at once; the results do it when they show.
+    const bool results = DataLoader::gameSave->idMode == GameModeId::Tutorial;
+    int kills = 0;
+    if (PlayerController* player = GUIManager::instance->playerInstance.get())
+        kills = player->kill_Exp;
+    if (results) LeaveResults();
+    // The arena after the tutorial starts its first match at once; the
+    // player's finger goes down once the screen takes input.
+    firstMatchRunning_ = RunUntil([] {
+        return SceneManager::activeSceneName() == SaveMapScene() && GameManager::instance &&
+               GameManager::instance->isGameRunning && TakesInput();
+    });
+    char text[128];
+    std::snprintf(text, sizeof text, "tutorial: finished by %s, kills %d, %.1f s",
+                  results ? "every opponent down" : "the exit", kills, seconds);
+    line = text;
+    return DataLoader::gameSave->isTutCompleted;
+}
+
 int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::FILE* out) {
     const auto wallStart = std::chrono::steady_clock::now();
     const double simStart = simulated_;
+    std::string tutorial;
+    if (!PlayTutorial(fast, tutorial)) {
+        std::fprintf(stderr, "arena: the bot did not finish the tutorial\n");
+        return 1;
+    }
+    if (!tutorial.empty()) std::fprintf(out, "%s\n", tutorial.c_str());
     int unlocked = 0;
     double places = 0;
     Tally tally;

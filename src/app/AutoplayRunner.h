@@ -24,6 +24,8 @@ class AutoplayRunner : public AutoplaySession {
   public:
     // Simulated seconds after which a match is called off as unfinished.
     double matchLimit = 900;
+    // The same for the tutorial.
+    double tutorialLimit = 300;
 
     struct Result {
         int map = 0;
@@ -51,9 +53,15 @@ class AutoplayRunner : public AutoplaySession {
     // Brings up the menu of `scene` (an arena scene) with the save on its
     // map and taps play; false when the match does not start.
     bool StartMatch(const std::string& scene);
-    // `matches` matches, a line each and a summary on `out`, ending on the
-    // next main menu (which pays the last match's gold); the process exit
-    // code.
+    // A save whose tutorial is not done goes through it first, as a new
+    // player does: from the start-up scene into the course, played by the
+    // bot to its end and out through whatever follows. Its line, or none
+    // when the save has done it already; false when the course never came
+    // or the bot did not finish it.
+    bool PlayTutorial(bool fast, std::string& line);
+    // The tutorial first when the save has not done it, then `matches`
+    // matches, a line each and a summary on `out`, ending on the next main
+    // menu (which pays the last match's gold); the process exit code.
     int Run(int matches, const std::string& scene, bool fast, std::FILE* out);
     static std::string Line(int number, const Result& r);
 
@@ -69,4 +77,5 @@ class AutoplayRunner : public AutoplaySession {
 
     std::optional<Career> careerStart_;  // at the first match's menu
     WeaponShopper weaponShopper_{pointer_};
+    bool firstMatchRunning_ = false;     // the tutorial handed over into a match
 };

@@ -159,9 +159,11 @@ const std::vector<Option>& Options() {
         {"--autoplay", "N",
          "the bot plays N Survival matches (on --scene, else the\n"
          "save's map) or, with --mode zombie, N Zombie City days,\n"
-         "prints a line each and a summary, and exits;\n"
-         "without --data-dir it plays on a fresh save that is thrown\n"
-         "away, so that the same --seed gives the same lines",
+         "prints a line each and a summary, and exits; a save\n"
+         "that has not done the tutorial plays it first (its own\n"
+         "line), as a new player does; without --data-dir it\n"
+         "plays on a fresh save that is thrown away, so that the\n"
+         "same --seed gives the same lines",
          Whole<int>(&CommandLine::autoplay, "--autoplay", 1, 1000000,
                     "a number of matches (1 or more)")},
         {"--mode", "M",

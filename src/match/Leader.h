@@ -73,6 +73,8 @@ class Leader : public CharacterBase {
     void Animation_Attack();
     void Animation_Ulti();
     void Animation_Dead();
+    // Hides a level-up effect still showing, with its pending auto-hide.
+    void HideLevelUp();
 
   protected:
     // Shared with the zombie's own state machine.
@@ -99,7 +101,6 @@ class Leader : public CharacterBase {
     // Turns the body back toward the root's facing while running.
     void AlignBody();
     void EnterDead();
-    void HideLevelUp();
     // Survival: a new name, weapon, skin, level and temperament.
     void Redraw(GameManager& gm, MatchRoster& gui);
 

@@ -20,4 +20,7 @@ struct MatchEvents {
     // The match is over; its results come up after `delay` seconds. `killer`
     // is the fighter that killed the player (0 on a win).
     static inline Signal<float, int32_t> matchEnded;
+    // The player walked out of the tutorial's course, which is booked as
+    // done; the arena comes next, without the results.
+    static inline Signal<> tutorialLeft;
 };

@@ -56,6 +56,16 @@ void CityLook::Patch(Transform* parent, Vector3 center, float width, float depth
          {width, 1, depth});
 }
 
+void CityLook::Arrow(Transform* parent, Color color) {
+    const auto paint = Flat(color);
+    Part("Shaft", parent, MeshFactory::Plane(), paint, {0, 0.03f, -0.6f}, {0.7f, 1, 1.8f});
+    for (float side : {-1.0f, 1.0f}) {
+        GameObject* wing = Part("Head", parent, MeshFactory::Plane(), paint,
+                                {side * 0.45f, 0.03f, 0.55f}, {0.5f, 1, 1.5f});
+        wing->transform()->SetLocalEulerAngles({0, -side * 45, 0});
+    }
+}
+
 void CityLook::Tree(Transform* parent, Vector3 at) {
     GameObject* tree = GameObject::Create("TreeLook", parent);
     tree->transform()->SetPosition(at);

@@ -16,6 +16,8 @@ struct CityLook {
     // A flat patch of ground (streets, pavement, grass) at height `y`.
     static void Patch(Transform* parent, Vector3 center, float width, float depth, float y,
                       Color color);
+    // A flat arrow on the ground under `parent`, pointing along its forward.
+    static void Arrow(Transform* parent, Color color);
     static void Tree(Transform* parent, Vector3 at);
     static void Bench(Transform* parent, Vector3 at, float yaw);
     static void Car(Transform* parent, Vector3 at, float yaw);

@@ -5,6 +5,7 @@
 #include "match/AllNodes.h"
 #include "match/CityBuilder.h"
 #include "match/CombatTemplates.h"
+#include "match/EndTut.h"
 #include "match/Energy.h"
 #include "match/GameManager.h"
 #include "match/Indicator.h"
@@ -13,6 +14,7 @@
 #include "match/OnlineManager.h"
 #include "match/PlayerController.h"
 #include "match/TouchRotateSingle.h"
+#include "match/TutManager.h"
 #include "match/camFollower.h"
 #include "persistence/GameContent.h"
 #include "persistence/SceneLayout.h"
@@ -29,11 +31,13 @@
 #include "platform/render/Light.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/TweenPosition.h"
+#include "presentation/CityLook.h"
 #include "presentation/ClearViewer.h"
 #include "presentation/EnergyLook.h"
 #include "scenes/FighterTemplates.h"
 #include "scenes/ScreenScene.h"
 #include "scenes/ZombieCityTemplates.h"
+#include "screens/FormTutorial.h"
 #include "screens/GUIManager.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
@@ -87,8 +91,10 @@ size_t MaxFighters() {
 }
 
 // The tutorial's course: its opponents stand in the scene from the start
-// (the tutorial form sets them up), with the guide markers and the zones.
-void BuildCourse(const SceneLayout& layout, GUIManager& gui) {
+// (the tutorial form sets them up), with the guide arrows, the signs and the
+// zones. The first zone swaps the first arrow for the one that rises past
+// the opponents to the exit.
+Transform* BuildCourse(const SceneLayout& layout, GUIManager& gui) {
     const Template* leader = Resources::Load("Char_Leader");
     for (const auto& p : layout.startGroups.front().zombies) {
         if (!leader) break;
@@ -100,8 +106,23 @@ void BuildCourse(const SceneLayout& layout, GUIManager& gui) {
         gui.listAllChar.push_back(fighter);
     }
     GameObject* course = GameObject::Create("Course");
-    for (const auto& p : layout.tutorial.arrows) Marker(p, course->transform());
-    for (const auto& p : layout.tutorial.texts) Marker(p, course->transform());
+    const Color arrow = Color::FromBytes(255, 214, 64), sign = Color::FromBytes(255, 255, 255);
+    // Objects made during the build are not found by name until it is over.
+    GameObject *first = nullptr, *next = nullptr;
+    for (const auto& p : layout.tutorial.arrows) {
+        Transform* marker = Marker(p, course->transform());
+        if (p.name == "obj_Arrow_0") first = marker->gameObject();
+        if (p.name == "obj_Arrow_2") next = marker->gameObject();
+        GameObject* look = GameObject::Create("Look", marker);
+        auto* rise = look->AddComponent<TweenPosition>();
+        look->transform()->SetLocalScale(Vector3::one() * 2);
+        rise->from = {0, -0.2f, -1.5f};
+        rise->to = Vector3::zero();
+        rise->duration = 0.6f;
+        CityLook::Arrow(look->transform(), arrow);
+    }
+    for (const auto& p : layout.tutorial.texts)
+        CityLook::Patch(Marker(p, course->transform()), Vector3::zero(), 1.2f, 0.4f, 0.025f, sign);
     for (const auto& z : layout.tutorial.zones) {
         GameObject* zone =
             GameObject::Create("EndTut_" + std::to_string(z.id), course->transform());
@@ -109,7 +130,38 @@ void BuildCourse(const SceneLayout& layout, GUIManager& gui) {
         auto* trigger = zone->AddComponent<BoxCollider>();
         trigger->SetIsTrigger(true);
         trigger->SetSize(z.size);
+        auto* end = zone->AddComponent<EndTut>();
+        end->id = z.id;
+        if (z.id != 0) {
+            // The finish line on the ground.
+            CityLook::Patch(course->transform(), z.center, z.size.x, z.size.z, 0.02f,
+                            Color::FromBytes(120, 220, 120));
+            continue;
+        }
+        end->obj_Disable = first;
+        end->obj_Enable = next;
+        if (next)
+            if (auto* rise = next->GetComponentInChildren<TweenPosition>())
+                end->twn_Pos.push_back(rise);
     }
+    if (next) next->SetActive(false);
+    gui.gameObject()->AddComponent<TutManager>();
+    return course->transform();
+}
+
+// The form holds the course's pieces; objects made during the build are
+// not found by name until it is over, so they are looked up under their roots.
+void HandCourseToForm(FormTutorial& form, Transform* city, Transform* course) {
+    auto under = [](Transform* root, const char* name) -> GameObject* {
+        Transform* t = root ? root->Find(name) : nullptr;
+        return t ? t->gameObject() : nullptr;
+    };
+    form.obj_Wall_0 = under(city, "obj_Wall_0");
+    form.obj_Arrow_0 = under(course, "obj_Arrow_0");
+    form.obj_Text_0 = under(course, "obj_Text_0");
+    form.obj_Text_1 = under(course, "obj_Text_1");
+    form.obj_Arrow_2 = under(course, "obj_Arrow_2");
+    form.obj_Text_2 = under(course, "obj_Text_2");
 }
 
 // The follow point trails the player; the rig under it starts in the menu
@@ -243,7 +295,8 @@ void MatchScene::Build(const std::string& sceneName) {
     CreateManagers();
     GameObject* screens = GameObject::Create("GUIManager");
     auto* gui = screens->AddComponent<GUIManager>();
-    CityBuilder::Build(layout, nullptr);
+    Transform* world = GameObject::Create("World")->transform();
+    CityBuilder::Build(layout, world);
     BuildNodes(layout);
 
     PlayerController* player = FighterTemplates::CreatePlayer(nullptr);
@@ -287,8 +340,10 @@ void MatchScene::Build(const std::string& sceneName) {
     else if (sceneName != "FormTutorial")
         screens->AddComponent<OnlineManager>();
 
-    if (sceneName == "FormTutorial") BuildCourse(layout, *gui);
+    Transform* course = sceneName == "FormTutorial" ? BuildCourse(layout, *gui) : nullptr;
 
     gui->listIndicator = IndicatorLayer::Build(screens->transform(), MaxFighters());
     ScreenScene::Build(sceneName, *gui);
+    if (auto* form = dynamic_cast<FormTutorial*>(gui->formCurrent.get()))
+        HandCourseToForm(*form, world->Find("City"), course);
 }

@@ -32,6 +32,7 @@
 #include "screens/PopupTemplates.h"
 #include "screens/SmallPopupTemplates.h"
 #include "screens/TouchToResume.h"
+#include "screens/Tutorial.h"
 #include "shops/Popup_Weapon.h"
 #include "shops/ShopTemplates.h"
 
@@ -200,6 +201,9 @@ void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     SmallPopupTemplates::Register();
     ShopTemplates::Register();
     BuildForm(sceneName, gui);
+    // Every match scene shows the touch hint at the start of play.
+    if (sceneName != kStartUpScene)
+        gui.tutorial = Tutorial::Create(Layer("TutorialCanvas", 5))->gameObject();
     BuildFloatingTexts(gui);
     gui.popupCanvas = K::Fill(Layer("PopupCanvas", 10), "Popups");
     gui.obj_TouchToResume = TouchToResume::Create(Layer("TouchToResumeCanvas", 11));

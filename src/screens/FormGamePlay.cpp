@@ -132,6 +132,7 @@ void FormGamePlay::StartMatchRunning() {
             edges->SetHud({obj_Alive.get(), obj_Pause_Survival.get()});
     }
     if (gm.isNoUIGamePlay && CanvasGroupAll) CanvasGroupAll->alpha = 0;
+    if (!gm.isNoUIGamePlay && gui.tutorial) gui.tutorial->SetActive(true);
     if (PlayerController* p = gui.playerInstance.get()) {
         p->isCanMove = true;
         if (p->twn_Scale_RangeAttack_Fake)
@@ -222,7 +223,6 @@ void FormGamePlay::BtnStart() {
     DressPlayer();
     gm->PlayGame();
     StartMatchRunning();
-    if (!gm->isNoUIGamePlay && gui->tutorial) gui->tutorial->SetActive(true);
     gui->HideForm(true, true);
     if (obj_Video) obj_Video->SetActive(false);
     TakeLayout(false);

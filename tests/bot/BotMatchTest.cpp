@@ -12,6 +12,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
 #include "scenes/MatchScene.h"
+#include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
@@ -113,6 +114,27 @@ TEST(BotMatch, RevivesByVideoAndBooksTheTripledGold) {
         return;
     }
     FAIL() << "no seed gave the bot a death to revive from";
+}
+
+// A new save goes through the tutorial first, by the real screens; the
+// arena's first match after it is then under way and the next match played
+// is that one. A save that has done it plays no tutorial.
+TEST(BotMatch, ANewSavePlaysTheTutorialFirstAndOnlyOnce) {
+    ShortMatch world(6);
+    ScreenScene::Register();
+    AutoplayRunner runner(world.engine(), world.pointer(), 6);
+    std::string line;
+    ASSERT_TRUE(runner.PlayTutorial(true, line));
+    EXPECT_EQ(line.rfind("tutorial: finished by every opponent down, kills 3, ", 0), 0u) << line;
+    const GameSave& save = *DataLoader::gameSave;
+    EXPECT_TRUE(save.isTutCompleted);
+    EXPECT_EQ(save.idMode, 1);
+    EXPECT_EQ(SceneManager::activeSceneName(), "FormGamePlay_0");
+    EXPECT_FALSE(GUIManager::instance->formGamePlay->isMainMenu) << "the first match runs";
+    world.Play(runner);
+    EXPECT_EQ(save.playTime, 2) << "the tutorial and the one match after it";
+    ASSERT_TRUE(runner.PlayTutorial(true, line));
+    EXPECT_EQ(line, "");
 }
 
 TEST(BotMatch, ARestartOnTheSameDataFolderShowsTheGoldAndRankTheRunEndedWith) {

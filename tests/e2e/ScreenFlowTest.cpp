@@ -2,6 +2,7 @@
 
 #include "ScreenWorld.h"
 #include "match/GameManager.h"
+#include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -34,6 +35,12 @@ TEST(ScreenFlow, NewPlayerGoesThroughTheTutorialIntoAMatch) {
     w.LoadScene(ScreenScene::kStartUpScene);
     ASSERT_TRUE(w.StepUntil([] { return SceneManager::activeSceneName() == "FormTutorial"; }));
     EXPECT_EQ(GUIManager::formLast, FormUI::FormMainMenu);
+    ASSERT_TRUE(w.StepUntil([&] { return w.gm().isGameRunning; }));
+    // Straight through the course to its exit.
+    GameObject* exit = GameObject::Find("EndTut_1");
+    ASSERT_NE(exit, nullptr);
+    w.gui().playerInstance->transform()->SetPosition(
+        Vector3::Scale(exit->transform()->position(), {1, 0, 1}));
     ASSERT_TRUE(w.StepUntil([] { return SceneManager::activeSceneName() == "FormGamePlay_0"; }));
     w.Step(0.2);
     EXPECT_TRUE(w.save().isTutCompleted);

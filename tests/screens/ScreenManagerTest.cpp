@@ -4,6 +4,7 @@
 
 #include "ScreenWorld.h"
 #include "match/GameManager.h"
+#include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/engine/GameObject.h"
@@ -207,7 +208,12 @@ TEST(ScreenManager, LeavingTheTutorialWaitsAFewTenthsBehindTheCover) {
     ScreenWorld w;
     w.LoadScene(ScreenScene::kStartUpScene);
     ASSERT_TRUE(w.StepUntil([] { return SceneManager::activeSceneName() == "FormTutorial"; }));
-    // The tutorial's stand-in hands over half a second after it is shown.
+    ASSERT_TRUE(w.StepUntil([&] { return w.gm().isGameRunning; }));
+    // The player walks out through the course's exit.
+    GameObject* exit = GameObject::Find("EndTut_1");
+    ASSERT_NE(exit, nullptr);
+    w.gui().playerInstance->transform()->SetPosition(
+        Vector3::Scale(exit->transform()->position(), {1, 0, 1}));
     ASSERT_TRUE(w.StepUntil([&] { return w.gui().isChangeForm; }));
     EXPECT_TRUE(CoverUp(w.gui()));
     EXPECT_TRUE(Blocked(w.gui()));
