@@ -39,6 +39,7 @@
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
+#include "services/MobileNotificationManager.h"
 #include "zombie_city/OfflineManager.h"
 
 namespace {
@@ -231,6 +232,7 @@ void MatchScene::CreateManagers() {
     GameObject::Create("MaxManager")->AddComponent<MaxManager>();
     GameObject::Create("IronsourceServices")->AddComponent<IronsourceServices>();
     GameObject::Create("AppFlyerService")->AddComponent<AppFlyerService>();
+    GameObject::Create("MobileNotificationManager")->AddComponent<MobileNotificationManager>();
 }
 
 void MatchScene::Build(const std::string& sceneName) {
