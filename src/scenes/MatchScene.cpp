@@ -35,6 +35,7 @@
 #include "scenes/ScreenScene.h"
 #include "scenes/ZombieCityTemplates.h"
 #include "screens/GUIManager.h"
+#include "screens/SocialSharing.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
@@ -253,6 +254,7 @@ void MatchScene::Build(const std::string& sceneName) {
     player->transform()->SetEulerAngles({0, layout.player.yaw, 0});
     gui->playerInstance = player;
     gui->listAllChar = {player};
+    SocialSharing::Create(player->transform());
     if (auto die = AudioSystem::Clip("die_player")) gui->list_audio_Die = {die};
     for (const char* name : {"die_ai_1", "die_ai_2"})
         if (auto die = AudioSystem::Clip(name)) gui->list_audio_DieAI.push_back(die);

@@ -10,8 +10,10 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "screens/Canvas_ScreenShot.h"
 #include "screens/PopupBase.h"
 #include "screens/PopupUI.h"
+#include "screens/Popup_ShareImage.h"
 
 namespace {
 constexpr Vector2 kPanel{900, 600};
@@ -45,5 +47,6 @@ void PopupTemplates::Register() {
     Plain("Popup/Popup_Weapon", PopupUI::PopupWeapon, "武器");
     Plain("Popup/Popup_CharacterSkin", PopupUI::PopupSkinChar, "皮肤");
     Plain("Popup/Popup_Offer", PopupUI::PopupOffer, "限时特惠");
-    Plain("Popup/Popup_ShareImage", PopupUI::PopupShareImage, "分享");
+    Resources::Register("Popup/Popup_ShareImage", Popup_ShareImage::BuildTemplate);
+    Canvas_ScreenShot::Register();
 }

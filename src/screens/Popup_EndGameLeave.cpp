@@ -297,3 +297,8 @@ void Popup_EndGame::BtnClose() {
     PlayIfSound(audio_Click);
     Close(true);
 }
+
+void Popup_EndGame::BtnShare() {
+    PlayIfSound(audio_Click);
+    if (GUIManager* gui = GUIManager::instance.get()) gui->ShowPopup_ShareImage();
+}
