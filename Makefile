@@ -38,13 +38,18 @@ build: deps build/release/build.ninja
 run: build
 	./build/release/src/app/arena $(ARGS)
 
-test: deps build/asan/build.ninja
-	cmake --build build/asan
+# The suite runs in both builds: the sanitizers catch memory faults, the
+# release build catches tests that only pass at sanitizer speed or allocation.
+test: deps build/asan/build.ninja build/release/build.ninja
+	cmake --build build/asan -j $(JOBS)
 	cd build/asan && ctest --output-on-failure -j $(JOBS)
+	cmake --build build/release -j $(JOBS)
+	cd build/release && ctest --output-on-failure -j $(JOBS)
 
 bench: deps build/release/build.ninja
 	cmake --build build/release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
+	@echo "== whole careers"; sh bench/career_speed.sh build/release 0
 
 clean:
 	rm -rf build

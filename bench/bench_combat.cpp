@@ -1,10 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "TestWorld.h"
 #include "match/AllNodes.h"
 #include "match/DamageEntity.h"
@@ -24,28 +23,6 @@
 #include "platform/navigation/NavigationWorld.h"
 #include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
-
-// Every allocation of the program is counted, so that a throw can show it
-// makes none once the pool is warm.
-namespace {
-std::atomic<uint64_t> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The pair of the counting operator new above, which takes from malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-// The pair of the counting operator new above, which takes from malloc.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
-}
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
-}
 
 namespace {
 
@@ -126,10 +103,10 @@ void Play(Arena& a, float now) {
         d.y = 0;
         if (d.sqrMagnitude() > 1e-6f) f->tran_Rotate->SetRotation(Quaternion::LookRotation(d));
         const size_t pool = GUIManager::instance->listAllWeapon.size();
-        uint64_t before = allocations.load(std::memory_order_relaxed);
+        uint64_t before = AllocationCounter::Count();
         WeaponLauncher::Launch(GameManager::instance->listWeapon[static_cast<size_t>(f->idGun)], f,
                                false);
-        const uint64_t made = allocations.load(std::memory_order_relaxed) - before;
+        const uint64_t made = AllocationCounter::Count() - before;
         a.throwAllocations += made;
         ++a.throws;
         if (GUIManager::instance->listAllWeapon.size() == pool) {
@@ -159,10 +136,10 @@ void BM_CombatArenaStep(benchmark::State& state) {
     uint64_t frameAllocations = 0, frames = 0;
     double flying = 0;
     for (auto _ : state) {
-        uint64_t before = allocations.load(std::memory_order_relaxed);
+        uint64_t before = AllocationCounter::Count();
         Play(a, now);
         Engine::Current().Frame(0.02);
-        frameAllocations += allocations.load(std::memory_order_relaxed) - before;
+        frameAllocations += AllocationCounter::Count() - before;
         now += 0.02f;
         ++frames;
         flying += InFlight();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "TestWorld.h"
 #include "app/AutoplayRunner.h"
 #include "match/AllNodes.h"
@@ -16,6 +17,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Resources.h"
 #include "platform/engine/Transform.h"
+#include "platform/navigation/NavMesh.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/render/RenderSystem.h"
 #include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
@@ -74,6 +77,34 @@ void BM_SurvivalMatch(benchmark::State& state) {
 }
 BENCHMARK(BM_SurvivalMatch)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// A career of 10 matches on map 1 in one process, through the menus between
+// them: the scene swaps a run repeats, and how many navigation meshes they build.
+void BM_CareerOnOneMap(benchmark::State& state) {
+    constexpr int kMatches = 10;
+    for (auto _ : state) {
+        NavMeshCache::Shared().Clear();  // as in a fresh process
+        Game game;
+        AutoplayRunner runner(game.engine(), game.pointer(), 1);
+        runner.matchLimit = 60;
+        const uint64_t builds = NavMesh::builds();
+        double wall = 0;
+        auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < kMatches; ++i) {
+            auto r = runner.PlayMatch("FormGamePlay_1", true);
+            if (!r) {
+                state.SkipWithError("no match");
+                return;
+            }
+            wall += r->wallSeconds;
+        }
+        double total =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.counters["navmesh_builds"] = static_cast<double>(NavMesh::builds() - builds);
+        state.counters["load_ms_per_match"] = (total - wall) * 1000 / kMatches;
+    }
+}
+BENCHMARK(BM_CareerOnOneMap)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Opponents beyond the map's start points stand on the roaming nodes.
 void AddOpponents(int total) {
     GUIManager& gui = *GUIManager::instance;
@@ -96,7 +127,8 @@ void AddOpponents(int total) {
 
 // One fixed step of a live match (physics, navigation, the opponents'
 // decisions, projectiles and the nearest-enemy search) with the frame
-// around it, for 10, 60 and 200 fighters.
+// around it, from 10 to 400 fighters: the time per fighter shows how the
+// step grows, the allocations what a steady step still asks of the heap.
 void BM_FixedStep(benchmark::State& state) {
     Game game;
     const int total = static_cast<int>(state.range(0));
@@ -119,9 +151,26 @@ void BM_FixedStep(benchmark::State& state) {
     for (auto& f : GUIManager::instance->listAllChar) f->isInvincible = true;
     game.Step(3.0, 0.02);  // every opponent on its way
     for (auto _ : state) game.Frame(0.02);
-    state.counters["fighters"] = static_cast<double>(GUIManager::instance->listAllChar.size());
+    const double steps = static_cast<double>(state.iterations());
+    const double fighters = static_cast<double>(GUIManager::instance->listAllChar.size());
+    state.counters["fighters"] = fighters;
+    // What a steady step allocates, counted after the timed steps.
+    constexpr int kCounted = 500;
+    const uint64_t before = AllocationCounter::Count();
+    for (int i = 0; i < kCounted; ++i) game.Frame(0.02);
+    state.counters["allocs_per_step"] =
+        static_cast<double>(AllocationCounter::Count() - before) / kCounted;
+    state.counters["us_per_fighter"] = benchmark::Counter(
+        steps * fighters * 1e-6, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_FixedStep)->Arg(10)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FixedStep)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
 
 // Peak resident size after 10 and after 200 matches in one process
 // (matches cut at 60 simulated seconds: the scene loads are what matter).

@@ -4,11 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "TestWorld.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshInput.h"
 #include "platform/navigation/NavigationWorld.h"
 #include "platform/physics/BoxCollider.h"
@@ -130,18 +132,40 @@ void BM_ArenaStep(benchmark::State& state) {
         s.navigation->Update(0.02f);
     }
     state.counters["contacts"] = static_cast<double>(s.physics->contactCount());
+    // What a steady step allocates: counted after the timed steps, when the
+    // projectiles have passed through most cells and the pools are grown.
+    constexpr int kCounted = 1000;
+    const uint64_t before = AllocationCounter::Count();
+    for (int i = 0; i < kCounted; ++i) {
+        Steer(s);
+        s.physics->Step(0.02f);
+        s.navigation->Update(0.02f);
+    }
+    state.counters["allocs_per_step"] =
+        static_cast<double>(AllocationCounter::Count() - before) / kCounted;
 }
-BENCHMARK(BM_ArenaStep)->Arg(60)->Arg(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ArenaStep)
+    ->Arg(30)
+    ->Arg(60)
+    ->Arg(100)
+    ->Arg(200)
+    ->Arg(400)
+    ->Unit(benchmark::kMicrosecond);
 
-// Building the navigation mesh of the same arena, as a scene load does.
+// Making the navigation mesh of the same arena, as a scene load does: built
+// by Recast the first time (argument 0, the cache emptied each time), taken
+// from the cache on every later load (argument 1).
 void BM_BuildArenaNavMesh(benchmark::State& state) {
     TestWorld world;
     Arena();
     NavigationWorld* navigation = NavigationWorld::Find();
-    for (auto _ : state) benchmark::DoNotOptimize(navigation->Rebuild());
-    state.counters["polygons"] = navigation->mesh().polygonCount();
+    const bool cached = state.range(0) != 0;
+    for (auto _ : state) {
+        if (!cached) NavMeshCache::Shared().Clear();
+        benchmark::DoNotOptimize(navigation->Rebuild());
+    }
 }
-BENCHMARK(BM_BuildArenaNavMesh)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildArenaNavMesh)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // The first step after N solid boxes were placed on one spot, with one
 // trigger among them: every new box is tested for pairs.

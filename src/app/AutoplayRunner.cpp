@@ -8,6 +8,7 @@
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "screens/FormGamePlay.h"
@@ -36,7 +37,7 @@ bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
     for (int attempt = 0; attempt < 3; ++attempt) {
         bool here = !reload && SceneManager::activeSceneName() == scene;
         if (DataLoader::isLoaded) {
-            DataLoader::gameSave->idMode = 1;
+            DataLoader::gameSave->idMode = GameModeId::Survival;
             if (GameMode_Save* survival = Survival(); survival && survival->idMap != map) {
                 survival->idMap = map;
                 here = false;

@@ -5,8 +5,11 @@
 #include "match/CharacterBase.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/FormUI.h"
+#include "persistence/GameModeId.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
@@ -26,8 +29,8 @@ int MatchDump::Run(Engine& engine, int map, std::FILE* out) {
         return 1;
     }
     GameSave& save = *DataLoader::gameSave;
-    save.idMode = 1;
-    if (save.gameMode && save.gameMode->size() > 1) (*save.gameMode)[1].idMap = map;
+    save.idMode = GameModeId::Survival;
+    if (GameMode_Save* survival = ModeRecord(GameModeId::Survival)) survival->idMap = map;
     gm->StartGame();
     gm->PlayGame();
     std::fprintf(out, "%s: %zu fighters, %d waiting\n", scene.c_str(), gui->listAllChar.size(),
@@ -40,7 +43,8 @@ int MatchDump::Run(Engine& engine, int map, std::FILE* out) {
         const Color c = f->color;
         std::string rgb = std::to_string(int(c.r * 255)) + "," + std::to_string(int(c.g * 255)) +
                           "," + std::to_string(int(c.b * 255));
-        const std::string& weapon = gm->listWeapon.at(static_cast<size_t>(f->idGun)).nameWeapon;
+        const WeaponData* held = DesignAt(gm->listWeapon, f->idGun, "weapon");
+        const std::string weapon = held ? held->nameWeapon : "";
         Vector3 p = f->transform()->position();
         std::fprintf(out, "%-3d %-14s %-6d %-18s %-12s %-5d %-5d (%.1f, %.1f)\n", f->idChar,
                      f->namePlayer.c_str(), f->idMaterial, rgb.c_str(), weapon.c_str(), f->idSkin,

@@ -10,6 +10,7 @@
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
 #include "persistence/DataLoader.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/ui/Text.h"
@@ -185,8 +186,9 @@ std::string ZombieCityRunner::Line(int number, const Result& r) {
                   r.timedOut ? "unfinished"
                   : r.won    ? "won"
                              : "lost",
-                  r.kills, r.shieldsUsed, r.seconds, r.goldBooked, r.ability.empty() ? "" : ", ability ",
-                  r.ability.c_str(), r.revives ? ", revived" : "");
+                  r.kills, r.shieldsUsed, r.seconds, r.goldBooked,
+                  r.ability.empty() ? "" : ", ability ", r.ability.c_str(),
+                  r.revives ? ", revived" : "");
     std::string line = text;
     if (r.upgrades) line += ", " + std::to_string(r.upgrades) + " upgrades bought";
     return line;
@@ -204,7 +206,8 @@ int ZombieCityRunner::Run(int days, bool fast, std::FILE* out) {
         }
         Report(out, Line(i, *r), r->won, r->timedOut, r->kills, r->seconds, tally);
     }
-    const int32_t maxDay = GameManager::instance ? std::max(GameManager::instance->MAX_DAY, 1) : 5;
+    const int32_t maxDay =
+        GameManager::instance ? std::max(GameManager::instance->MAX_DAY, 1) : MAX_DAY_Default;
     const int32_t reached = DataLoader::gameSave ? DataLoader::gameSave->zombie_level_old : 0;
     std::fprintf(out,
                  "summary: %d days, win rate %.0f%%, mean zombies killed %.1f, mean day %.1f s, "

@@ -21,6 +21,7 @@
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/DebugConsole.h"
+#include "platform/ui/FontFileCheck.h"
 #include "scenes/MatchScene.h"
 #include "scenes/ScreenScene.h"
 #include "services/AdNetworkSettings.h"
@@ -57,6 +58,16 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage().c_str());
         return 0;
     }
+    // The window's font goes to a baker that trusts it: a file it cannot
+    // read safely is refused here, like a bad option.
+    if (!cl->headless) {
+        std::vector<uint8_t> font;
+        std::string problem = FontFileCheck::Read(cl->font, font);
+        if (!problem.empty()) {
+            std::fprintf(stderr, "arena: %s\n", problem.c_str());
+            return 2;
+        }
+    }
     // The bot plays on a fresh save unless told where one is: the same seed
     // then gives the same matches, and the player's own save is untouched.
     std::string throwaway;
@@ -92,6 +103,7 @@ int main(int argc, char** argv) {
     {
         Engine engine;
         HeadlessBackend* headless = nullptr;
+        SdlBackend* sdl = nullptr;
         if (cl->headless) {
             headless = engine.AddSystem(std::make_unique<HeadlessBackend>());
         } else {
@@ -112,7 +124,7 @@ int main(int argc, char** argv) {
                 Debug::CloseLogFile();
                 return 1;
             }
-            engine.AddSystem(std::move(backend));
+            sdl = engine.AddSystem(std::move(backend));
         }
         InstallPlatformSystems(engine);
         if (cl->console) DebugConsole::Allow();
@@ -150,6 +162,13 @@ int main(int argc, char** argv) {
         SceneManager::LoadScene(first);
         stats = MainLoop::Run(engine, cl->fast, cl->seconds, cl->frames);
         engine.NotifyQuit();
+        if (sdl && !cl->screenshot.empty() && !sdl->screenshotWritten()) {
+            std::fprintf(stderr, "arena: the screenshot %s was not written (see the log)\n",
+                         cl->screenshot.c_str());
+            StoredSettings::Close();
+            Debug::CloseLogFile();
+            return 1;
+        }
     }
     StoredSettings::Close();
     std::printf("simulated %lld frames and %llu fixed steps (%.2f s)\n",

@@ -6,7 +6,10 @@
 #include "match/Energy.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameContent.h"
+#include "persistence/SceneLayers.h"
+#include "persistence/ThrowReach.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Screen.h"
 #include "platform/engine/Time.h"
@@ -20,7 +23,6 @@
 
 namespace {
 
-constexpr int kBuildingLayer = 13;
 constexpr float kDragPixels = 120;     // length of the drag from the press point
 constexpr float kLookAhead = 2.5f;     // units felt ahead for a building
 constexpr float kThreatMargin = 1.2f;  // a bigger fighter this far beyond its reach is harmless
@@ -52,11 +54,10 @@ Vector3 Rotate(Vector3 v, float degrees) {
 
 // The reach of a fighter's next throw, as the player's ring shows it.
 float Reach(const CharacterBase& c, float upgrade) {
-    const auto& weapons = GameContent::instance().listWeapon;
-    if (c.idGun < 0 || static_cast<size_t>(c.idGun) >= weapons.size()) return 0;
-    const DamageEntityData& d = weapons[static_cast<size_t>(c.idGun)].damageTemplate;
-    return (upgrade + 1 + c.range_CharSkin) * d.speed * ((c.Huge * 2 - 1) * 0.58f + 1) *
-           d.lifeTime / 10 * (c.energy > 0 ? 1.5f : 1.0f);
+    const WeaponData* weapon = DesignAt(GameContent::instance().listWeapon, c.idGun, "weapon");
+    if (!weapon) return 0;
+    const DamageEntityData& d = weapon->damageTemplate;
+    return ThrowReach(upgrade + 1 + c.range_CharSkin, d, c.Huge) * (c.energy > 0 ? 1.5f : 1.0f);
 }
 
 bool WeaponInHand(const CharacterBase& c) {
@@ -212,7 +213,7 @@ bool Bot::ZombieWithin(const PlayerController& player, float distance) {
 
 Vector3 Bot::AroundBuildings(Vector3 from, Vector3 direction) {
     const Vector3 eye = from + Vector3(0, 0.5f, 0);
-    const int mask = 1 << kBuildingLayer;
+    const int mask = 1 << BuildingLayer;
     for (float turn : {0.0f, 30.0f, -30.0f, 60.0f, -60.0f, 90.0f, -90.0f, 135.0f, -135.0f}) {
         Vector3 d = Rotate(direction, turn);
         if (!Physics::Raycast(eye, d, kLookAhead, mask, QueryTriggerInteraction::Ignore)) return d;

@@ -8,6 +8,7 @@
 #include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -29,7 +30,8 @@ std::vector<Ref<Transform>> AllNodes::getNode_StartGame(bool isReborn) {
         Debug::LogError("AllNodes: the map has no start group");
         return {};
     }
-    bool zombieCity = DataLoader::gameSave && DataLoader::gameSave->idMode == 2;
+    bool zombieCity =
+        DataLoader::gameSave && DataLoader::gameSave->idMode == GameModeId::ZombieCity;
     return zombieCity ? StartZombieCity(isReborn) : StartArena();
 }
 

@@ -9,9 +9,13 @@
 #include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property.h"
+#include "persistence/PropertyUpgrade.h"
+#include "persistence/SoundSwitch.h"
 #include "persistence/ZombieType.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
@@ -24,10 +28,6 @@
 #include "presentation/CharacterModel.h"
 
 namespace {
-
-int32_t Mode() {
-    return DataLoader::gameSave ? DataLoader::gameSave->idMode : 1;
-}
 
 bool Vibrations() {
     return StoredSettings::GetInt("Vibrate") == 1;
@@ -49,19 +49,15 @@ void CharacterBase::ReceiveDamage(CharacterBase* attacker, int32_t damage) {
     GameManager* gm = GameManager::instance.get();
     MatchRoster* gui = MatchRoster::Current();
     if (Hp <= 0 || isInvincible || !gm) return;
-    int32_t mode = Mode();
-    if (!gm->isGameRunning && mode != 1) return;
-    if (mode == 1 && gui) {
+    int32_t mode = CurrentMode();
+    if (!gm->isGameRunning && mode != GameModeId::Survival) return;
+    if (mode == GameModeId::Survival && gui) {
         bool playerAlive = gui->playerInstance && gui->playerInstance->Hp > 0;
         if (playerAlive && gui->amountAILeft == 0) return;
         if (!playerAlive && gui->amountAILeft == 1) return;
     }
-    if (idChar == 0 && mode == 2 && PlayerController) {
-        const auto& shield =
-            GameContent::instance().listProperty.at(static_cast<size_t>(Property::ShieldTime));
-        int32_t level =
-            DataLoader::gameSave->updateProperty.at(static_cast<size_t>(Property::ShieldTime));
-        float cap = shield.valueUpgrade.at(static_cast<size_t>(level));
+    if (idChar == 0 && mode == GameModeId::ZombieCity && PlayerController) {
+        float cap = UpgradeValue(Property::ShieldTime);
         if (cap - static_cast<float>(PlayerController->amountOpen_Shield) > 0) {
             AbsorbWithShield();
             return;
@@ -80,9 +76,10 @@ void CharacterBase::ReceiveDamage(CharacterBase* attacker, int32_t damage) {
     idCharKillBy = attacker->idChar;
     if (attacker->idChar == 0) {
         attacker->IncreaseKill(
-            static_cast<int32_t>(mode == 2 ? Ability::BulletPlus : Ability::StartBigger), this,
-            false);
-    } else if (mode != 2) {
+            static_cast<int32_t>(mode == GameModeId::ZombieCity ? Ability::BulletPlus
+                                                                : Ability::StartBigger),
+            this, false);
+    } else if (mode != GameModeId::ZombieCity) {
         attacker->IncreaseKill(static_cast<int32_t>(Ability::StartBigger), this, false);
     }
 }
@@ -104,11 +101,11 @@ void CharacterBase::IncreaseKill(int32_t ability_Type, CharacterBase* charKilled
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
     bool goldMiner = gm->ability_Cur == static_cast<int32_t>(Ability::GoldMiner);
-    int32_t mode = Mode();
+    int32_t mode = CurrentMode();
     if (charKilled) {
         if (idChar == 0) MatchEvents::playerKill.Emit(goldMiner ? 2 : 1);
         point_gold += goldMiner ? 2 : 1;
-        if (mode == 2)
+        if (mode == GameModeId::ZombieCity)
             kill_Exp += (charKilled->level + 1) * (goldMiner ? 2 : 1);
         else
             kill_Exp += 1;
@@ -142,28 +139,22 @@ void CharacterBase::IncreaseKill(int32_t ability_Type, CharacterBase* charKilled
 void CharacterBase::PresentLevelUp(bool fromKill) {
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    if (effect_LevelUp && !(idChar != 0 && Mode() == 2))
+    if (effect_LevelUp && !(idChar != 0 && CurrentMode() == GameModeId::ZombieCity))
         effect_LevelUp->PlayEffect(color.r, color.g, color.b, color.a);
     if (idChar == 0 && fromKill) {
         MatchEvents::playerSizeUp.Emit();
         if (Vibrations()) Device::Vibrate(gm->isIOS ? 15 : 50);
     }
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_SizeUp) audio_SizeUp->Play();
+    PlayIfSoundOn(audio_SizeUp);
 }
 
 int32_t CharacterBase::ReloadLevel() const {
-    if (Mode() != 2) return kill_Exp;
+    if (CurrentMode() != GameModeId::ZombieCity) return kill_Exp;
     const GameManager* gm = GameManager::instance.get();
     if (!gm) return 0;
     const auto& thresholds = gm->amountKill_NextAbility;
     float bulletCap = 0;
-    if (idChar == 0) {
-        const auto& cap =
-            GameContent::instance().listProperty.at(static_cast<size_t>(Property::BulletCap));
-        int32_t at =
-            DataLoader::gameSave->updateProperty.at(static_cast<size_t>(Property::BulletCap));
-        bulletCap = cap.valueUpgrade.at(static_cast<size_t>(at));
-    }
+    if (idChar == 0) bulletCap = UpgradeValue(Property::BulletCap);
     for (int32_t j = static_cast<int32_t>(thresholds.size()) - 1; j >= 0; --j) {
         if (kill_Exp < thresholds[static_cast<size_t>(j)]) continue;
         if (idChar == 0 && !(bulletCap > static_cast<float>(j))) continue;

@@ -11,7 +11,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
-#include "platform/engine/Signal.h"
+#include "platform/engine/Subscription.h"
 #include "platform/engine/Vector3.h"
 
 class Animator;

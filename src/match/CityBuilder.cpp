@@ -14,7 +14,7 @@ GameObject* Box(const std::string& name, Transform* parent, Vector3 center, Vect
     GameObject* go = GameObject::Create(name, parent);
     go->SetLayer(layer);
     // Thrown weapons stick in buildings and the arena's edge.
-    if (layer == CityBuilder::buildingLayer) go->SetTag("MeshCollider");
+    if (layer == BuildingLayer) go->SetTag("MeshCollider");
     go->transform()->SetPosition(center + Vector3(0, size.y * 0.5f, 0));
     go->AddComponent<BoxCollider>()->SetSize(size);
     return go;
@@ -46,17 +46,17 @@ void CityBuilder::Build(const SceneLayout& layout, Transform* parent) {
     const RenderSystem* render = RenderSystem::Current();
     const bool fades = !render || render->fadesBuildings;
     for (const auto& b : layout.buildings) {
-        GameObject* building = Box(b.name, city->transform(), b.center, b.size, buildingLayer);
+        GameObject* building = Box(b.name, city->transform(), b.center, b.size, BuildingLayer);
         CityLook::Building(building->transform(), b.size, b.color, b.roofColor);
         if (b.seeThrough && fades) TransparentBuilding::Attach(building->transform(), b.size);
     }
     // The arena's edge: walls the fighters cannot leave through.
     const float h = 3, t = 1;
     const float w = layout.width, d = layout.depth;
-    Box("Edge_North", city->transform(), {0, 0, d / 2 + t / 2}, {w + 2 * t, h, t}, buildingLayer);
-    Box("Edge_South", city->transform(), {0, 0, -d / 2 - t / 2}, {w + 2 * t, h, t}, buildingLayer);
-    Box("Edge_East", city->transform(), {w / 2 + t / 2, 0, 0}, {t, h, d}, buildingLayer);
-    Box("Edge_West", city->transform(), {-w / 2 - t / 2, 0, 0}, {t, h, d}, buildingLayer);
+    Box("Edge_North", city->transform(), {0, 0, d / 2 + t / 2}, {w + 2 * t, h, t}, BuildingLayer);
+    Box("Edge_South", city->transform(), {0, 0, -d / 2 - t / 2}, {w + 2 * t, h, t}, BuildingLayer);
+    Box("Edge_East", city->transform(), {w / 2 + t / 2, 0, 0}, {t, h, d}, BuildingLayer);
+    Box("Edge_West", city->transform(), {-w / 2 - t / 2, 0, 0}, {t, h, d}, BuildingLayer);
     for (const auto& p : layout.props) {
         GameObject* prop = Box(p.kind, city->transform(), p.center, p.size(), 0);
         prop->transform()->SetEulerAngles({0, p.yaw, 0});

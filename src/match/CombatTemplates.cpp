@@ -3,6 +3,7 @@
 #include "match/Card_Particle.h"
 #include "match/DamageEntity.h"
 #include "match/Weapon_OnTrigger.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameContent.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
@@ -37,12 +38,12 @@ void Volume(GameObject& root, DamageEntity& projectile, const char* name, float 
 
 void BuildProjectile(GameObject& root, int32_t idWeapon) {
     const auto& weapons = GameContent::instance().listWeapon;
-    if (idWeapon < 0 || static_cast<size_t>(idWeapon) >= weapons.size()) {
-        Debug::LogError("no weapon " + std::to_string(idWeapon) + " for a projectile");
+    const WeaponData* weapon = DesignAt(weapons, idWeapon, "weapon for a projectile");
+    if (!weapon) {
         root.SetActive(false);
         return;
     }
-    const DamageEntityData& data = weapons[static_cast<size_t>(idWeapon)].damageTemplate;
+    const DamageEntityData& data = weapon->damageTemplate;
     root.SetTag("Weapon");
     auto* projectile = root.AddComponent<DamageEntity>();
     projectile->SetTemplate(idWeapon, data);

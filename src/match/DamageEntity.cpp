@@ -9,10 +9,15 @@
 #include "match/Leader.h"
 #include "match/MatchRoster.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property.h"
 #include "persistence/Property_CharSkin.h"
+#include "persistence/SoundSwitch.h"
+#include "persistence/ThrowReach.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
@@ -27,14 +32,6 @@
 #include "presentation/CharacterModel.h"
 
 namespace {
-
-int32_t Mode() {
-    return DataLoader::gameSave ? DataLoader::gameSave->idMode : 1;
-}
-
-bool SoundOn() {
-    return DataLoader::gameSave && DataLoader::gameSave->isSound;
-}
 
 bool AbilityIs(Ability a) {
     const GameManager* gm = GameManager::instance.get();
@@ -51,7 +48,7 @@ float SkinRange(const CharacterBase& thrower) {
 
 // The AttackRange upgrade of Zombie City, as a fraction; 0 elsewhere.
 float RangeUpgrade() {
-    if (Mode() != 2) return 0;
+    if (CurrentMode() != GameModeId::ZombieCity) return 0;
     const auto& properties = GameContent::instance().listProperty;
     const auto at = static_cast<size_t>(Property::AttackRange);
     const auto& levels = DataLoader::gameSave->updateProperty;
@@ -62,9 +59,9 @@ float RangeUpgrade() {
 }
 
 float TemplateSpeed(const CharacterBase& thrower, float fallback) {
-    const auto& weapons = GameContent::instance().listWeapon;
-    if (thrower.idGun < 0 || static_cast<size_t>(thrower.idGun) >= weapons.size()) return fallback;
-    return weapons[static_cast<size_t>(thrower.idGun)].damageTemplate.speed;
+    const WeaponData* weapon =
+        DesignAt(GameContent::instance().listWeapon, thrower.idGun, "weapon");
+    return weapon ? weapon->damageTemplate.speed : fallback;
 }
 
 }  // namespace
@@ -123,7 +120,7 @@ void DamageEntity::OnEnable() {
     if (!thrower) return;  // a pooled copy waiting for its first throw
     huge_ = thrower->Huge;
     lifeTimeTotal = lifeTime * (1 + SkinRange(*thrower) + RangeUpgrade());
-    speed = TemplateSpeed(*thrower, speed) * ((2 * huge_ - 1) * 0.58f + 1);
+    speed = TemplateSpeed(*thrower, speed) * HugeThrowFactor(huge_);
     if (isGrowing) speed *= 2;
     if (thrower->characterModel && thrower->characterModel->weaponRenderer)
         CopyLook(*thrower->characterModel->weaponRenderer);
@@ -245,7 +242,7 @@ void DamageEntity::DestroyWeapon(Collider& other) {
 }
 
 void DamageEntity::ShowHit(CharacterBase& victim) {
-    const bool zombieCity = Mode() == 2;
+    const bool zombieCity = CurrentMode() == GameModeId::ZombieCity;
     Card_Particle* effect = nullptr;
     if (zombieCity) {
         GameManager* gm = GameManager::instance.get();

@@ -7,6 +7,7 @@
 #include "persistence/ActiveSettings.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "platform/render/Material.h"
 #include "platform/render/SkinnedMeshRenderer.h"
 #include "presentation/CharacterModel.h"
@@ -53,8 +54,8 @@ void FighterMaterials::Apply(CharacterBase& f, bool isDead, int32_t idCharSkinFu
         bodyColor = colour < palette.listColorsChar.size() ? palette.listColorsChar[colour]
                                                            : Color::white();
     model->PaintBody(bodyColor, texture, isDead);
-    const bool zombieInZombieCity =
-        f.idChar != 0 && DataLoader::gameSave && DataLoader::gameSave->idMode == 2;
+    const bool zombieInZombieCity = f.idChar != 0 && DataLoader::gameSave &&
+                                    DataLoader::gameSave->idMode == GameModeId::ZombieCity;
     if (!zombieInZombieCity) model->PaintParts(isDead);
     CopyToExtraRenderers(f, model->body);
 }

@@ -17,7 +17,10 @@
 #include "persistence/Ability.h"
 #include "persistence/ActiveSettings.h"
 #include "persistence/CharSkin_Type.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
 #include "persistence/ZombieType.h"
@@ -38,22 +41,9 @@
 
 namespace {
 
-GameSave& Save() {
-    return *DataLoader::gameSave;
-}
-
-// The current mode's record, or null when the save has none for it.
-const GameMode_Save* ModeRecord(int32_t mode) {
-    const auto& modes = Save().gameMode;
-    if (!modes || modes->empty()) return nullptr;
-    if (mode >= 0 && static_cast<size_t>(mode) < modes->size())
-        return &(*modes)[static_cast<size_t>(mode)];
-    return nullptr;
-}
-
 // Opponents of a player who has not yet done well start normal and calm.
 bool PlayerHasDoneWell() {
-    const auto& modes = Save().gameMode;
+    const auto& modes = Save()->gameMode;
     if (!modes || modes->size() < 2) return false;
     return (*modes)[0].top < 5 || (*modes)[1].bestCore > 3;
 }
@@ -98,7 +88,7 @@ void GameManager::Start() {
     isCheckedEarning = isFirstOpen_FormMainMenu = isShowBanner = isDayZ_Playing = false;
     timeEarning_Base = 0;
     DataLoader::LoadData();
-    GameSave& save = Save();
+    GameSave& save = *Save();
     if (save.isNew) {
         if (isCheatGold) save.gold = 99999;
         if (isNoAds) save.isRemoveAds = true;
@@ -119,8 +109,9 @@ void GameManager::Start() {
     if (isNoUIGamePlay) save.isRemoveAds = true;
     StartSequence(CountTime());
     CheckBanner();
-    if (idSurvival_Map != -1 && save.gameMode && save.gameMode->size() > 1)
-        (*save.gameMode)[1].idMap = idSurvival_Map;
+    if (GameMode_Save* survival = ModeRecord(GameModeId::Survival);
+        survival && idSurvival_Map != -1)
+        survival->idMap = idSurvival_Map;
     if (isSkipTut) save.isTutCompleted = true;
     if (isDebugLog) DebugConsole::Allow();
     if (idZombieCity_Boss >= 0)
@@ -139,7 +130,7 @@ void GameManager::Update() {
 
 void GameManager::OnApplicationQuit() {
     if (isDuplicate_ || !DataLoader::gameSave) return;
-    Save().timeQuit = SaveDate::NowText();
+    Save()->timeQuit = SaveDate::NowText();
     DataLoader::SaveGame();
 }
 
@@ -147,8 +138,8 @@ Sequence GameManager::CountTime() {
     for (;;) {
         co_await WaitRealtime(1.0f);
         if (DataLoader::gameSave) {
-            SaturatingInt::Increment(Save().timeOffer);
-            SaturatingInt::Increment(Save().secondsPlayed);
+            SaturatingInt::Increment(Save()->timeOffer);
+            SaturatingInt::Increment(Save()->secondsPlayed);
         }
         ++timeEarning_Playing;
     }
@@ -157,7 +148,7 @@ Sequence GameManager::CountTime() {
 void GameManager::CheckBanner() {
     IronsourceServices* ads = IronsourceServices::me.get();
     if (!MatchRoster::Current() || !DataLoader::gameSave || !ads) return;
-    if (Save().isRemoveAds) {
+    if (Save()->isRemoveAds) {
         if (isShowBanner) ads->OnCallHidenBanner();
         isShowBanner = false;
         Debug::LogWarning("Ẩn Banner");
@@ -175,9 +166,9 @@ void GameManager::StartGame() {
         Debug::LogError("StartGame: the scene has no screen manager, nodes or player");
         return;
     }
-    GameSave& save = Save();
+    GameSave& save = *Save();
     const int32_t mode = save.idMode;
-    const bool zombieCity = mode == 2;
+    const bool zombieCity = mode == GameModeId::ZombieCity;
     const Data_Level* day = GameContent::instance().LevelAt(save.zombie_level);
     const Data_Map& map = CurrentMap();
     if (zombieCity && !day) {
@@ -185,7 +176,7 @@ void GameManager::StartGame() {
         return;
     }
 
-    isGameEnded = false;
+    BeginCountdown();
     std::vector<Ref<Transform>> starts = nodes->getNode_StartGame(false);
     amountAIWait = zombieCity ? day->amountEnemy : map.amountAI;
 
@@ -210,7 +201,7 @@ void GameManager::StartGame() {
     if (static_cast<size_t>(save.idCharSkin) < listCharSkin.size() &&
         listCharSkin[static_cast<size_t>(save.idCharSkin)].idMaterial >= 0)
         player->idMaterial = listCharSkin[static_cast<size_t>(save.idCharSkin)].idMaterial;
-    player->color = listColors.at(static_cast<size_t>(player->idMaterial));
+    if (const Color* c = DesignAt(listColors, player->idMaterial, "colour")) player->color = *c;
     player->namePlayer = save.user_name;
     player->idGun = save.idWeapon;
     if (!starts.empty() && starts[0]) player->transform()->SetPosition(starts[0]->position());
@@ -218,7 +209,7 @@ void GameManager::StartGame() {
     list_IDNameShuffed = ShuffledRange(static_cast<int32_t>(listName.size()) - 1, -1);
     std::vector<int32_t> colours =
         ShuffledRange(static_cast<int32_t>(listColorsChar.size()), player->idMaterial);
-    if (mode == 1) --amountAIWait;
+    if (mode == GameModeId::Survival) --amountAIWait;
     leaderCount = zombieCity ? day->maxEnemyExist : map.maxAI;
 
     std::vector<Ref<CharacterBase>> fighters(static_cast<size_t>(std::max(leaderCount, 1)));
@@ -250,9 +241,9 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
                                std::vector<Ref<CharacterBase>>& fighters,
                                const std::vector<int32_t>& colours) {
     MatchRoster* gui = MatchRoster::Current();
-    GameSave& save = Save();
+    GameSave& save = *Save();
     const int32_t mode = save.idMode;
-    const bool zombieCity = mode == 2;
+    const bool zombieCity = mode == GameModeId::ZombieCity;
     const size_t u = static_cast<size_t>(k - 1);
     Leader* fighter = nullptr;
     if (static_cast<size_t>(k) < gui->listAllChar.size() &&
@@ -269,12 +260,13 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
 
     fighter->idChar = k;
     fighter->idMaterial = zombieCity ? 5 : (u < colours.size() ? colours[u] : 0);
-    fighter->color = listColors.at(static_cast<size_t>(fighter->idMaterial));
+    if (const Color* c = DesignAt(listColors, fighter->idMaterial, "colour")) fighter->color = *c;
     fighter->ChangeMaterial(false, -99);
 
-    fighter->namePlayer = zombieCity || u >= list_IDNameShuffed.size()
-                              ? ""
-                              : listName.at(static_cast<size_t>(list_IDNameShuffed[u]));
+    const std::string* name = zombieCity || u >= list_IDNameShuffed.size()
+                                  ? nullptr
+                                  : DesignAt(listName, list_IDNameShuffed[u], "opponent name");
+    fighter->namePlayer = name ? *name : "";
     fighter->gameObject()->SetName("Leader_" + std::to_string(amountAIWait) + "_" +
                                    fighter->namePlayer);
 
@@ -284,7 +276,9 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
         maxRank);
 
     fighter->idGun = GetidWeaponAI();
-    const WeaponData& weapon = listWeapon.at(static_cast<size_t>(fighter->idGun));
+    const WeaponData* drawn = DesignAt(listWeapon, fighter->idGun, "weapon");
+    if (!drawn) return;
+    const WeaponData& weapon = *drawn;
     int32_t skins = static_cast<int32_t>(weapon.listSkin.size());
     fighter->idSkin = Random::Range(0, skins);
     // As the design has it: a second draw when the character skin at the same
@@ -303,8 +297,8 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
                                   ? Random::Range(1, count)
                                   : 0;
         if (fighter->idCharSkin != 0) {
-            int32_t skinMaterial =
-                listCharSkin.at(static_cast<size_t>(fighter->idCharSkin)).idMaterial;
+            const Data_CharSkin* skin = DesignAt(listCharSkin, fighter->idCharSkin, "skin");
+            int32_t skinMaterial = skin ? skin->idMaterial : -1;
             if (skinMaterial != -1 && skinMaterial != fighter->idMaterial)
                 fighter->idCharSkin = Random::Range(1, idMaxCharSkin_NoSet);
         }
@@ -315,25 +309,25 @@ void GameManager::SetUpFighter(int32_t k, Transform* node,
 
     if (zombieCity)
         fighter->idAI = 9;
-    else if (mode == 1)
+    else if (mode == GameModeId::Survival)
         fighter->idAI = PlayerHasDoneWell() ? CurrentMap().dataAIStart : 2;
     if (!zombieCity)
         fighter->idAI = std::min(fighter->idAI, static_cast<int32_t>(listDataAI.size()) - 2);
-    if (listDataAI.at(static_cast<size_t>(fighter->idAI)).isNoAttack && fighter->characterModel &&
-        fighter->characterModel->weapon)
+    const Data_AI* ai = DesignAt(listDataAI, fighter->idAI, "temperament");
+    if (ai && ai->isNoAttack && fighter->characterModel && fighter->characterModel->weapon)
         fighter->characterModel->weapon->SetActive(false);
 
     fighter->BulletCount = 1;
     fighter->idCharKillBy = -1;
     fighters[static_cast<size_t>(k)] = fighter;
-    if (mode == 1 || mode == 2) {
+    if (mode == GameModeId::Survival || mode == GameModeId::ZombieCity) {
         --amountAIWait;
         fighter->idTopPlayer = amountAIWait;
     }
 }
 
 const Data_Map& GameManager::CurrentMap() const {
-    const GameMode_Save* record = ModeRecord(Save().idMode);
+    const GameMode_Save* record = ModeRecord(Save()->idMode);
     size_t index = record ? static_cast<size_t>(std::max(record->idMap, 0)) : 0;
     return listMap.at(std::min(index, listMap.size() - 1));
 }
@@ -351,7 +345,7 @@ Leader* GameManager::CreateOpponent(Transform* node) {
     fighter->Hp = fighter->HpMax = maxHP;
     bool canStartBigger = PlayerHasDoneWell();
     if (canStartBigger &&
-        Random::Range(0, 100) < SaturatingInt::Add(SaturatingInt::Multiply(Save().rank, 25), 30)) {
+        Random::Range(0, 100) < SaturatingInt::Add(SaturatingInt::Multiply(Save()->rank, 25), 30)) {
         fighter->level = 1;
         fighter->kill_Exp = 3;
         fighter->point_gold = 3;
@@ -365,7 +359,7 @@ Leader* GameManager::CreateOpponent(Transform* node) {
 }
 
 Leader* GameManager::CreateZombie(Transform* node) {
-    const Data_Level* day = GameContent::instance().LevelAt(Save().zombie_level);
+    const Data_Level* day = GameContent::instance().LevelAt(Save()->zombie_level);
     int32_t r = Random::Range(0, 100);
     rateZombie = r;
     bool dog = r < day->rate_Dog;
@@ -403,7 +397,7 @@ void GameManager::PlayGame() {
     MatchRoster* gui = MatchRoster::Current();
     if (!gui || !gui->playerInstance) return;
     PlayerController* player = gui->playerInstance.get();
-    const bool zombieCity = Save().idMode == 2;
+    const bool zombieCity = Save()->idMode == GameModeId::ZombieCity;
     if (isStartBigger) {
         player->level = 1;
         if (zombieCity) {
@@ -420,15 +414,15 @@ void GameManager::PlayGame() {
     player->ReloadSpeed();
     player->ReloadRangeUI(player->Huge);
     player->idCharKillBy = -1;
-    if (Save().idMode != -1) gui->CreatePooling();
+    if (Save()->idMode != GameModeId::Tutorial) gui->CreatePooling();
 }
 
 void GameManager::ReloadGamePlay(bool reloadStartBigger) {
     if (reloadStartBigger) isStartBigger = false;
     ability_Cur = static_cast<int32_t>(Ability::None);
-    isGameRunning = isGameEnded = false;
+    EnterMenu();
     sortedDataForUI.clear();
-    GameSave& save = Save();
+    GameSave& save = *Save();
     const GameMode_Save* record = ModeRecord(save.idMode);
     // Cleared before the payment writes the save: a crash after that write
     // must not pay the same gold again at the next start.
@@ -439,7 +433,7 @@ void GameManager::ReloadGamePlay(bool reloadStartBigger) {
 
 void GameManager::ChangeGold(int32_t amount, const std::string& nameEvent, bool isFirebase) {
     if (amount == 0) return;
-    Save().gold = SaturatingInt::Add(Save().gold, amount);
+    Save()->gold = SaturatingInt::Add(Save()->gold, amount);
     if (isFirebase) {
         if (FireBaseManager* fb = FireBaseManager::me.get()) {
             if (amount <= 0)
@@ -459,8 +453,7 @@ void GameManager::StopGameByPlayerDead() {
         gui->playerInstance->isCanMove = false;
         killer = gui->playerInstance->idCharKillBy;
     }
-    isGameRunning = false;
-    isGameEnded = true;
+    EndMatch();
     MatchEvents::matchEnded.Emit(0.2f, killer);
 }
 
@@ -468,9 +461,30 @@ void GameManager::stopGameByWin() {
     if (isGameEnded) return;
     MatchRoster* gui = MatchRoster::Current();
     if (gui && gui->playerInstance) gui->playerInstance->isCanMove = false;
+    EndMatch();
+    MatchEvents::matchEnded.Emit(0.8f, 0);
+}
+
+void GameManager::EnterMenu() {
+    phase_ = MatchPhase::Menu;
+    isGameRunning = isGameEnded = false;
+}
+
+// The running flag is left as it was: a match set up from the menu is not running yet.
+void GameManager::BeginCountdown() {
+    phase_ = MatchPhase::Countdown;
+    isGameEnded = false;
+}
+
+void GameManager::GoLive() {
+    phase_ = MatchPhase::Live;
+    isGameRunning = true;
+}
+
+void GameManager::EndMatch() {
+    phase_ = MatchPhase::Ended;
     isGameRunning = false;
     isGameEnded = true;
-    MatchEvents::matchEnded.Emit(0.8f, 0);
 }
 
 int32_t GameManager::GetidWeaponAI() {
@@ -481,7 +495,7 @@ int32_t GameManager::GetidWeaponAI() {
     if (listWeapon[static_cast<size_t>(id)].amountVideoAds == 0 && id + 1 < count &&
         listWeapon[static_cast<size_t>(id + 1)].amountVideoAds >= 1)
         ++id;
-    const GameSave& save = Save();
+    const GameSave& save = *Save();
     if (save.rank >= 0 && static_cast<size_t>(save.rank) < amountExp_NextRank.size() &&
         save.exp > amountExp_NextRank[static_cast<size_t>(save.rank)] / 2 && id + 1 < count)
         ++id;

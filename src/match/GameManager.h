@@ -4,12 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include "match/MatchPhase.h"
 #include "persistence/GameContent.h"
 #include "persistence/GameManagerSettings.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
-#include "platform/engine/Signal.h"
+#include "platform/engine/Subscription.h"
 #include "services/StoreSettings.h"
 
 class Card_Particle;
@@ -75,6 +76,13 @@ class GameManager : public Component, public GameManagerSettings {
     void ReloadGamePlay(bool reloadStartBigger);
     void StopGameByPlayerDead();
     void stopGameByWin();
+
+    // The match phase's transitions: the only writers of isGameRunning and isGameEnded.
+    MatchPhase phase() const { return phase_; }
+    void EnterMenu();       // neither running nor ended
+    void BeginCountdown();  // a new match is set up: no longer ended
+    void GoLive();          // play starts
+    void EndMatch();        // play stops for good
     void ChangeGold(int32_t amount, const std::string& nameEvent, bool isFirebase);
     int32_t GetidWeaponAI();
     // The nearest enemy and pickup of every fighter (Survival's fixed step).
@@ -97,4 +105,5 @@ class GameManager : public Component, public GameManagerSettings {
 
     bool isDuplicate_ = false;
     Subscription videoClosed_;
+    MatchPhase phase_ = MatchPhase::Menu;
 };

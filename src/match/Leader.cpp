@@ -12,7 +12,11 @@
 #include "match/PlayerController.h"
 #include "match/WeaponLauncher.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property_CharSkin.h"
+#include "persistence/SoundSwitch.h"
+#include "persistence/ThrowReach.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -60,12 +64,10 @@ float SkinBonus(int32_t idCharSkin, Property_CharSkin property) {
                                               : 0.0f;
 }
 
-// The growth factor of a throw's reach: (Huge × 2 − 1) × 0.58 + 1.
+// How far the fighter's next throw flies (no upgrades: they are the player's).
 float Reach(const CharacterBase& c) {
-    const auto& weapons = GameContent::instance().listWeapon;
-    if (c.idGun < 0 || static_cast<size_t>(c.idGun) >= weapons.size()) return 0;
-    const DamageEntityData& d = weapons[static_cast<size_t>(c.idGun)].damageTemplate;
-    return (c.range_CharSkin + 1) * d.speed * ((c.Huge * 2 - 1) * 0.58f + 1) * d.lifeTime / 10;
+    const WeaponData* weapon = DesignAt(GameContent::instance().listWeapon, c.idGun, "weapon");
+    return weapon ? ThrowReach(c.range_CharSkin + 1, weapon->damageTemplate, c.Huge) : 0;
 }
 
 }  // namespace
@@ -168,9 +170,9 @@ bool Leader::ThrowOrRecover() {
     if (timeDelay_LaunchAttack > 0) return false;
     if (WeaponVisible()) {
         bool ulti = ani == Ani_State::Attack_Ulti;
-        if (GameManager* gm = GameManager::instance.get();
-            gm && idGun >= 0 && static_cast<size_t>(idGun) < gm->listWeapon.size())
-            WeaponLauncher::Launch(gm->listWeapon[static_cast<size_t>(idGun)], this, ulti);
+        if (GameManager* gm = GameManager::instance.get())
+            if (WeaponData* weapon = DesignAt(gm->listWeapon, idGun, "weapon"))
+                WeaponLauncher::Launch(*weapon, this, ulti);
         characterModel->weapon->SetActive(false);
         StartSequence(EnableWeapon());
         timeDelay_AfterAttack = ulti ? kAfterAttackUlti : kAfterAttack;
@@ -378,7 +380,7 @@ void Leader::EnterState() {
 void Leader::EnterDead() {
     Animation_Dead();
     GameManager* gm = GameManager::instance.get();
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Die) {
+    if (SoundOn() && audio_Die) {
         MatchRoster* gui = MatchRoster::Current();
         if (gui && !gui->list_audio_DieAI.empty())
             audio_Die->clip = gui->list_audio_DieAI[static_cast<size_t>(
@@ -485,7 +487,8 @@ void Leader::Reborn() {
         transform()->SetPosition(point->position());
         transform()->SetRotation(point->rotation());
     }
-    if (DataLoader::gameSave && DataLoader::gameSave->idMode == 1) Redraw(*gm, *gui);
+    if (DataLoader::gameSave && DataLoader::gameSave->idMode == GameModeId::Survival)
+        Redraw(*gm, *gui);
     Hp = HpMax;
     ScaleChar(level);
     gm->StartSequence(gm->OpenIndicator(idChar));
@@ -501,12 +504,15 @@ void Leader::Reborn() {
 void Leader::Redraw(GameManager& gm, MatchRoster& gui) {
     const GameSave& save = *DataLoader::gameSave;
     if (idTopPlayer >= 0 && static_cast<size_t>(idTopPlayer) < gm.list_IDNameShuffed.size())
-        namePlayer = gm.listName.at(
-            static_cast<size_t>(gm.list_IDNameShuffed[static_cast<size_t>(idTopPlayer)]));
+        if (const std::string* name = DesignAt(
+                gm.listName, gm.list_IDNameShuffed[static_cast<size_t>(idTopPlayer)], "name"))
+            namePlayer = *name;
     gameObject()->SetName("Leader_" + std::to_string(idTopPlayer) + "_" + namePlayer);
 
     idGun = gm.GetidWeaponAI();
-    const WeaponData& weapon = gm.listWeapon.at(static_cast<size_t>(idGun));
+    const WeaponData* drawn = DesignAt(gm.listWeapon, idGun, "weapon");
+    if (!drawn) return;
+    const WeaponData& weapon = *drawn;
     idSkin = Random::Range(0, static_cast<int>(weapon.listSkin.size()));
     if (characterModel)
         characterModel->SetWeaponModel(weapon.rightHandObject, color, idGun, idSkin, idChar);

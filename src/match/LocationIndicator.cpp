@@ -10,6 +10,7 @@
 #include "match/MatchRoster.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
@@ -33,7 +34,7 @@ void Show(Transform* t, bool shown) {
 }
 
 bool InZombieCity() {
-    return DataLoader::gameSave && DataLoader::gameSave->idMode == 2;
+    return DataLoader::gameSave && DataLoader::gameSave->idMode == GameModeId::ZombieCity;
 }
 
 PlayerController* ThePlayer() {

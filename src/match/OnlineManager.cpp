@@ -6,6 +6,7 @@
 #include "match/Leader.h"
 #include "match/MatchRoster.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
 #include "platform/ui/Text.h"
@@ -13,7 +14,9 @@
 bool OnlineManager::IsLive() {
     GameManager* gm = GameManager::instance.get();
     MatchRoster* gui = MatchRoster::Current();
-    if (!gm || !gui || !DataLoader::gameSave || DataLoader::gameSave->idMode != 1) return false;
+    if (!gm || !gui || !DataLoader::gameSave ||
+        DataLoader::gameSave->idMode != GameModeId::Survival)
+        return false;
     return gm->isGameRunning || (gm->isGameEnded && gui->amountAILeft >= 2);
 }
 

@@ -13,10 +13,16 @@
 #include "match/TouchRotateSingle.h"
 #include "match/WeaponLauncher.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property.h"
+#include "persistence/PropertyUpgrade.h"
 #include "persistence/Property_CharSkin.h"
+#include "persistence/SoundSwitch.h"
+#include "persistence/ThrowReach.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
@@ -32,14 +38,6 @@
 
 namespace {
 
-int32_t Mode() {
-    return DataLoader::gameSave ? DataLoader::gameSave->idMode : 1;
-}
-
-bool IsSoundOn() {
-    return DataLoader::gameSave && DataLoader::gameSave->isSound;
-}
-
 // The equipped character skin's bonus of kind `kind`, as a fraction.
 float SkinBonus(Property_CharSkin kind) {
     const auto& skins = GameContent::instance().listCharSkin;
@@ -47,13 +45,6 @@ float SkinBonus(Property_CharSkin kind) {
     if (id < 0 || static_cast<size_t>(id) >= skins.size()) return 0;
     const Data_CharSkin& skin = skins[static_cast<size_t>(id)];
     return skin.property == kind ? static_cast<float>(skin.valueProperty) * 0.01f : 0;
-}
-
-// The Zombie City upgrade value of `property` at the save's level.
-float UpgradeValue(Property property) {
-    const Data_Property& p = GameContent::instance().listProperty.at(static_cast<size_t>(property));
-    int32_t level = DataLoader::gameSave->updateProperty.at(static_cast<size_t>(property));
-    return p.valueUpgrade.at(static_cast<size_t>(level));
 }
 
 }  // namespace
@@ -98,7 +89,7 @@ void PlayerController::Start() {
 }
 
 float PlayerController::ZombieCityRangeUpgrade() const {
-    return Mode() == 2 ? UpgradeValue(Property::AttackRange) : 0;
+    return CurrentMode() == GameModeId::ZombieCity ? UpgradeValue(Property::AttackRange) : 0;
 }
 
 float PlayerController::RangeAttack() const {
@@ -107,17 +98,16 @@ float PlayerController::RangeAttack() const {
 
 float PlayerController::RangeRingRadius() const {
     const GameManager* gm = GameManager::instance.get();
-    if (!gm || idGun < 0 || static_cast<size_t>(idGun) >= gm->listWeapon.size()) return 0;
-    const DamageEntityData& shot = gm->listWeapon[static_cast<size_t>(idGun)].damageTemplate;
-    return (upgradeRangUI + 1 + range_CharSkin) * shot.speed * ((Huge * 2 - 1) * 0.58f + 1) *
-           shot.lifeTime / 10;
+    const WeaponData* weapon = gm ? DesignAt(gm->listWeapon, idGun, "weapon") : nullptr;
+    return weapon ? ThrowReach(upgradeRangUI + 1 + range_CharSkin, weapon->damageTemplate, Huge)
+                  : 0;
 }
 
 void PlayerController::ReloadSpeed() {
     GameManager* gm = GameManager::instance.get();
     if (!gm || !DataLoader::gameSave) return;
     float skin = SkinBonus(Property_CharSkin::Move_Speed);
-    float upgrade = Mode() == 2 ? UpgradeValue(Property::MoveSpeed) : 0;
+    float upgrade = CurrentMode() == GameModeId::ZombieCity ? UpgradeValue(Property::MoveSpeed) : 0;
     float ability = gm->ability_Cur == static_cast<int32_t>(Ability::MoveFaster) ? 1.25f : 1.0f;
     float value = gm->moveSpeed * (Huge + 0.5f) * (skin + upgrade + ability) + 0.2f;
     speed = value;
@@ -181,7 +171,7 @@ void PlayerController::StepDead() {
     if (myCollider) myCollider->SetEnabled(false);
     ChangeMaterial(true, -99);
     MatchRoster* gui = MatchRoster::Current();
-    if (IsSoundOn() && audio_Die) {
+    if (SoundOn() && audio_Die) {
         if (gui && !gui->list_audio_Die.empty())
             audio_Die->clip = gui->list_audio_Die[static_cast<size_t>(
                 Random::Range(0, static_cast<int>(gui->list_audio_Die.size())))];
@@ -245,7 +235,7 @@ Sequence PlayerController::AttackRoutine(int32_t) {
     StartSequence(EnableWeapon());
     co_await Wait(ultimate ? 0.36f : 0.26f);
     ani = Ani_State::Idle;
-    co_await Wait(Mode() == 2 ? 0.3f : 1.0f);
+    co_await Wait(CurrentMode() == GameModeId::ZombieCity ? 0.3f : 1.0f);
     isPlayingAttackAnim = false;
     attackSequence = {};
 }
@@ -316,7 +306,7 @@ Sequence PlayerController::Dead() {
     // A throw still in flight may have won the day meanwhile: nothing to
     // revive into once the results are up.
     if (!gm || gm->isGameEnded) co_return;
-    if (Mode() == 1) {
+    if (CurrentMode() == GameModeId::Survival) {
         topPlayerSurrvival = gm->amountAIWait + gm->amountAIAlive;
     } else if (isRebornCount <= 0 && gm->ability_Cur == static_cast<int32_t>(Ability::Revive)) {
         Reborn(0);
@@ -333,7 +323,7 @@ void PlayerController::Reborn(int32_t pointRevive) {
     AllNodes* nodes = AllNodes::Instance.get();
     MatchRoster* gui = MatchRoster::Current();
     GameManager* gm = GameManager::instance.get();
-    const bool zombieCity = Mode() == 2;
+    const bool zombieCity = CurrentMode() == GameModeId::ZombieCity;
     Transform* point = nullptr;
     if (nodes) point = zombieCity ? nodes->getNodeReborn_ZombieCity(0) : nodes->getNodeReborn(0);
     if (zombieCity && nodes && gui && gm && DataLoader::gameSave) {

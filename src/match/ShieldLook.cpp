@@ -6,6 +6,7 @@
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
@@ -27,8 +28,7 @@ constexpr float kTurnsPerSecond = 0.35f;
 std::shared_ptr<Material> Glow(Color c) {
     auto m = std::make_shared<Material>(c);
     m->SetRenderQueue(Material::kTransparentQueue);
-    m->SetInt("_SrcBlend", 5);
-    m->SetInt("_DstBlend", 1);
+    m->SetBlend(BlendMode::SrcAlpha, BlendMode::One);
     m->SetInt("_ZWrite", 0);
     return m;
 }
@@ -83,8 +83,8 @@ ShieldLook* ShieldLook::Build(PlayerController& player, float height) {
 int32_t ShieldLook::ShieldsLeft(const PlayerController& player) {
     const GameSave* save = DataLoader::gameSave.get();
     const auto& properties = GameContent::instance().listProperty;
-    if (!save || save->idMode != 2 || player.Hp <= 0 || kShield >= properties.size() ||
-        kShield >= save->updateProperty.size())
+    if (!save || save->idMode != GameModeId::ZombieCity || player.Hp <= 0 ||
+        kShield >= properties.size() || kShield >= save->updateProperty.size())
         return 0;
     const auto& values = properties[kShield].valueUpgrade;
     const int32_t level = save->updateProperty[kShield];

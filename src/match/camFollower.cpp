@@ -25,7 +25,7 @@ bool Arrived(Vector3 a, Vector3 b) {
 
 void camFollower::Awake() {
     Instance = this;
-    state = 0;
+    state = State_Idle;
 }
 
 void camFollower::Start() {
@@ -51,14 +51,14 @@ void camFollower::Start() {
 void camFollower::LateUpdate() {
     Follow(false);
     switch (state) {
-        case 1:
-        case 4:
-            FrameAround(angle_1, rateXY_1, remapDistance_1.x, state == 4);
+        case State_Menu:
+        case State_MenuAtOnce:
+            FrameAround(angle_1, rateXY_1, remapDistance_1.x, state == State_MenuAtOnce);
             break;
-        case 2:
+        case State_Match:
             FrameMatch();
             break;
-        case 3:
+        case State_CharSkin:
             FrameAround(angle_CharSkin, rateXY_CharSkin, remapDistance_CharSkin.x, false);
             break;
         default:
@@ -96,13 +96,13 @@ void camFollower::FrameAround(float angle, float rateXY, float height, bool atOn
         at = atOnce ? targetPos : Vector3::Lerp(at, targetPos, Time::deltaTime() * 15);
         thisTrans->SetPosition(at);
     }
-    if (Arrived(thisTrans->position(), targetPos)) state = 0;
+    if (Arrived(thisTrans->position(), targetPos)) state = State_Idle;
 }
 
 void camFollower::FrameMatch() {
     Vector3 local = thisTrans->localPosition();
     if (Arrived(local, localPosition_2)) {
-        state = 0;
+        state = State_Idle;
         return;
     }
     float t = Time::deltaTime() * 3.5f;

@@ -42,9 +42,13 @@ class camFollower : public Component {
     Vector3 targetPos;         // the position being approached
     float distance = 0;        // the height of the last framing
     Ref<Transform> thisTrans;  // the rig; defaults to this object's transform
-    // 0 idle, 1 menu framing, 2 match framing, 3 skin-shop framing, 4 menu
-    // framing at once.
-    int32_t state = 0;
+    // The framing under way; back to State_Idle once arrived.
+    static constexpr int32_t State_Idle = 0;
+    static constexpr int32_t State_Menu = 1;
+    static constexpr int32_t State_Match = 2;
+    static constexpr int32_t State_CharSkin = 3;
+    static constexpr int32_t State_MenuAtOnce = 4;  // the menu framing without easing
+    int32_t state = State_Idle;
     // How fast the follow point closes on the target (per second), and the
     // range ring's radius that the match framing shows whole: the start
     // reach, which fills most of a 16:9 screen's width.

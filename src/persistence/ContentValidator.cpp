@@ -9,12 +9,12 @@
 #include "persistence/ContentRules.h"
 #include "persistence/Property.h"
 #include "persistence/WeaponValidator.h"
+#include "persistence/ZombieCityDays.h"
 
 namespace {
 
 using R = ContentRules;
 
-constexpr int DayZ_Level = 364;       // Zombie City's "Day Z"; the cities must reach it
 constexpr int Zombie_AI = 9;          // the temperament every zombie takes
 constexpr int Zombie_Color = 5;       // the colour index of every zombie
 constexpr int Max_SaveAbility = 11;   // the save's default start abilities are 6 and 11
@@ -163,8 +163,8 @@ void Cities(const GameContent& c) {
     const std::string p = "$.listDataLevel";
     const auto days = static_cast<size_t>(c.gameManager.MAX_DAY);
     R::Require(c.listDataLevel.size() * days > DayZ_Level, p,
-               "must reach the Day Z level 364: at least " + std::to_string(DayZ_Level / days + 1) +
-                   " cities of MAX_DAY days");
+               "must reach the Day Z level " + std::to_string(DayZ_Level) + ": at least " +
+                   std::to_string(DayZ_Level / days + 1) + " cities of MAX_DAY days");
     for (size_t i = 0; i < c.listDataLevel.size(); ++i) {
         const auto& city = c.listDataLevel[i].listLevel;
         const std::string l = R::At(p, i) + ".listLevel";

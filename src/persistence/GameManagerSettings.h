@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "persistence/ZombieCityDays.h"
 #include "platform/engine/Color.h"
 
 // The scene values of `GameManager` other than the design lists (those are
@@ -53,7 +54,7 @@ struct GameManagerSettings {
     int32_t speedRotateCrown = 120;
     int32_t goldEarningMax = 50;
     int32_t characterLayer = 8;
-    int32_t MAX_DAY = 5;               // days per Zombie City city
-    int32_t idMaxCharSkin_NoSet = 27;  // recomputed at start-up from `listCharSkin`
+    int32_t MAX_DAY = MAX_DAY_Default;  // days per Zombie City city
+    int32_t idMaxCharSkin_NoSet = 27;   // recomputed at start-up from `listCharSkin`
     int32_t frameRate = 60;
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "persistence/CharSkin_Save.h"
+#include "persistence/GameModeId.h"
 #include "persistence/GameMode_Save.h"
 #include "persistence/SaveRepairs.h"
 #include "persistence/Weapon_Save.h"
@@ -46,9 +47,9 @@ class GameSave {
     int32_t amountKill_Offer = 0;
     int32_t timeOffer = 0;  // seconds
     std::optional<std::vector<int32_t>> listSkinOffer;
-    int32_t idMode = 1;  // 0 "Videra RE", 1 "Survival", 2 "Zombie City", -1 tutorial
-    int32_t idMode_old = 1;
-    int32_t zombie_level = 0;  // 364 marks Day Z
+    int32_t idMode = GameModeId::Survival;  // a GameModeId
+    int32_t idMode_old = GameModeId::Survival;
+    int32_t zombie_level = 0;  // DayZ_Level marks Day Z
     int32_t zombie_level_old = 0;
     int32_t idAbility_Cur = 6;
     int32_t idAbility_Cur_1 = 6;

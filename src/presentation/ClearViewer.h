@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "persistence/SceneLayers.h"
 #include "platform/engine/Component.h"
 
 class Material;
@@ -13,7 +14,7 @@ class Material;
 // turns opaque again.
 class ClearViewer : public Component {
   public:
-    static constexpr int kBuildingMask = 1 << 13;
+    static constexpr int kBuildingMask = 1 << BuildingLayer;
 
     // The materials this viewer faded (empty when none), to restore when the
     // view leaves them, and the slots of the building in view, walls and

@@ -34,8 +34,7 @@ std::shared_ptr<Material> Solid(Color c) {
 std::shared_ptr<Material> Additive(Color c) {
     auto m = std::make_shared<Material>(c);
     m->SetRenderQueue(Material::kTransparentQueue);
-    m->SetInt("_SrcBlend", 5);
-    m->SetInt("_DstBlend", 1);
+    m->SetBlend(BlendMode::SrcAlpha, BlendMode::One);
     m->SetInt("_ZWrite", 0);
     return m;
 }

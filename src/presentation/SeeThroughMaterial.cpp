@@ -23,8 +23,7 @@ void SetAlpha(Material& m, float alpha) {
 
 void SeeThroughMaterial::Fade(Material& m) {
     m.SetFloat("_Mode", 2);
-    m.SetInt("_SrcBlend", 5);
-    m.SetInt("_DstBlend", 10);
+    m.SetBlend(BlendMode::SrcAlpha, BlendMode::OneMinusSrcAlpha);
     m.SetInt("_ZWrite", 0);
     SetKeywords(m, true);
     m.SetRenderQueue(Material::kTransparentQueue);
@@ -32,8 +31,7 @@ void SeeThroughMaterial::Fade(Material& m) {
 }
 
 void SeeThroughMaterial::Restore(Material& m) {
-    m.SetInt("_SrcBlend", 1);
-    m.SetInt("_DstBlend", 0);
+    m.SetBlend(BlendMode::One, BlendMode::Zero);
     m.SetInt("_ZWrite", 1);
     SetKeywords(m, false);
     m.SetRenderQueue(-1);

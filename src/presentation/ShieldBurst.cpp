@@ -25,8 +25,7 @@ ShieldBurst* ShieldBurst::Build(GameObject& holder, float radius) {
     renderer->SetMesh(MeshFactory::Ring(0.3f, 64));
     burst->glow_ = std::make_shared<Material>(kGlow);
     burst->glow_->SetRenderQueue(Material::kTransparentQueue);
-    burst->glow_->SetInt("_SrcBlend", 5);
-    burst->glow_->SetInt("_DstBlend", 1);
+    burst->glow_->SetBlend(BlendMode::SrcAlpha, BlendMode::One);
     burst->glow_->SetInt("_ZWrite", 0);
     renderer->SetMaterial(burst->glow_);
     burst->wave_ = wave->transform();

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "persistence/Data_CharSkin.h"
+#include "persistence/GameModeId.h"
 #include "persistence/GameSave.h"
 #include "persistence/SaturatingInt.h"
 
@@ -50,8 +51,8 @@ int32_t EndGameRules::Reward(const std::vector<int32_t>& table, int64_t index) {
 
 int32_t EndGameRules::ExpGain(int32_t mode, int32_t top, int32_t amountAI,
                               const std::vector<int32_t>& table) {
-    if (mode == 2) return Reward(table, top) / 2;
-    if (mode == 1) {
+    if (mode == GameModeId::ZombieCity) return Reward(table, top) / 2;
+    if (mode == GameModeId::Survival) {
         int64_t p = amountAI > 0 ? int64_t(top) * 100 / amountAI : 0;
         return SaturatingInt::Multiply(Reward(table, p / 10), 2);
     }

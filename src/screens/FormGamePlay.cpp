@@ -11,9 +11,13 @@
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -30,6 +34,7 @@
 #include "platform/ui/TweenScale.h"
 #include "presentation/CharacterModel.h"
 #include "screens/GUIManager.h"
+#include "screens/InterfaceClick.h"
 #include "screens/PlayerMaterialChanger.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
@@ -37,25 +42,14 @@
 #include "services/NetworkTime.h"
 
 namespace {
-GameSave& Save() {
-    return *DataLoader::gameSave;
-}
 
-const GameMode_Save* ModeRecord() {
-    const auto& modes = Save().gameMode;
-    int32_t mode = Save().idMode;
-    if (!modes || mode < 0 || static_cast<size_t>(mode) >= modes->size()) return nullptr;
-    return &(*modes)[static_cast<size_t>(mode)];
+const GameMode_Save* CurrentModeRecord() {
+    return ModeRecord(Save()->idMode);
 }
 
 std::string ModeName() {
-    const GameMode_Save* record = ModeRecord();
+    const GameMode_Save* record = CurrentModeRecord();
     return record ? record->name : "Error";
-}
-
-void PlayClick() {
-    GUIManager* gui = GUIManager::instance.get();
-    if (DataLoader::gameSave && Save().isSound && gui && gui->audio_Click) gui->audio_Click->Play();
 }
 
 bool VideoReady() {
@@ -99,9 +93,10 @@ void FormGamePlay::Show() {
     GUIManager* gui = GUIManager::instance.get();
     if (!gm || !gui || !DataLoader::gameSave) return;
     if (GUIManager::formLast != FormUI::FormMainMenu) gm->ReloadGamePlay(true);
-    GameSave& save = Save();
-    if (save.idMode == 2 && save.idMode_old != 2) save.idMode = save.idMode_old;
-    bool survival = save.idMode == 1;
+    GameSave& save = *Save();
+    if (save.idMode == GameModeId::ZombieCity && save.idMode_old != GameModeId::ZombieCity)
+        save.idMode = save.idMode_old;
+    bool survival = save.idMode == GameModeId::Survival;
     if (obj_Alive) obj_Alive->SetActive(survival);
     if (obj_Pause_Survival) obj_Pause_Survival->SetActive(survival);
     if (GUIManager::formLast == FormUI::FormTutorial)
@@ -142,8 +137,8 @@ void FormGamePlay::StartMatchRunning() {
         if (p->twn_Scale_RangeAttack_Fake)
             p->twn_Scale_RangeAttack_Fake->gameObject()->SetActive(true);
     }
-    if (camFollower* cam = camFollower::Instance.get()) cam->state = 2;
-    gm.isGameRunning = true;
+    if (camFollower* cam = camFollower::Instance.get()) cam->state = camFollower::State_Match;
+    gm.GoLive();
     gm.lastTimeCheckAllDead = 0;
     isMainMenu = false;
     if (obj_AllMainMenu) obj_AllMainMenu->SetActive(false);
@@ -156,7 +151,7 @@ void FormGamePlay::LayOutMainMenu() {
     if (obj_AllMainMenu)
         obj_AllMainMenu->SetActive(!BannerLoaded() && gm.amountReloadForm <= 5 &&
                                    !obj_Video->activeSelf());
-    gm.isGameEnded = gm.isGameRunning = false;
+    gm.EnterMenu();
     isMainMenu = true;
     TakeLayout(true);
     // The indicators come up with play; over the menu they would crowd its buttons.
@@ -167,14 +162,15 @@ void FormGamePlay::LayOutMainMenu() {
     Reload_Rank();
     EndOneGameSkin();
     // Until the player names the fighter the field is empty and shows the hint.
-    if (txt_Name) txt_Name->SetText(Save().user_name == DefaultName() ? "" : Save().user_name);
+    if (txt_Name) txt_Name->SetText(Save()->user_name == DefaultName() ? "" : Save()->user_name);
     ApplyDebugConsole();
     Reload_GameMode_BestCore();
     gm.isDayZ_Playing = false;
     ReloadZombieCityEntry();
     if (txt_ZombieCity_Level)
-        txt_ZombieCity_Level->text =
-            Save().zombie_level_old == kDayZ ? "Z" : std::to_string(Save().zombie_level_old + 1);
+        txt_ZombieCity_Level->text = Save()->zombie_level_old == DayZ_Level
+                                         ? "Z"
+                                         : std::to_string(Save()->zombie_level_old + 1);
     gui.ReloadShopTips(false);
     StartSequence(CountTime_ShowStartBigger());
     StartSequence(ReloadForm());
@@ -200,7 +196,7 @@ void FormGamePlay::RebaseFloatingTexts() {
 
 // A worn one-match skin comes off when the menu comes back.
 void FormGamePlay::EndOneGameSkin() {
-    GameSave& save = Save();
+    GameSave& save = *Save();
     if (!save.listCharSkin || save.idCharSkin < 0 ||
         static_cast<size_t>(save.idCharSkin) >= save.listCharSkin->size())
         return;
@@ -214,7 +210,7 @@ void FormGamePlay::EndOneGameSkin() {
 
 // The developers' name opens the log console, where a developer switch allows it.
 void FormGamePlay::ApplyDebugConsole() {
-    if (DebugConsole::allowed() && Save().user_name == debugPlayerName) DebugConsole::Show();
+    if (DebugConsole::allowed() && Save()->user_name == debugPlayerName) DebugConsole::Show();
 }
 
 void FormGamePlay::BtnStart() {
@@ -232,7 +228,7 @@ void FormGamePlay::BtnStart() {
     TakeLayout(false);
     gui->HideForm(false, true);
     if (FireBaseManager* fb = Analytics()) fb->post_event_level_start(ModeName());
-    SaturatingInt::Increment(Save().amountClick_BtnPlay);
+    SaturatingInt::Increment(Save()->amountClick_BtnPlay);
     DataLoader::SaveGame();
 }
 
@@ -241,7 +237,7 @@ void FormGamePlay::BtnStart() {
 void FormGamePlay::DressPlayer() {
     PlayerController* player = GUIManager::instance->playerInstance.get();
     if (!player) return;
-    player->namePlayer = Save().user_name;
+    player->namePlayer = Save()->user_name;
     SwapSkinColour();
     player->ChangeMaterial(false, -99);
     if (player->indicator) player->indicator->setUpIndicator(player);
@@ -252,7 +248,7 @@ void FormGamePlay::DressPlayer() {
 void FormGamePlay::SwapSkinColour() {
     GameManager& gm = *GameManager::instance;
     PlayerController* player = GUIManager::instance->playerInstance.get();
-    auto skin = static_cast<size_t>(Save().idCharSkin);
+    auto skin = static_cast<size_t>(Save()->idCharSkin);
     if (skin >= gm.listCharSkin.size()) return;
     int32_t m = gm.listCharSkin[skin].idMaterial;
     if (m < 0) return;
@@ -269,7 +265,7 @@ void FormGamePlay::HandOverColour(int32_t from, int32_t to) {
         CharacterBase* c = ref.get();
         if (!c || c == gui.playerInstance.get() || c->idMaterial != to) continue;
         c->idMaterial = from;
-        c->color = gm.listColors.at(static_cast<size_t>(from));
+        if (const Color* colour = DesignAt(gm.listColors, from, "colour")) c->color = *colour;
         c->ChangeMaterial(false, -99);
         if (c->indicator) c->indicator->setUpIndicator(c);
     }
@@ -279,22 +275,22 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
     GameManager* gm = GameManager::instance.get();
     GUIManager* gui = GUIManager::instance.get();
     if (!gm || !gui || !DataLoader::gameSave) return;
-    GameSave& save = Save();
+    GameSave& save = *Save();
     if (!save.unlockZombieCity) {
         gui->ShowPopup_UnlockZombieCity();
         return;
     }
     PlayClick();
-    if (save.idMode == 1) save.idMode_old = 1;
+    if (save.idMode == GameModeId::Survival) save.idMode_old = GameModeId::Survival;
     if (isDayZ) {
-        save.zombie_level = kDayZ;
+        save.zombie_level = DayZ_Level;
         StoredSettings::SetInt(kSaveDayZ, TodayOfMonth());
         gm->isDayZ_Playing = true;
     } else {
         save.zombie_level = save.zombie_level_old;
         gm->isDayZ_Playing = false;
     }
-    save.idMode = 2;
+    save.idMode = GameModeId::ZombieCity;
     if (FireBaseManager* fb = Analytics()) fb->post_event_level_start("ZombieCity");
     SaturatingInt::Increment(save.amountClick_BtnPlay);
     DataLoader::SaveGame();
@@ -303,9 +299,10 @@ void FormGamePlay::BtnZombieCity(bool isDayZ) {
 
 bool FormGamePlay::DayZOffered() const {
     if (!DataLoader::gameSave) return false;
-    const GameSave& save = Save();
+    const GameSave& save = *Save();
     return save.unlockZombieCity && save.daysPlayed >= DataLoader::dayOpen_DayZ &&
-           save.zombie_level_old != kDayZ && StoredSettings::GetInt(kSaveDayZ) != TodayOfMonth();
+           save.zombie_level_old != DayZ_Level &&
+           StoredSettings::GetInt(kSaveDayZ) != TodayOfMonth();
 }
 
 void FormGamePlay::BtnWeapon() {
@@ -332,7 +329,7 @@ void FormGamePlay::StepColour(bool forward) {
     GUIManager* gui = GUIManager::instance.get();
     PlayerController* player = gui ? gui->playerInstance.get() : nullptr;
     int32_t before = player ? player->idMaterial : -1;
-    playerMaterialChanger->currentIndex = Save().idMaterial;
+    playerMaterialChanger->currentIndex = Save()->idMaterial;
     if (forward)
         playerMaterialChanger->rightButton();
     else
@@ -357,7 +354,7 @@ void FormGamePlay::BtnStartBigger() {
     IronsourceServices* ads = IronsourceServices::me.get();
     if (!ads) return;
     ads->OnCallShowVideo(
-        "", "Start Bigger", [] { SaturatingInt::Increment(Save().amountVideo); },
+        "", "Start Bigger", [] { SaturatingInt::Increment(Save()->amountVideo); },
         [this] {
             if (FireBaseManager* fb = Analytics())
                 fb->post_event_ads_reward_complete("Start Bigger");
@@ -367,7 +364,8 @@ void FormGamePlay::BtnStartBigger() {
                 p->kill_Exp = 3;
                 p->IncreaseKill(static_cast<int32_t>(Ability::StartBigger), nullptr, false);
             }
-            if (camFollower* cam = camFollower::Instance.get()) cam->state = 4;
+            if (camFollower* cam = camFollower::Instance.get())
+                cam->state = camFollower::State_MenuAtOnce;
         },
         [] {
             if (FireBaseManager* fb = Analytics()) fb->post_event_ads_reward_fail("Start Bigger");
@@ -376,20 +374,20 @@ void FormGamePlay::BtnStartBigger() {
 
 void FormGamePlay::Reload_Name() {
     if (!txt_Name || !DataLoader::gameSave) return;
-    Save().user_name = txt_Name->text().empty() ? DefaultName() : txt_Name->text();
+    Save()->user_name = txt_Name->text().empty() ? DefaultName() : txt_Name->text();
     DataLoader::SaveGame();
     if (GUIManager* gui = GUIManager::instance.get(); gui && gui->playerInstance)
-        gui->playerInstance->namePlayer = Save().user_name;
+        gui->playerInstance->namePlayer = Save()->user_name;
     ApplyDebugConsole();
 }
 
 void FormGamePlay::Reload_Gold() {
-    if (txt_Gold && DataLoader::gameSave) txt_Gold->text = std::to_string(Save().gold);
+    if (txt_Gold && DataLoader::gameSave) txt_Gold->text = std::to_string(Save()->gold);
 }
 
 void FormGamePlay::Reload_Rank() {
     GameManager& gm = *GameManager::instance;
-    GameSave& save = Save();
+    GameSave& save = *Save();
     if (gm.timeOffer > 120 && save.amountClick_BtnPlay > 0) {
         gm.timeOffer = 0;
         GUIManager::instance->ShowPopup_Offer(true);
@@ -407,8 +405,8 @@ void FormGamePlay::Reload_Rank() {
 }
 
 void FormGamePlay::Reload_GameMode_BestCore() {
-    if (Save().idMode != 1 || !txt_GameMode_BestCore) return;
-    const GameMode_Save* record = ModeRecord();
+    if (Save()->idMode != GameModeId::Survival || !txt_GameMode_BestCore) return;
+    const GameMode_Save* record = CurrentModeRecord();
     if (!record) return;
     txt_GameMode_BestCore->text = "区域" + std::to_string(record->idMap + 1) + "       最好#" +
                                   std::to_string(record->top + 1);

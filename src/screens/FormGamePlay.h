@@ -26,7 +26,6 @@ class FormGamePlay : public FormBase {
     static inline std::string debugPlayerName = "devmode";
     static constexpr float kExpBarWidth = 220;  // canvas units
     static constexpr int kZombieCityUnlockMinutes = 12;
-    static constexpr int kDayZ = 364;  // the Zombie City level of Day Z
     static constexpr const char* kSaveDayZ =
         "save_day_z";  // the day of the month Day Z was entered
 

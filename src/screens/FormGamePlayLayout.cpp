@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -61,7 +62,7 @@ void BuildTop(GameObject* form, FormGamePlay& f) {
     f.img_ExpCore = K::Plate(core, KitStyle::kGold, 12);
     KitButton* settings =
         K::IconButton(top, "BtnSetting", KitIcon::Gear, 112, {1, 1}, {-kM, -kM - 220});
-    settings->button->onClick.AddListener([&f] { f.BtnSetting(); });
+    Bind(settings->button, &f, &FormGamePlay::BtnSetting);
 
     GameObject* name = K::Widget(top, "Name", {0.5f, 1}, {0, -kM - 140}, {480, 96});
     auto* plate = name->AddComponent<Image>();
@@ -120,24 +121,24 @@ void BuildBottom(GameObject* form, FormGamePlay& f) {
     GameObject* shops = K::Fill(bottom, "Shops");
     KitButton* weapon =
         K::IconLabelButton(shops, "BtnWeapon", KitIcon::Axe, "武器", {300, 132}, {0, 0}, {kM, row});
-    weapon->button->onClick.AddListener([&f] { f.BtnWeapon(); });
+    Bind(weapon->button, &f, &FormGamePlay::BtnWeapon);
     f.obj_Weapon_Tip = Tip(weapon);
     KitButton* skin = K::IconLabelButton(shops, "BtnCharSkin", KitIcon::Shirt, "皮肤", {300, 132},
                                          {1, 0}, {-kM, row});
-    skin->button->onClick.AddListener([&f] { f.BtnCharSkin(); });
+    Bind(skin->button, &f, &FormGamePlay::BtnCharSkin);
     f.obj_CharSkin_Tip = Tip(skin);
     f.obj_AllMainMenu = shops;
 
     KitButton* play = K::Button(bottom, "BtnStart", K::Look::Primary, "开始!", {640, 200},
                                 {0.5f, 0}, {0, row + 180});
-    play->button->onClick.AddListener([&f] { f.BtnStart(); });
+    Bind(play->button, &f, &FormGamePlay::BtnStart);
     f.txt_GameMode_BestCore = K::Label(bottom, "区域1       最好#10", KitStyle::kBody, {0.5f, 0},
                                        {0, row + 400}, {700, 64});
     BuildZombieCity(bottom, f, row + 500);
     BuildDayZ(bottom, f, row + 500);
     KitButton* video = K::Button(bottom, "BtnStartBigger", K::Look::Video, "变大开始", {380, 150},
                                  {1, 0}, {-kM, row + 520});
-    video->button->onClick.AddListener([&f] { f.BtnStartBigger(); });
+    Bind(video->button, &f, &FormGamePlay::BtnStartBigger);
     f.obj_Video = video->gameObject();
     f.twn_Pos_Video = video->gameObject()->AddComponent<TweenPosition>();
     Vector3 at = video->transform()->localPosition();
@@ -150,11 +151,11 @@ void BuildBottom(GameObject* form, FormGamePlay& f) {
     f.twn_Pos_MainMenu.push_back(Slide(bottom, {0, -1100}));
 
     KitButton* left = K::IconPress(form, "BtnLeft", KitIcon::ArrowLeft, 120, {0, 0.5f}, {kM, 40});
-    left->button->onClick.AddListener([&f] { f.BtnLeft(); });
+    Bind(left->button, &f, &FormGamePlay::BtnLeft);
     f.twn_Pos_MainMenu.push_back(Slide(left->gameObject(), {-300, 0}));
     KitButton* right =
         K::IconPress(form, "BtnRight", KitIcon::ArrowRight, 120, {1, 0.5f}, {-kM, 40});
-    right->button->onClick.AddListener([&f] { f.BtnRight(); });
+    Bind(right->button, &f, &FormGamePlay::BtnRight);
     f.twn_Pos_MainMenu.push_back(Slide(right->gameObject(), {300, 0}));
 }
 
@@ -165,7 +166,7 @@ void BuildHud(GameObject* form, FormGamePlay& f) {
     f.txt_alive = K::Label(alive, "现存: 10", KitStyle::kNumber, {0.5f, 0.5f}, {0, 2}, {360, 96});
     f.obj_Alive = alive;
     KitButton* pause = K::IconButton(hud, "BtnPause", KitIcon::Pause, 112, {1, 1}, {-kM, -kM});
-    pause->button->onClick.AddListener([&f] { f.BtnPause(); });
+    Bind(pause->button, &f, &FormGamePlay::BtnPause);
     f.obj_Pause_Survival = pause->gameObject();
     TweenPosition* slide = Slide(hud, {0, 400});
     slide->Sample(0);

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "match/GameManager.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "platform/ui/TweenAlpha.h"
 #include "screens/GUIManager.h"
 
@@ -15,14 +17,15 @@ void FormMainMenu::Show() {
     gm->isFirstOpen_FormMainMenu = true;
     GameSave& save = *DataLoader::gameSave;
     if (save.isTutCompleted) {
-        if (save.idMode == -1) save.idMode = 1;
-        int32_t map = save.gameMode && save.gameMode->size() > 1 ? (*save.gameMode)[1].idMap : 0;
+        if (save.idMode == GameModeId::Tutorial) save.idMode = GameModeId::Survival;
+        const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
+        int32_t map = survival ? survival->idMap : 0;
         auto index = static_cast<size_t>(std::max(map, 0));
         gui->ChangeForm(index < gm->listMap.size() ? gm->listMap[index].formUI
                                                    : FormUI::FormGamePlay_0);
         return;
     }
-    save.idMode = -1;
+    save.idMode = GameModeId::Tutorial;
     DataLoader::SaveGame();
     if (TweenAlpha* cover = gui->twn_FakeLoading.get()) cover->duration = 8;
     gui->ChangeForm(FormUI::FormTutorial);

@@ -2,6 +2,7 @@
 
 #include "match/GameManager.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaveDate.h"
 #include "screens/GUIManager.h"
 
@@ -18,7 +19,7 @@ Sequence FormTutorial::PassOn() {
     GameSave& save = *DataLoader::gameSave;
     save.isTutCompleted = true;
     save.timeCompletedTutorial = SaveDate::NowText();
-    save.idMode = 1;
+    save.idMode = GameModeId::Survival;
     gm->isStartBigger = true;
     DataLoader::SaveGame();
     gui->ChangeForm(gm->CurrentMap().formUI);

@@ -15,6 +15,7 @@
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/GameModeId.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Random.h"
@@ -277,7 +278,7 @@ void GUIManager::FloatAbovePlayer(TweenPosition* rise, float above) {
 }
 
 std::string GUIManager::SizeUpText(float huge, int mode) {
-    if (mode == 2) return "Level Up";
+    if (mode == GameModeId::ZombieCity) return "Level Up";
     // Halves go to the even neighbour: 42.5 reads 4.2, 47.5 reads 4.8.
     auto tenths = static_cast<long>(std::nearbyint(static_cast<double>(huge) * 40.0));
     std::string text = std::to_string(tenths / 10);
@@ -287,7 +288,7 @@ std::string GUIManager::SizeUpText(float huge, int mode) {
 
 void GUIManager::ShowTextWhenSizeUp() {
     if (Text* t = txt_Size.get()) {
-        int mode = DataLoader::gameSave ? DataLoader::gameSave->idMode : 1;
+        int mode = DataLoader::gameSave ? DataLoader::gameSave->idMode : GameModeId::Survival;
         float huge = playerInstance ? playerInstance->Huge : 0.5f;
         t->text = SizeUpText(huge, mode);
     }
@@ -315,7 +316,8 @@ void GUIManager::CreatePooling() {
 
 Sequence GUIManager::CreatePooling_ThisScene() {
     co_await Wait(0.55f);
-    const bool zombieCity = DataLoader::gameSave && DataLoader::gameSave->idMode == 2;
+    const bool zombieCity =
+        DataLoader::gameSave && DataLoader::gameSave->idMode == GameModeId::ZombieCity;
     const auto& weapons = GameContent::instance().listWeapon;
     std::vector<Ref<CharacterBase>> fighters = listAllChar;
     for (size_t i = 0; i < fighters.size(); ++i) {

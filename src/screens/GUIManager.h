@@ -7,7 +7,7 @@
 #include "persistence/FormUI.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
-#include "platform/engine/Signal.h"
+#include "platform/engine/Subscription.h"
 #include "screens/ScreenHost.h"
 
 class AudioSource;

@@ -6,9 +6,11 @@
 #include "kit/KitStyle.h"
 #include "kit/ScreenKit.h"
 #include "persistence/DataLoader.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Text.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
@@ -21,7 +23,7 @@ void Popup_Dialog::BtnOk() {
 }
 
 void Popup_Dialog::BtnClose() {
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }
 
@@ -35,17 +37,12 @@ void Popup_Dialog::BuildTemplate(GameObject& root) {
         K::Label(shell.panel.body, "", KitStyle::kBody, {0.5f, 1}, {0, -50}, {800, 240});
     KitButton* ok = K::Button(shell.panel.body, "BtnOk", K::Look::Primary, "确定", {360, 132},
                               {0.5f, 0}, {200, 60});
-    ok->button->onClick.AddListener([self] {
-        if (self) self->BtnOk();
-    });
+    Bind(ok->button, self, &Popup_Dialog::BtnOk);
     KitButton* cancel = K::Button(shell.panel.body, "BtnCancel", K::Look::Secondary, "取消",
                                   {360, 132}, {0.5f, 0}, {-200, 60});
     popup->obj_BtnCancel = cancel->gameObject();
-    auto close = [self] {
-        if (self) self->BtnClose();
-    };
-    cancel->button->onClick.AddListener(close);
-    shell.close->button->onClick.AddListener(close);
+    Bind(cancel->button, self, &Popup_Dialog::BtnClose);
+    Bind(shell.close->button, self, &Popup_Dialog::BtnClose);
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     root.SetActive(false);
 }

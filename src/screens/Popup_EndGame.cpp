@@ -7,9 +7,13 @@
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
 #include "persistence/SaveDate.h"
+#include "persistence/SoundSwitch.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
@@ -32,9 +36,6 @@
 #include "services/MaxManager.h"
 
 namespace {
-GameSave& Save() {
-    return *DataLoader::gameSave;
-}
 GameManager* GM() {
     return GameManager::instance.get();
 }
@@ -44,11 +45,6 @@ FireBaseManager* Firebase() {
 PlayerController* Player() {
     GUIManager* gui = GUIManager::instance.get();
     return gui ? gui->playerInstance.get() : nullptr;
-}
-GameMode_Save* ModeRecord(int32_t mode) {
-    auto& modes = Save().gameMode;
-    if (!modes || mode < 0 || size_t(mode) >= modes->size()) return nullptr;
-    return &(*modes)[size_t(mode)];
 }
 const std::vector<Data_Map>& Maps() {
     return GameContent::instance().listMap;
@@ -73,21 +69,17 @@ void SetWidth(Image* bar, float width, float height) {
 }
 std::string WeaponName() {
     const auto& weapons = GameContent::instance().listWeapon;
-    const int32_t id = Save().idWeapon;
+    const int32_t id = Save()->idWeapon;
     return id >= 0 && size_t(id) < weapons.size() ? weapons[size_t(id)].nameWeapon : "";
-}
-void PlayIfSound(const Ref<AudioSource>& source) {
-    if (Save().isSound)
-        if (AudioSource* a = source.get()) a->Play();
 }
 }  // namespace
 
 void Popup_EndGame::Show() {
     PopupBase::Show();
     isFirebase_Click = false;
-    GameSave& save = Save();
+    GameSave& save = *Save();
     const int32_t mode = save.idMode;
-    const GameMode_Save* record = ModeRecord(mode < 0 ? 1 : mode);
+    const GameMode_Save* record = ModeRecord(mode < 0 ? GameModeId::Survival : mode);
     const Before before{save.gold, save.rank, mode, save.zombie_level, record ? record->idMap : 0};
 
     StopSequence(fallback);
@@ -111,13 +103,13 @@ void Popup_EndGame::Show() {
     bool unlockedMap = false;
     bool hasView = true;
     int32_t baseGold = 0;
-    if (mode == 1 && idAttacker < 1)
+    if (mode == GameModeId::Survival && idAttacker < 1)
         baseGold = ShowLastMan(b, unlockedMap);
-    else if (mode == 1)
+    else if (mode == GameModeId::Survival)
         baseGold = ShowKillBy(b);
-    else if (mode == 2)
+    else if (mode == GameModeId::ZombieCity)
         baseGold = ShowZombieCity(b);
-    else if (mode == -1)
+    else if (mode == GameModeId::Tutorial)
         baseGold = ShowTutorial();
     else
         hasView = false;
@@ -140,7 +132,7 @@ void Popup_EndGame::Show() {
     SaturatingInt::Increment(save.playTime);
     SaturatingInt::Increment(save.playTime_Session);
     // The tutorial is over; booked with the rest so that one write holds it all.
-    if (save.idMode == -1) save.idMode = 1;
+    if (save.idMode == GameModeId::Tutorial) save.idMode = GameModeId::Survival;
     DataLoader::SaveGame();
     StopSequence(countTime_);
     countTime_ = StartSequence(CountTime());
@@ -164,7 +156,7 @@ int32_t Popup_EndGame::ShowLastMan(float b, bool& unlockedMap) {
     SetActive(obj_SurvivalMode, true);
     SetActive(obj_TutMode, false);
     SetActive(obj_ZombieCity, false);
-    PlayIfSound(audio_Win);
+    PlayIfSoundOn(audio_Win);
     SetActive(obj_LastMan, true);
     SetActive(obj_KillBy, false);
     top = 0;
@@ -173,7 +165,7 @@ int32_t Popup_EndGame::ShowLastMan(float b, bool& unlockedMap) {
     SetText(txt_Gold_LastMan, std::to_string(EndGameRules::Scaled(b, base)));
     SetText(txt_X3Gold_LastMan, std::to_string(EndGameRules::Scaled(b, base, 3)));
 
-    GameMode_Save* survival = ModeRecord(1);
+    GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     const int32_t idMap = survival ? survival->idMap : 0;
     ShowMaps(img_MapCur_LastMan.get(), txt_ZoneCur_LastMan.get(), img_MapNext_LastMan.get(),
              txt_ZoneNext_LastMan.get(), idMap);
@@ -211,7 +203,7 @@ int32_t Popup_EndGame::ShowKillBy(float b) {
     SetActive(obj_SurvivalMode, true);
     SetActive(obj_TutMode, false);
     SetActive(obj_ZombieCity, false);
-    PlayIfSound(audio_Lose);
+    PlayIfSoundOn(audio_Lose);
     SetActive(obj_LastMan, false);
     SetActive(obj_KillBy, true);
     const PlayerController* player = Player();
@@ -230,7 +222,7 @@ int32_t Popup_EndGame::ShowKillBy(float b) {
     SetText(txt_Gold_KillBy, std::to_string(EndGameRules::Scaled(b, base)));
     SetText(txt_X3Gold_KillBy, std::to_string(EndGameRules::Scaled(b, base, 3)));
 
-    const GameMode_Save* survival = ModeRecord(1);
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     const int32_t idMap = survival ? survival->idMap : 0;
     ShowMaps(img_MapCur_KillBy.get(), txt_ZoneCur_KillBy.get(), img_MapNext_KillBy.get(),
              txt_ZoneNext_KillBy.get(), idMap);
@@ -256,7 +248,7 @@ int32_t Popup_EndGame::ShowTutorial() {
     SetActive(obj_TutMode, true);
     SetActive(obj_SurvivalMode, false);
     SetActive(obj_ZombieCity, false);
-    PlayIfSound(audio_Win);
+    PlayIfSoundOn(audio_Win);
     top = 0;
     const PlayerController* player = Player();
     const int32_t base = player ? std::max(player->point_gold, 0) : 0;
@@ -268,7 +260,7 @@ int32_t Popup_EndGame::ShowTutorial() {
 }
 
 void Popup_EndGame::CheckBestCore(int32_t core, int32_t place) {
-    GameMode_Save* record = ModeRecord(Save().idMode);
+    GameMode_Save* record = ModeRecord(Save()->idMode);
     if (!record) return;
     if (core > record->bestCore) record->bestCore = core;
     if (place < record->top) record->top = place;
@@ -337,17 +329,17 @@ void Popup_EndGame::PostEvents(const Before& before, int32_t baseGold) {
     FireBaseManager* fb = Firebase();
     if (!fb) return;
     try {
-        const GameSave& save = Save();
+        const GameSave& save = *Save();
         const GameMode_Save* record = ModeRecord(before.mode);
         const std::string weapon = WeaponName();
         fb->post_event_level_end(save.playTime - 1, record ? record->name : "Tut", weapon, top,
                                  baseGold, before.rank);
         const PlayerController* player = Player();
         const int32_t revive = player ? player->isRebornCount : 0;
-        if (before.mode == 1) {
+        if (before.mode == GameModeId::Survival) {
             fb->post_event_play_survival_end(top + 1, revive, before.gold, weapon, before.map);
-        } else if (before.mode == 2) {
-            if (save.zombie_level != 364) {
+        } else if (before.mode == GameModeId::ZombieCity) {
+            if (save.zombie_level != DayZ_Level) {
                 const GameManager* gm = GM();
                 const int32_t ability = gm ? gm->ability_Cur : 0;
                 const std::string abilityName =
@@ -357,7 +349,7 @@ void Popup_EndGame::PostEvents(const Before& before, int32_t baseGold) {
                 fb->post_event_play_zombie_end(player && player->Hp < 1 ? "lose" : "win", revive,
                                                before.zombie_level + 1, weapon, abilityName);
             }
-        } else if (before.mode != -1) {
+        } else if (before.mode != GameModeId::Tutorial) {
             Debug::LogError("Lỗi Bắn Event trong PopupEndGame");
         }
         fb->post_event_check_point(save.playTime - 1, save.secondsPlayed);

@@ -8,8 +8,12 @@
 
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
+#include "persistence/SoundSwitch.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -26,20 +30,12 @@
 #include "services/IronsourceServices.h"
 
 namespace {
-GameSave& Save() {
-    return *DataLoader::gameSave;
-}
 FireBaseManager* Firebase() {
     return FireBaseManager::me.get();
 }
 PlayerController* Player() {
     GUIManager* gui = GUIManager::instance.get();
     return gui ? gui->playerInstance.get() : nullptr;
-}
-const GameMode_Save* ModeRecord(int32_t mode) {
-    const auto& modes = Save().gameMode;
-    if (!modes || mode < 0 || size_t(mode) >= modes->size()) return nullptr;
-    return &(*modes)[size_t(mode)];
 }
 bool IsIOS() {
     return GameManager::instance && GameManager::instance->isIOS;
@@ -50,10 +46,6 @@ void SetActive(const Ref<GameObject>& o, bool active) {
 void SetText(const Ref<Text>& t, const std::string& text) {
     if (Text* x = t.get()) x->text = text;
 }
-void PlayIfSound(const Ref<AudioSource>& source) {
-    if (Save().isSound)
-        if (AudioSource* a = source.get()) a->Play();
-}
 }  // namespace
 
 int32_t Popup_EndGame::ShowZombieCity(float b) {
@@ -61,20 +53,20 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
     SetActive(obj_TutMode, false);
     SetActive(obj_SurvivalMode, false);
     top = 0;
-    GameSave& save = Save();
+    GameSave& save = *Save();
     SaturatingInt::Increment(save.playTime_ZombieCity);
     const PlayerController* player = Player();
     const int32_t points = player ? std::max(player->point_gold, 0) : 0;
     const int32_t base = int32_t((int64_t(points) + 1) / 2);
     GameManager* gm = GameManager::instance.get();
-    const int32_t maxDay = gm && gm->MAX_DAY > 0 ? gm->MAX_DAY : 5;
+    const int32_t maxDay = gm && gm->MAX_DAY > 0 ? gm->MAX_DAY : MAX_DAY_Default;
     const int32_t q = save.zombie_level / maxDay;
     const int32_t d = save.zombie_level % maxDay;
     const bool lost = !player || player->Hp < 1;
 
     const int32_t gold = EndGameRules::Scaled(b, base);
     const int32_t x3 = SaturatingInt::Multiply(gold, 3);
-    PlayIfSound(lost ? audio_Lose : audio_Win);
+    PlayIfSoundOn(lost ? audio_Lose : audio_Win);
     SetActive(obj_ZombieCity_Lose, lost);
     SetActive(obj_ZombieCity_Win, !lost);
     SetText(lost ? txt_Gold_ZombieCity_Lose : txt_Gold_ZombieCity_Win, std::to_string(gold));
@@ -124,10 +116,10 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
 }
 
 void Popup_EndGame::BtnContinue() {
-    PlayIfSound(audio_Click);
+    PlayIfSoundOn(audio_Click);
     try {
         const GameManager* gm = GameManager::instance.get();
-        if (Save().idMode == 2 && gm && gm->isDayZ_Playing)
+        if (Save()->idMode == GameModeId::ZombieCity && gm && gm->isDayZ_Playing)
             ChangeScene(true);
         else
             Leave(false);
@@ -138,7 +130,7 @@ void Popup_EndGame::BtnContinue() {
 }
 
 void Popup_EndGame::BtnHome() {
-    PlayIfSound(audio_Click);
+    PlayIfSoundOn(audio_Click);
     try {
         Leave(true);
     } catch (const std::exception& e) {
@@ -156,7 +148,7 @@ void Popup_EndGame::Leave(bool isBackHome) {
         auto rated = [self, isBackHome] {
             Popup_EndGame* popup = self.get();
             if (!popup) return;
-            if (Save().starRate < 3)
+            if (Save()->starRate < 3)
                 popup->ShowInter(isBackHome);
             else
                 popup->ChangeScene(isBackHome);
@@ -173,22 +165,22 @@ void Popup_EndGame::Leave(bool isBackHome) {
 }
 
 bool Popup_EndGame::RatingHolds() const {
-    const GameSave& save = Save();
-    if (save.idMode == 2) {
+    const GameSave& save = *Save();
+    if (save.idMode == GameModeId::ZombieCity) {
         const PlayerController* player = Player();
         return save.starRate_Zombie < 0 && save.zombie_level > 1 && player && player->Hp > 0;
     }
-    const GameMode_Save* videra = ModeRecord(0);
-    const GameMode_Save* survival = ModeRecord(1);
+    const GameMode_Save* videra = ModeRecord(GameModeId::Unused);
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     return save.starRate < 0 &&
            ((videra && videra->top < 5) || (survival && survival->bestCore > 8));
 }
 
 bool Popup_EndGame::InterstitialHolds() const {
-    const GameSave& save = Save();
-    const GameMode_Save* videra = ModeRecord(0);
-    const GameMode_Save* survival = ModeRecord(1);
-    const GameMode_Save* zombie = ModeRecord(2);
+    const GameSave& save = *Save();
+    const GameMode_Save* videra = ModeRecord(GameModeId::Unused);
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
+    const GameMode_Save* zombie = ModeRecord(GameModeId::ZombieCity);
     return save.playTime > 1 && !isVideoAds &&
            ((videra && videra->top < 6) || (survival && survival->bestCore > 2) ||
             (zombie && zombie->bestCore > 5));
@@ -234,11 +226,11 @@ Sequence Popup_EndGame::Countdown_ChangeScene(bool isBackHome) {
 void Popup_EndGame::ChangeScene(bool isBackHome) {
     StopSequence(fallback);
     if (!MatchPopupHooks::ChangeForm) return;
-    if (Save().idMode == 2 && !isBackHome) {
+    if (Save()->idMode == GameModeId::ZombieCity && !isBackHome) {
         MatchPopupHooks::ChangeForm(FormUI::FormZombieCity);
         return;
     }
-    const GameMode_Save* survival = ModeRecord(1);
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     const auto& maps = GameContent::instance().listMap;
     const int32_t idMap = survival ? survival->idMap : 0;
     MatchPopupHooks::ChangeForm(idMap >= 0 && size_t(idMap) < maps.size()
@@ -248,14 +240,14 @@ void Popup_EndGame::ChangeScene(bool isBackHome) {
 }
 
 void Popup_EndGame::BtnX3Reward() {
-    PlayIfSound(audio_Click);
+    PlayIfSoundOn(audio_Click);
     FireBaseManager* fb = Firebase();
     if (!isFirebase_Click) {
         isFirebase_Click = true;
-        const int32_t mode = Save().idMode;
-        if (mode == 1) {
+        const int32_t mode = Save()->idMode;
+        if (mode == GameModeId::Survival) {
             if (fb) fb->post_event_show_x3_survival_click();
-        } else if (mode == 2) {
+        } else if (mode == GameModeId::ZombieCity) {
             if (fb) fb->post_event_show_x3_zombie_click();
         } else {
             Debug::LogError("??? Lỗi Firebase click X3 EndGame");
@@ -271,7 +263,7 @@ void Popup_EndGame::BtnX3Reward() {
     ads->OnCallShowVideo(
         "", kX3,
         [self] {
-            GameSave& save = Save();
+            GameSave& save = *Save();
             SaturatingInt::Increment(save.amountVideo);
             save.goldIcrease = SaturatingInt::Multiply(std::max(save.goldIcrease, 0), 3);
             if (Popup_EndGame* popup = self.get()) popup->isVideoAds = true;
@@ -285,7 +277,7 @@ void Popup_EndGame::BtnX3Reward() {
             for (GameObject* b : popup->X3Buttons())
                 if (b) b->SetActive(false);
             for (Text* t : popup->GoldTexts())
-                if (t) t->text = std::to_string(Save().goldIcrease);
+                if (t) t->text = std::to_string(Save()->goldIcrease);
             popup->ChangeScene(true);
         },
         [] {
@@ -294,11 +286,11 @@ void Popup_EndGame::BtnX3Reward() {
 }
 
 void Popup_EndGame::BtnClose() {
-    PlayIfSound(audio_Click);
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }
 
 void Popup_EndGame::BtnShare() {
-    PlayIfSound(audio_Click);
+    PlayIfSoundOn(audio_Click);
     if (GUIManager* gui = GUIManager::instance.get()) gui->ShowPopup_ShareImage();
 }

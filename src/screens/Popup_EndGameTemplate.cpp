@@ -12,6 +12,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAlpha.h"
@@ -152,11 +153,6 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
     p->sprite_BtnOn = MatchPopupTemplates::VideoOn();
     p->sprite_BtnOff = MatchPopupTemplates::VideoOff();
     Ref<Popup_EndGame> self = p;
-    auto bind = [self](KitButton* b, void (Popup_EndGame::*handler)()) {
-        b->button->onClick.AddListener([self, handler] {
-            if (Popup_EndGame* popup = self.get()) (popup->*handler)();
-        });
-    };
 
     // Arena: defeat and last man.
     GameObject* survival = K::Fill(&root, "SurvivalMode");
@@ -182,11 +178,11 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
         p->obj_BtnX3Gold_KillBy = g.x3;
         p->img_BtnX3Gold_KillBy = g.x3Picture;
         p->txt_X3Gold_KillBy = g.x3Gold;
-        bind(g.button, &Popup_EndGame::BtnX3Reward);
+        Bind(g.button->button, self, &Popup_EndGame::BtnX3Reward);
         KitButton* next = LeaveButton(v.body, "TouchToContinue", K::Look::Primary, "继续", 0, 40);
         p->obj_TouchToContinue_KillBy = next->gameObject();
-        bind(next, &Popup_EndGame::BtnContinue);
-        bind(ShareButton(v.body), &Popup_EndGame::BtnShare);
+        Bind(next->button, self, &Popup_EndGame::BtnContinue);
+        Bind(ShareButton(v.body)->button, self, &Popup_EndGame::BtnShare);
     }
     {
         K::Panel v = View(survival, "LastMan", "你赢了!", 1260);
@@ -203,12 +199,12 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
         p->obj_BtnX3Gold_LastMan = g.x3;
         p->img_BtnX3Gold_LastMan = g.x3Picture;
         p->txt_X3Gold_LastMan = g.x3Gold;
-        bind(g.button, &Popup_EndGame::BtnX3Reward);
+        Bind(g.button->button, self, &Popup_EndGame::BtnX3Reward);
         KitButton* next =
             LeaveButton(v.body, "TouchToContinue", K::Look::Primary, "继续", 0, 40, 640);
         p->text_TouchToContinue_LastMan = next->label.get();
-        bind(next, &Popup_EndGame::BtnContinue);
-        bind(ShareButton(v.body), &Popup_EndGame::BtnShare);
+        Bind(next->button, self, &Popup_EndGame::BtnContinue);
+        Bind(ShareButton(v.body)->button, self, &Popup_EndGame::BtnShare);
     }
 
     // Zombie City: the day lost and the day survived.
@@ -223,13 +219,14 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
         Image* boss = EndGamePicture::Create(v.body, "Boss", 200, 0, -20);
         auto strip = DayStrip(v.body, -250, days);
         GoldRow g = Gold(v.body, -450);
-        bind(g.button, &Popup_EndGame::BtnX3Reward);
+        Bind(g.button->button, self, &Popup_EndGame::BtnX3Reward);
         GameObject* home = K::Widget(v.body, "Home", {0.5f, 0}, {0, 40}, {880, 140});
-        bind(LeaveButton(home, "BtnHome", K::Look::Secondary, "主页", -230, 0, 400),
+        Bind(LeaveButton(home, "BtnHome", K::Look::Secondary, "主页", -230, 0, 400)->button, self,
              &Popup_EndGame::BtnHome);
-        bind(LeaveButton(home, "BtnContinue", K::Look::Primary, lost ? "再试一次" : "下一天", 230,
-                         0, 400),
-             &Popup_EndGame::BtnContinue);
+        Bind(LeaveButton(home, "BtnContinue", K::Look::Primary, lost ? "再试一次" : "下一天", 230,
+                         0, 400)
+                 ->button,
+             self, &Popup_EndGame::BtnContinue);
         if (lost) {
             p->obj_ZombieCity_Lose = view;
             p->img_Boss_Lose = boss;
@@ -266,7 +263,7 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
         KitButton* next = LeaveButton(v.body, "TouchToContinue", K::Look::Primary, "继续", 0, 40);
         p->obj_TouchToContinue_Tut = next->gameObject();
         next->gameObject()->SetActive(false);
-        bind(next, &Popup_EndGame::BtnContinue);
+        Bind(next->button, self, &Popup_EndGame::BtnContinue);
     }
 
     p->obj_EffectFirework_1 = Fireworks(&root, "Firework_1", -330);

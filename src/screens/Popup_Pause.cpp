@@ -7,7 +7,10 @@
 #include <string>
 
 #include "match/GameManager.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -24,16 +27,11 @@ namespace {
 // Panel heights in canvas units: the switches, then each page's content.
 constexpr float kHomeHeight = 480, kMatchHeight = 780, kCityHeight = 1040;
 
-GameSave* Save() {
-    return DataLoader::gameSave.get();
-}
 void Show(const Ref<GameObject>& go, bool shown) {
     if (GameObject* g = go.get()) g->SetActive(shown);
 }
 GameMode_Save* ArenaMode() {
-    GameSave* save = Save();
-    if (!save || !save->gameMode || save->gameMode->size() < 2) return nullptr;
-    return &(*save->gameMode)[1];
+    return ModeRecord(GameModeId::Survival);
 }
 // The arena scene of the map stored for mode 1, which opens on the main menu.
 void GoToArenaMenu() {
@@ -109,7 +107,7 @@ void Popup_Pause::ShowSwitches() {
     const bool vibrate = StoredSettings::GetInt("Vibrate", 1) != 0;
     ::Show(obj_Vibration_On, vibrate);
     ::Show(obj_Vibration_Off, !vibrate);
-    const bool sound = Save() && Save()->isSound;
+    const bool sound = SoundOn();
     ::Show(obj_Sound_On, sound);
     ::Show(obj_Sound_Off, !sound);
 }
@@ -153,16 +151,13 @@ void Popup_Pause::ApplyCheat() {
 }
 
 void Popup_Pause::BtnHome() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
-    if (GameManager* gm = GameManager::instance.get()) {
-        gm->isGameEnded = true;
-        gm->isGameRunning = false;
-    }
+    PlayIfSoundOn(audio_Click);
+    if (GameManager* gm = GameManager::instance.get()) gm->EndMatch();
     GoToArenaMenu();
 }
 
 void Popup_Pause::BtnContinue() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     if (isPause) GUIManager::isPause = false;
     if (GUIManager* gui = GUIManager::instance.get())
         if (GameObject* layer = gui->obj_TouchToResume.get()) layer->SetActive(false);
@@ -170,7 +165,7 @@ void Popup_Pause::BtnContinue() {
 }
 
 void Popup_Pause::BtnVibration() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     StoredSettings::SetInt("Vibrate", StoredSettings::GetInt("Vibrate", 1) == 1 ? 0 : 1);
     ShowSwitches();
     DataLoader::SaveGame();
@@ -181,11 +176,11 @@ void Popup_Pause::BtnSound() {
     if (!save) return;
     save->isSound = !save->isSound;
     ShowSwitches();
-    if (save->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     DataLoader::SaveGame();
 }
 
 void Popup_Pause::BtnClose() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }

@@ -35,7 +35,7 @@ class Popup_Pause : public PopupBase {
 
     // The zone field's number (1-based) as a map index of 0 … 2.
     static int ZoneIndex(int zoneNumber);
-    // The Zombie City field's number (1-based) as a day of 0 … 364.
+    // The Zombie City field's number (1-based) as a day of 0 … DayZ_Level.
     static int CityDay(int cityNumber);
 
     void Show() override;

@@ -10,6 +10,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/RectTransform.h"
@@ -49,9 +50,7 @@ GameObject* Page(GameObject* body, const char* name) {
 void HomeButton(GameObject* page, float y, const Ref<Popup_Pause>& self) {
     KitButton* home =
         K::Button(page, "BtnHome", K::Look::Secondary, "返回主页", {560, 132}, {0.5f, 1}, {0, y});
-    home->button->onClick.AddListener([self] {
-        if (self) self->BtnHome();
-    });
+    Bind(home->button, self, &Popup_Pause::BtnHome);
 }
 
 GameObject* ZombiePage(GameObject* body, Popup_Pause* popup, const Ref<Popup_Pause>& self) {
@@ -72,9 +71,7 @@ GameObject* ZombiePage(GameObject* body, Popup_Pause* popup, const Ref<Popup_Pau
                                ->gameObject();
     KitButton* go =
         K::Button(page, "BtnContinue", K::Look::Primary, "继续", {560, 132}, {0.5f, 1}, {0, -240});
-    go->button->onClick.AddListener([self] {
-        if (self) self->BtnContinue();
-    });
+    Bind(go->button, self, &Popup_Pause::BtnContinue);
     HomeButton(page, -400, self);
     return page;
 }
@@ -143,8 +140,6 @@ void Popup_Pause::BuildTemplate(GameObject& root) {
     CheatPanel(root, popup);
 
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
-    shell.close->button->onClick.AddListener([self] {
-        if (self) self->BtnClose();
-    });
+    Bind(shell.close->button, self, &Popup_Pause::BtnClose);
     root.SetActive(false);
 }

@@ -6,20 +6,17 @@
 #include "kit/KitStyle.h"
 #include "kit/ScreenKit.h"
 #include "persistence/DataLoader.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
 
-namespace {
-void Click(const Ref<AudioSource>& click) {
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound)
-        if (AudioSource* a = click.get()) a->Play();
-}
-}  // namespace
+namespace {}  // namespace
 
 void Popup_RankUp::Close(bool hideForm) {
     std::function<void()> ok = std::move(onOk);
@@ -29,12 +26,12 @@ void Popup_RankUp::Close(bool hideForm) {
 }
 
 void Popup_RankUp::BtnOk() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }
 
 void Popup_RankUp::BtnClose() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }
 
@@ -51,12 +48,8 @@ void Popup_RankUp::BuildTemplate(GameObject& root) {
         K::Label(body, "", KitStyle::kBody, {0.5f, 1}, {0, -310}, {800, 90}, KitStyle::kGold);
     KitButton* ok =
         K::Button(body, "BtnOk", K::Look::Primary, "太棒了", {520, 132}, {0.5f, 0}, {0, 60});
-    ok->button->onClick.AddListener([self] {
-        if (self) self->BtnOk();
-    });
-    shell.close->button->onClick.AddListener([self] {
-        if (self) self->BtnClose();
-    });
+    Bind(ok->button, self, &Popup_RankUp::BtnOk);
+    Bind(shell.close->button, self, &Popup_RankUp::BtnClose);
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     root.SetActive(false);
 }

@@ -3,25 +3,21 @@
 #include <string>
 
 #include "match/GameManager.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/GameObject.h"
 #include "screens/Card_Star.h"
 
 namespace {
-GameSave* Save() {
-    return DataLoader::gameSave.get();
-}
 // The rating of the place the player is in: Zombie City's or the arena's.
 int32_t* PlaceRating() {
     GameSave* save = Save();
     if (!save) return nullptr;
-    return save->idMode == 2 ? &save->starRate_Zombie : &save->starRate;
-}
-void Click(const Ref<AudioSource>& click) {
-    if (Save() && Save()->isSound)
-        if (AudioSource* a = click.get()) a->Play();
+    return save->idMode == GameModeId::ZombieCity ? &save->starRate_Zombie : &save->starRate;
 }
 }  // namespace
 
@@ -46,7 +42,7 @@ void Popup_Rate::ShowSure(bool enabled) {
 }
 
 void Popup_Rate::BtnStar(Card_Star& card) {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     idStarRate = card.idCard;
     ShowSure(true);
     for (size_t i = 0; i < listStar.size(); ++i)
@@ -54,7 +50,7 @@ void Popup_Rate::BtnStar(Card_Star& card) {
 }
 
 void Popup_Rate::BtnOk() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     if (int32_t* rating = PlaceRating()) *rating = idStarRate;
     if (idStarRate > 2) {
         if (GameSave* save = Save()) save->starRate = save->starRate_Zombie = idStarRate;
@@ -67,6 +63,6 @@ void Popup_Rate::BtnOk() {
 }
 
 void Popup_Rate::BtnClose() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }

@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "screens/Card_Star.h"
 #include "screens/MatchPopupTemplates.h"
@@ -45,21 +46,15 @@ void Popup_Rate::BuildTemplate(GameObject& root) {
     }
     KitButton* sure =
         K::Button(body, "BtnOk", K::Look::Primary, "确定", {520, 132}, {0.5f, 0}, {0, 60});
-    sure->button->onClick.AddListener([self] {
-        if (self) self->BtnOk();
-    });
+    Bind(sure->button, self, &Popup_Rate::BtnOk);
     KitButton* sureOff =
         K::Button(body, "BtnOkOff", K::Look::Primary, "确定", {520, 132}, {0.5f, 0}, {0, 60});
     sureOff->SetColors(KitStyle::kGrey, KitStyle::kGreyEdge);
-    sureOff->button->onClick.AddListener([self] {
-        if (self) self->BtnOk();
-    });
+    Bind(sureOff->button, self, &Popup_Rate::BtnOk);
     popup->obj_BtnSureOn = sure->gameObject();
     popup->obj_BtnSureOff = sureOff->gameObject();
 
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
-    shell.close->button->onClick.AddListener([self] {
-        if (self) self->BtnClose();
-    });
+    Bind(shell.close->button, self, &Popup_Rate::BtnClose);
     root.SetActive(false);
 }

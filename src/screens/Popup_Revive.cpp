@@ -4,8 +4,11 @@
 
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
@@ -19,19 +22,6 @@
 #include "services/MaxManager.h"
 
 namespace {
-GameSave* Save() {
-    return DataLoader::gameSave.get();
-}
-int32_t Mode() {
-    return Save() ? Save()->idMode : 1;
-}
-bool SoundOn() {
-    return Save() && Save()->isSound;
-}
-void Play(const Ref<AudioSource>& source) {
-    if (SoundOn())
-        if (AudioSource* a = source.get()) a->Play();
-}
 FireBaseManager* Firebase() {
     return FireBaseManager::me.get();
 }
@@ -53,10 +43,8 @@ void Popup_Revive::Prepare(int32_t rank, std::function<void()> cancel) {
 }
 
 std::string Popup_Revive::PlacementName() {
-    const GameSave* save = Save();
-    const int32_t mode = Mode();
-    if (save && save->gameMode && mode >= 0 && size_t(mode) < save->gameMode->size())
-        return "Revive_" + (*save->gameMode)[size_t(mode)].name;
+    const int32_t mode = CurrentMode();
+    if (const GameMode_Save* record = ModeRecord(mode)) return "Revive_" + record->name;
     return "Revive_Error";
 }
 
@@ -64,10 +52,10 @@ void Popup_Revive::Show() {
     PopupBase::Show();
     isFirebase_Click = false;
     FireBaseManager* fb = Firebase();
-    if (Mode() == 1) {
+    if (CurrentMode() == GameModeId::Survival) {
         if (fb) fb->post_event_show_survival_revive();
         nameMode = "survival";
-    } else if (Mode() == 2) {
+    } else if (CurrentMode() == GameModeId::ZombieCity) {
         if (fb) fb->post_event_show_zombie_revive();
         nameMode = "zombie";
     } else {
@@ -93,7 +81,7 @@ void Popup_Revive::Close(bool hideForm) {
 Sequence Popup_Revive::CountTime() {
     while (true) {
         if (Text* t = txt_Time.get()) t->text = std::to_string(time);
-        Play(audio_Count2);
+        PlayIfSoundOn(audio_Count2);
         const MaxManager* max = MaxManager::Ins.get();
         const bool ready = Device::isEditor() || (max && max->isRewardedVideoAvailable());
         if (Image* i = img_BtnVideoAds.get()) i->sprite = ready ? sprite_BtnOn : sprite_BtnOff;
@@ -111,11 +99,11 @@ void Popup_Revive::PostClickOnce(bool byGold) {
     if (isFirebase_Click) return;
     isFirebase_Click = true;
     FireBaseManager* fb = Firebase();
-    if (Mode() == 1) {
+    if (CurrentMode() == GameModeId::Survival) {
         if (fb)
             byGold ? fb->post_event_show_survival_revive_click_gold()
                    : fb->post_event_show_survival_revive_click_ads();
-    } else if (Mode() == 2) {
+    } else if (CurrentMode() == GameModeId::ZombieCity) {
         if (fb)
             byGold ? fb->post_event_show_zombie_revive_click_gold()
                    : fb->post_event_show_zombie_revive_click_ads();
@@ -125,7 +113,7 @@ void Popup_Revive::PostClickOnce(bool byGold) {
 }
 
 void Popup_Revive::BtnOk() {
-    Play(audio_Click);
+    PlayIfSoundOn(audio_Click);
     PostClickOnce(true);
     GameSave* save = Save();
     if (!save || save->gold < goldRevive) return;
@@ -141,7 +129,7 @@ void Popup_Revive::BtnOk() {
 }
 
 void Popup_Revive::BtnVideoAds() {
-    Play(audio_Click);
+    PlayIfSoundOn(audio_Click);
     FireBaseManager* fb = Firebase();
     PostClickOnce(false);
     const std::string placement = PlacementName();
@@ -172,7 +160,7 @@ void Popup_Revive::BtnVideoAds() {
 }
 
 void Popup_Revive::BtnClose() {
-    Play(audio_Click);
+    PlayIfSoundOn(audio_Click);
     Close(true);
 }
 

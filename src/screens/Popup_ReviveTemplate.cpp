@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSystem.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/MatchPopupTemplates.h"
@@ -53,14 +54,8 @@ void Popup_Revive::BuildTemplate(GameObject& root) {
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
 
     Ref<Popup_Revive> self = popup;
-    video->button->onClick.AddListener([self] {
-        if (self) self->BtnVideoAds();
-    });
-    gold->button->onClick.AddListener([self] {
-        if (self) self->BtnOk();
-    });
-    shell.close->button->onClick.AddListener([self] {
-        if (self) self->BtnClose();
-    });
+    Bind(video->button, self, &Popup_Revive::BtnVideoAds);
+    Bind(gold->button, self, &Popup_Revive::BtnOk);
+    Bind(shell.close->button, self, &Popup_Revive::BtnClose);
     root.SetActive(false);
 }

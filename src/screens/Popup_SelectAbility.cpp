@@ -9,8 +9,12 @@
 #include "kit/KitStyle.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
+#include "persistence/DesignList.h"
+#include "persistence/GameModeId.h"
 #include "persistence/SaturatingInt.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/device/Device.h"
 #include "platform/engine/Debug.h"
@@ -28,9 +32,6 @@
 namespace {
 const char* const kPlacement = "Select Ability";
 
-GameSave* Save() {
-    return DataLoader::gameSave.get();
-}
 FireBaseManager* Firebase() {
     return FireBaseManager::me.get();
 }
@@ -111,23 +112,21 @@ void Popup_SelectAbility::ShowCandidate(bool second) {
     const int32_t candidate = second ? save->idAbility_Cur_2 : save->idAbility_Cur_1;
     // Entry 0 makes the player start bigger, which this player already does.
     idAbility = candidate == 0 && StartsBigger() ? (second ? 2 : 1) : candidate;
-    if (idAbility < 0 || size_t(idAbility) >= list->size()) {
-        Debug::LogError("no ability " + std::to_string(idAbility) + " to offer");
-        return;
-    }
-    if (Card_Ability* card = ability.get()) card->Reload(idAbility, (*list)[size_t(idAbility)]);
+    const Data_Ability* offered = DesignAt(*list, idAbility, "ability to offer");
+    if (!offered) return;
+    if (Card_Ability* card = ability.get()) card->Reload(idAbility, *offered);
     if (Image* dot = img_Candidate_1.get()) dot->color = second ? KitStyle::kGrey : KitStyle::kGold;
     if (Image* dot = img_Candidate_2.get()) dot->color = second ? KitStyle::kGold : KitStyle::kGrey;
 }
 
 void Popup_SelectAbility::BtnChangeAbility() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     ShowCandidate(!isSecond_);
     if (FireBaseManager* fb = Firebase()) fb->post_event_show_ability_offer_change();
 }
 
 void Popup_SelectAbility::BtnSelectByVideoAds() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     FireBaseManager* fb = Firebase();
     if (!isFirebase_Click) {
         isFirebase_Click = true;
@@ -174,23 +173,19 @@ void Popup_SelectAbility::Take() {
 
 void Popup_SelectAbility::BtnNoThanks() {
     if (!GUIManager::isPause) return;
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     if (GameManager* gm = GameManager::instance.get()) gm->ability_Cur = 0;
     Close(true);
 }
 
 void Popup_SelectAbility::BtnHome() {
-    if (Save() && Save()->isSound && audio_Click) audio_Click->Play();
+    PlayIfSoundOn(audio_Click);
     GameManager* gm = GameManager::instance.get();
     if (!gm) return;
-    gm->isGameEnded = true;
-    gm->isGameRunning = false;
-    const GameSave* save = Save();
-    const int32_t map =
-        save && save->gameMode && save->gameMode->size() > 1 ? (*save->gameMode)[1].idMap : 0;
-    if (map < 0 || size_t(map) >= gm->listMap.size()) {
-        Debug::LogError("no arena map " + std::to_string(map) + " to go home to");
-        return;
-    }
-    if (MatchPopupHooks::ChangeForm) MatchPopupHooks::ChangeForm(gm->listMap[size_t(map)].formUI);
+    gm->EndMatch();
+    const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
+    const int32_t map = survival ? survival->idMap : 0;
+    const Data_Map* home = DesignAt(gm->listMap, map, "arena map to go home to");
+    if (!home) return;
+    if (MatchPopupHooks::ChangeForm) MatchPopupHooks::ChangeForm(home->formUI);
 }

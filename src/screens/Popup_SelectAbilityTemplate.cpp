@@ -9,6 +9,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
@@ -69,14 +70,10 @@ void Popup_SelectAbility::BuildTemplate(GameObject& root) {
     KitButton* change = K::Button(body, "BtnChangeAbility", K::Look::Secondary, "换一个",
                                   {420, 120}, {0.5f, 1}, {0, -690});
     popup->obj_BtnChangeAbility = change->gameObject();
-    change->button->onClick.AddListener([self] {
-        if (self) self->BtnChangeAbility();
-    });
+    Bind(change->button, self, &Popup_SelectAbility::BtnChangeAbility);
     KitButton* take = K::Button(body, "BtnSelectByVideoAds", K::Look::Video, "免费领取", {660, 150},
                                 {0.5f, 1}, {0, -840});
-    take->button->onClick.AddListener([self] {
-        if (self) self->BtnSelectByVideoAds();
-    });
+    Bind(take->button, self, &Popup_SelectAbility::BtnSelectByVideoAds);
     popup->btn_VideoAds = take;
     if (!take->icons.empty()) popup->img_BtnVideoAds = take->icons.front();
     Text* noVideo = K::Label(body, "暂时没有视频，请稍后再试", KitStyle::kSmall, {0.5f, 1},
@@ -85,15 +82,11 @@ void Popup_SelectAbility::BuildTemplate(GameObject& root) {
     noVideo->gameObject()->SetActive(false);
     KitButton* home =
         K::Button(body, "BtnHome", K::Look::Secondary, "主页", {300, 110}, {0.5f, 0}, {-170, 40});
-    home->button->onClick.AddListener([self] {
-        if (self) self->BtnHome();
-    });
+    Bind(home->button, self, &Popup_SelectAbility::BtnHome);
     KitButton* no = K::Button(body, "BtnNoThanks", K::Look::Secondary, "不用了", {300, 110},
                               {0.5f, 0}, {170, 40});
     no->SetColors(KitStyle::kGrey, KitStyle::kGreyEdge);
-    no->button->onClick.AddListener([self] {
-        if (self) self->BtnNoThanks();
-    });
+    Bind(no->button, self, &Popup_SelectAbility::BtnNoThanks);
 
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     root.SetActive(false);

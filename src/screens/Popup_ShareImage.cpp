@@ -4,19 +4,13 @@
 
 #include "match/GameManager.h"
 #include "match/camFollower.h"
-#include "persistence/DataLoader.h"
-#include "platform/audio/AudioSource.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "screens/SocialSharing.h"
 #include "services/FireBaseManager.h"
 
 namespace {
-
-void Click(const Ref<AudioSource>& click) {
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound)
-        if (AudioSource* a = click.get()) a->Play();
-}
 
 int KeptCount() {
     const GameManager* gm = GameManager::instance.get();
@@ -59,25 +53,25 @@ void Popup_ShareImage::CheckEnableButton() {
 }
 
 void Popup_ShareImage::Btn_NextImg() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     ++indexImg;
     CheckEnableButton();
 }
 
 void Popup_ShareImage::Btn_BackImg() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     --indexImg;
     CheckEnableButton();
 }
 
 void Popup_ShareImage::Btn_NativeShare() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     if (FireBaseManager* fb = FireBaseManager::me.get()) fb->post_event_click_share();
     if (SocialSharing* sharing = SocialSharing::instance.get()) sharing->ShareScreenShot();
 }
 
 void Popup_ShareImage::Btn_Close() {
-    Click(audio_Click);
+    PlayIfSoundOn(audio_Click);
     Close(false);
     if (camFollower* follower = camFollower::Instance.get()) follower->ResetMainCamera();
 }

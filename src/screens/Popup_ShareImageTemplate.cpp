@@ -7,6 +7,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
@@ -18,9 +19,7 @@ void Popup_ShareImage::BuildTemplate(GameObject& root) {
         root, "分享", {960, 1380}, PopupUI::PopupShareImage);
     Ref<Popup_ShareImage> self = popup;
     auto bind = [self](KitButton* b, void (Popup_ShareImage::*handler)()) {
-        b->button->onClick.AddListener([self, handler] {
-            if (Popup_ShareImage* p = self.get()) (p->*handler)();
-        });
+        Bind(b->button, self, handler);
     };
     GameObject* body = shell.panel.body;
 

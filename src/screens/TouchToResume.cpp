@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "screens/GUIManager.h"
 #include "screens/MatchPopupTemplates.h"
@@ -31,9 +32,7 @@ GameObject* TouchToResume::Create(GameObject* parent) {
     ScreenKit::Label(layer, "点击屏幕继续", KitStyle::kTitle, {0.5f, 0.5f}, {0, -40}, {1000, 120});
     auto* resume = layer->AddComponent<TouchToResume>();
     Ref<TouchToResume> self = resume;
-    layer->AddComponent<Button>()->onClick.AddListener([self] {
-        if (self) self->BtnResume();
-    });
+    Bind(layer->AddComponent<Button>(), self, &TouchToResume::BtnResume);
     layer->SetActive(false);
     return layer;
 }

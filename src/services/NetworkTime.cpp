@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/LogExcerpt.h"
 #include "platform/json/Json.h"
 #include "services/ServiceSettings.h"
 
@@ -30,76 +31,111 @@ void NetworkTime::Check(const std::string& timeOfflineEarning, Done done) {
 }
 
 void NetworkTime::GetGoogleTime() {
-    auto url = ServiceSettings::Url("networkTime", "url", kSchemes,
-                                    "the world-time service is asked instead");
-    if (!url) {
-        Debug::Log("Get Time Error: no networkTime.url setting");
+    auto url = ServiceSettings::OptionalUrl("networkTime", "url", kSchemes,
+                                            "the world-time service is asked instead");
+    if (!url || url->empty()) {
+        if (!url) Debug::Log("Get Time Error: no usable networkTime.url setting");
         GetTimeFromWorldTimeApi();
         return;
     }
-    request_ = HttpClient::Get(*url, [this](const HttpResponse& reply) { OnGoogleReply(reply); });
+    request_ = HttpClient::GetParsed<Reading>(
+        *url, ReadDateReply, [this](Reading& reading) { OnGoogleReading(reading); });
 }
 
-void NetworkTime::OnGoogleReply(const HttpResponse& reply) {
-    request_ = 0;
+NetworkTime::Reading NetworkTime::ReadDateReply(const HttpResponse& reply) {
+    Reading reading;
     if (!reply.ok()) {
-        Debug::Log("Get Time Error: " + reply.error);
+        reading.requestError = LogExcerpt::Of(reply.error);
+        return reading;
+    }
+    const std::string* date = reply.header("date");
+    if (!date) {
+        reading.why = "the reply has no \"date\" header";
+        return reading;
+    }
+    std::string what = "the \"date\" header \"" + LogExcerpt::Of(*date) + "\"";
+    if (std::optional<int64_t> unix = HttpClient::ParseDate(*date))
+        TakeDate(reading, ToLocal(*unix), what);
+    else
+        reading.why = what + " is not an HTTP date";
+    return reading;
+}
+
+void NetworkTime::OnGoogleReading(Reading& reading) {
+    request_ = 0;
+    if (!reading.requestError.empty()) {
+        Debug::Log("Get Time Error: " + reading.requestError);
         GetTimeFromWorldTimeApi();
         return;
     }
-    const std::string* date = reply.header("date");
-    std::optional<int64_t> unix = date ? HttpClient::ParseDate(*date) : std::nullopt;
-    std::string why;
-    std::optional<int64_t> seconds;
-    if (!date)
-        why = "the reply has no \"date\" header";
-    else if (!unix)
-        why = "the \"date\" header \"" + *date + "\" is not an HTTP date";
-    else
-        seconds = SecondsSinceOffline(ToLocal(*unix), why);
-    if (!seconds) {
-        Debug::LogError("GetTimeError: " + why);
-        return;
-    }
-    Succeed(*seconds);
+    Conclude(reading, "GetTimeError: ");
 }
 
 void NetworkTime::GetTimeFromWorldTimeApi() {
-    auto host = ServiceSettings::Url("networkTime", "worldTimeHost", kSchemes,
-                                     "the offline time is not checked");
+    auto host = ServiceSettings::OptionalUrl("networkTime", "worldTimeHost", kSchemes,
+                                             "the offline time is not checked");
     if (!host) {
-        Debug::Log("Error: no networkTime.worldTimeHost setting");
+        Debug::Log("Error: no usable networkTime.worldTimeHost setting");
+        return;
+    }
+    if (host->empty()) {
+        Debug::Log("the offline time is not checked: no time server is set in services.json");
         return;
     }
     std::string base = *host;
     while (!base.empty() && base.back() == '/') base.pop_back();
-    request_ = HttpClient::Get(base + "/api/ip",
-                               [this](const HttpResponse& reply) { OnWorldTimeReply(reply); });
+    request_ =
+        HttpClient::GetParsed<Reading>(base + "/api/ip", ReadWorldTimeReply,
+                                       [this](Reading& reading) { OnWorldTimeReading(reading); });
 }
 
-void NetworkTime::OnWorldTimeReply(const HttpResponse& reply) {
-    request_ = 0;
+NetworkTime::Reading NetworkTime::ReadWorldTimeReply(const HttpResponse& reply) {
+    Reading reading;
     if (!reply.ok() || reply.body.empty()) {
-        Debug::Log("Error: " + (reply.ok() ? std::string("the reply is empty") : reply.error));
-        return;
+        reading.requestError = reply.ok() ? "the reply is empty" : LogExcerpt::Of(reply.error);
+        return reading;
     }
     Json doc = Json::parse(reply.body, nullptr, false);
-    std::string why;
-    std::optional<int64_t> seconds;
     if (doc.is_discarded() || !doc.is_object()) {
-        why = "the reply is not a JSON object";
+        reading.why = "the reply is not a JSON object";
     } else if (!doc.contains("datetime") || !doc["datetime"].is_string()) {
-        why = "the reply has no \"datetime\" text";
+        reading.why = "the reply has no \"datetime\" text";
     } else {
-        std::string text = doc["datetime"];
-        std::optional<LocalDateTime> now = ParseIsoDateTime(text);
-        if (now)
-            seconds = SecondsSinceOffline(*now, why);
+        const std::string& text = doc["datetime"].get_ref<const std::string&>();
+        std::string what = "\"datetime\" \"" + LogExcerpt::Of(text) + "\"";
+        if (std::optional<LocalDateTime> now = ParseIsoDateTime(text))
+            TakeDate(reading, *now, what);
         else
-            why = "\"datetime\" \"" + text + "\" is not a date and time";
+            reading.why = what + " is not a date and time";
     }
+    return reading;
+}
+
+void NetworkTime::OnWorldTimeReading(Reading& reading) {
+    request_ = 0;
+    if (!reading.requestError.empty()) {
+        Debug::Log("Error: " + reading.requestError);
+        return;
+    }
+    Conclude(reading, "GetWorldTimeError: ");
+}
+
+void NetworkTime::TakeDate(Reading& reading, LocalDateTime date, const std::string& what) {
+    using namespace std::chrono;
+    int year = int(year_month_day(floor<days>(date)).year());
+    if (year >= kFirstYear && year <= kLastYear)
+        reading.now = date;
+    else
+        reading.why = what + " lies outside the years " + std::to_string(kFirstYear) + " to " +
+                      std::to_string(kLastYear);
+}
+
+void NetworkTime::Conclude(const Reading& reading, const std::string& prefix) {
+    std::string why = reading.why;
+    std::optional<int64_t> seconds;
+    if (reading.now) seconds = SecondsSinceOffline(*reading.now, why);
     if (!seconds) {
-        Debug::LogError("GetWorldTimeError: " + why);
+        Debug::LogError(prefix + why);
         return;
     }
     Succeed(*seconds);
@@ -109,7 +145,8 @@ std::optional<int64_t> NetworkTime::SecondsSinceOffline(LocalDateTime networkNow
                                                         std::string& why) const {
     std::optional<LocalDateTime> offline = SaveDate::Parse(timeOfflineEarning_);
     if (!offline) {
-        why = "the saved time \"" + timeOfflineEarning_ + "\" is not dd/MM/yyyy HH:mm:ss";
+        why = "the saved time \"" + LogExcerpt::Of(timeOfflineEarning_) +
+              "\" is not dd/MM/yyyy HH:mm:ss";
         return std::nullopt;
     }
     return SecondsBetween(*offline, networkNow);

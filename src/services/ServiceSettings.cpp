@@ -28,6 +28,14 @@ std::optional<Json> Field(const std::string& file, const std::string& section,
     auto it = s->find(key);
     return it == s->end() ? Json() : *it;
 }
+
+// `url` starts with one of the space-separated schemes and goes on past it.
+bool HasScheme(const std::string& url, const std::string& schemes) {
+    std::istringstream list(schemes);
+    for (std::string scheme; list >> scheme;)
+        if (url.rfind(scheme, 0) == 0 && url.size() > scheme.size()) return true;
+    return false;
+}
 }  // namespace
 
 std::optional<std::string> ServiceSettings::Text(const std::string& section, const std::string& key,
@@ -59,11 +67,25 @@ std::optional<std::string> ServiceSettings::Url(const std::string& section, cons
                                                 const std::string& withoutIt) {
     std::optional<std::string> url = Text(section, key, withoutIt);
     if (!url) return std::nullopt;
-    std::istringstream list(schemes);
-    for (std::string scheme; list >> scheme;)
-        if (url->rfind(scheme, 0) == 0 && url->size() > scheme.size()) return url;
+    if (HasScheme(*url, schemes)) return url;
     Debug::LogError(path() + ": " + section + "." + key + " must be a URL starting with one of " +
                     schemes + "; " + withoutIt);
+    return std::nullopt;
+}
+
+std::optional<std::string> ServiceSettings::OptionalUrl(const std::string& section,
+                                                        const std::string& key,
+                                                        const std::string& schemes,
+                                                        const std::string& withoutIt) {
+    std::string file = path();
+    std::optional<Json> field = Field(file, section, key, withoutIt);
+    if (!field) return std::nullopt;
+    if (field->is_string()) {
+        std::string url = *field;
+        if (url.empty() || HasScheme(url, schemes)) return url;
+    }
+    Debug::LogError(file + ": " + section + "." + key +
+                    " must be empty or a URL starting with one of " + schemes + "; " + withoutIt);
     return std::nullopt;
 }
 

@@ -20,6 +20,12 @@ struct ServiceSettings {
     // ("file:// http:// https://").
     static std::optional<std::string> Url(const std::string& section, const std::string& key,
                                           const std::string& schemes, const std::string& withoutIt);
+    // The same, or "" without a word in the log when the text is empty: a
+    // service the game is shipped without.
+    static std::optional<std::string> OptionalUrl(const std::string& section,
+                                                  const std::string& key,
+                                                  const std::string& schemes,
+                                                  const std::string& withoutIt);
     // The same, and exactly `length` characters, each one of `alphabet`;
     // `form` describes them in the message ("16 lowercase hexadecimal digits").
     static std::optional<std::string> Token(const std::string& section, const std::string& key,

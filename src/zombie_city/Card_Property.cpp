@@ -5,6 +5,7 @@
 #include "match/GameManager.h"
 #include "persistence/DataLoader.h"
 #include "persistence/Property.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
@@ -15,7 +16,7 @@ void Card_Property::BtnUpdate() {
     GUIManager* gui = GUIManager::instance.get();
     if (!gm || !gui || !DataLoader::gameSave) return;
     GameSave& save = *DataLoader::gameSave;
-    if (save.isSound && gui->audio_Click) gui->audio_Click->Play();
+    PlayIfSoundOn(gui->audio_Click);
     const auto index = static_cast<size_t>(type);
     if (type < 0 || index >= gm->listProperty.size() || index >= save.updateProperty.size()) return;
     const auto& costs = gm->listProperty[index].costUpgrade;

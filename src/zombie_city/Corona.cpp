@@ -9,6 +9,7 @@
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/SoundSwitch.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -208,7 +209,7 @@ void Corona::EnterDead() {
     if (thisObstacle) thisObstacle->SetEnabled(false);
     if (indicator) indicator->OnDeath();
     // The zombie's own groan, authored with its template.
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && audio_Die) audio_Die->Play();
+    PlayIfSoundOn(audio_Die);
     StartSequence(CountTimeReborn());
 }
 

@@ -11,7 +11,10 @@
 #include "match/PlayerController.h"
 #include "match/camFollower.h"
 #include "persistence/DataLoader.h"
+#include "persistence/GameModeId.h"
 #include "persistence/Property.h"
+#include "persistence/SoundSwitch.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +28,7 @@
 #include "platform/ui/TweenScale.h"
 #include "screens/EndGamePicture.h"
 #include "screens/GUIManager.h"
+#include "screens/InterfaceClick.h"
 #include "services/FireBaseManager.h"
 #include "zombie_city/Card_Property.h"
 #include "zombie_city/OfflineManager.h"
@@ -32,12 +36,6 @@
 namespace {
 void SetActive(const Ref<GameObject>& o, bool shown) {
     if (GameObject* g = o.get()) g->SetActive(shown);
-}
-
-void PlayClick() {
-    GUIManager* gui = GUIManager::instance.get();
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && gui && gui->audio_Click)
-        gui->audio_Click->Play();
 }
 
 // The level of a property in the save, or 0 when the save lacks it.
@@ -48,7 +46,8 @@ int32_t LevelOf(const GameSave& save, Property p) {
 }  // namespace
 
 std::string FormZombieCity::DayText(int zombie_level) {
-    return "天数 " + (zombie_level == kDayZ ? std::string("Z") : std::to_string(zombie_level + 1));
+    return "天数 " +
+           (zombie_level == DayZ_Level ? std::string("Z") : std::to_string(zombie_level + 1));
 }
 
 void FormZombieCity::BindToScene() {
@@ -72,11 +71,11 @@ void FormZombieCity::Show() {
     GameSave& save = *DataLoader::gameSave;
     // Only the menu's button sets the mode; a scene opened some other way
     // (a developer's start scene) must still play zombies, not opponents.
-    if (save.idMode != 2) {
+    if (save.idMode != GameModeId::ZombieCity) {
         Debug::LogWarning("Zombie City opened in mode " + std::to_string(save.idMode) +
                           "; played as mode 2");
-        if (save.idMode == 1) save.idMode_old = 1;
-        save.idMode = 2;
+        if (save.idMode == GameModeId::Survival) save.idMode_old = GameModeId::Survival;
+        save.idMode = GameModeId::ZombieCity;
     }
     if (GUIManager::formLast == FormUI::FormZombieCity) gm->ReloadGamePlay(true);
     if (gm->isNoUIGamePlay && CanvasGroupAll) CanvasGroupAll->alpha = 0;
@@ -116,7 +115,7 @@ Sequence FormZombieCity::CountTime_Ready() {
     RebaseFloatingTexts();
     if (GameManager* gm = GameManager::instance.get()) gm->StartGame();
     // The day is played in the match framing, stretched on tall screens.
-    if (camFollower* cam = camFollower::Instance.get()) cam->state = 2;
+    if (camFollower* cam = camFollower::Instance.get()) cam->state = camFollower::State_Match;
     co_await Wait(0.5f);
     if (!isFirstGame_) GUIManager::isPause = true;
     co_await Wait(0.1f);
@@ -147,7 +146,7 @@ Sequence FormZombieCity::CountTime_Ready() {
         if (p->indicator) p->indicator->gameObject()->SetActive(true);
         p->isCanMove = true;
     }
-    gm->isGameRunning = true;
+    gm->GoLive();
     SetActive(obj_Day, true);
     SetActive(obj_RemainingZombie, true);
     gm->lastTimeCheckAllDead = 0;
@@ -158,7 +157,7 @@ void FormZombieCity::ShowCount(const char* text, AudioSource* sound) {
     if (twn_Scale_ReadyCount) twn_Scale_ReadyCount->PlayAToZ();
     GUIManager* gui = GUIManager::instance.get();
     bool loading = gui && gui->obj_Loading && gui->obj_Loading->activeSelf();
-    if (sound && DataLoader::gameSave && DataLoader::gameSave->isSound && !loading) sound->Play();
+    if (sound && SoundOn() && !loading) sound->Play();
 }
 
 // The kill texts rise from where they stand now: 55 units, the size-up 100.

@@ -6,7 +6,7 @@
 #include "platform/engine/Color.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
-#include "platform/engine/Signal.h"
+#include "platform/engine/Subscription.h"
 #include "screens/FormBase.h"
 
 class AudioSource;
@@ -24,8 +24,6 @@ class TweenScale;
 // "Form/FormZombieCity"; main thread only.
 class FormZombieCity : public FormBase {
   public:
-    static constexpr int kDayZ = 364;  // the zombie_level shown as "Z"
-
     static inline bool haveBoss = false;   // the boss of this match has appeared
     static inline bool is15Enemy = false;  // 15 or fewer zombies remain
 

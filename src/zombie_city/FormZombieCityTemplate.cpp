@@ -12,6 +12,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Transform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -81,9 +82,7 @@ void BuildTop(GameObject* all, FormZombieCity& f) {
 
     KitButton* pause = K::IconButton(all, "BtnPause", KitIcon::Pause, 112, {1, 1}, {-kM, -kM});
     Ref<FormZombieCity> self = &f;
-    pause->button->onClick.AddListener([self] {
-        if (self) self->BtnPause();
-    });
+    Bind(pause->button, self, &FormZombieCity::BtnPause);
     f.obj_Pause = pause->gameObject();
     f.twn_Pos.push_back(Slide(pause->gameObject(), {0, 300}));
 
@@ -142,9 +141,7 @@ Card_Property* BuildCard(GameObject* parent, size_t i, Vector2 at) {
     KitButton* buy =
         K::Button(root, "BtnUpdate", K::Look::Price, "000", {390, 124}, {0.5f, 0}, {0, 24});
     Ref<Card_Property> self = card;
-    buy->button->onClick.AddListener([self] {
-        if (self) self->BtnUpdate();
-    });
+    Bind(buy->button, self, &Card_Property::BtnUpdate);
     card->obj_BtnBuy = buy->gameObject();
     card->img_Button = buy->faceImage.get();
     card->txt_Cost = buy->label.get();
@@ -174,9 +171,7 @@ void BuildUpgrade(GameObject* all, FormZombieCity& f) {
     KitButton* play =
         K::Button(body, "BtnPlayGame", K::Look::Primary, "开始", {620, 190}, {0.5f, 0}, {0, 36});
     Ref<FormZombieCity> self = &f;
-    play->button->onClick.AddListener([self] {
-        if (self) self->BtnPlayGame();
-    });
+    Bind(play->button, self, &FormZombieCity::BtnPlayGame);
     f.obj_Upgrade = area;
     area->SetActive(false);
 }

@@ -10,17 +10,13 @@
 #include "platform/ui/Text.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
+#include "screens/InterfaceClick.h"
 #include "screens/MatchPopupTemplates.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
 
 namespace {
-void PlayClick() {
-    GUIManager* gui = GUIManager::instance.get();
-    if (DataLoader::gameSave && DataLoader::gameSave->isSound && gui && gui->audio_Click)
-        gui->audio_Click->Play();
-}
 
 FireBaseManager* Analytics() {
     return FireBaseManager::me.get();

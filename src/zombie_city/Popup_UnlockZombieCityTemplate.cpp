@@ -5,6 +5,7 @@
 #include "kit/ScreenKit.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/ButtonBind.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/MatchPopupTemplates.h"
@@ -28,11 +29,7 @@ void Popup_UnlockZombieCity::BuildTemplate(GameObject& root) {
     popup->btn_VideoAds = video;
     if (!video->icons.empty()) popup->img_BtnVideoAds = video->icons.front().get();
     Ref<Popup_UnlockZombieCity> self = popup;
-    video->button->onClick.AddListener([self] {
-        if (self) self->BtnVideoAds_Unlock();
-    });
-    shell.close->button->onClick.AddListener([self] {
-        if (self) self->BtnClose();
-    });
+    Bind(video->button, self, &Popup_UnlockZombieCity::BtnVideoAds_Unlock);
+    Bind(shell.close->button, self, &Popup_UnlockZombieCity::BtnClose);
     root.SetActive(false);
 }

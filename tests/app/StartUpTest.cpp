@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <sstream>
 
 #include "ChildProcess.h"
+#include "app/CommandLine.h"
 #include "platform/json/Json.h"
 
 namespace fs = std::filesystem;
@@ -383,6 +385,53 @@ INSTANTIATE_TEST_SUITE_P(
                          }),
                     "scenes/FormGamePlay_0.json", "$.buildings: must hold at most 4096 entries"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// A font the baker cannot read safely stops the game before the window, as
+// a bad option does; the shipped font gets past the check to the display.
+TEST(StartUp, AFontThatIsNoUsableTrueTypeFileStopsWithExitCodeTwo) {
+    const std::string shipped = CommandLine().font;
+    const std::string font = Read(shipped);
+    ASSERT_GT(font.size(), 4096u) << "the shipped font is missing: " << shipped;
+    std::string corruptDirectory = font;
+    // The first face's table count, so that its directory runs past the file.
+    size_t face = size_t(uint8_t(font[12])) << 24 | size_t(uint8_t(font[13])) << 16 |
+                  size_t(uint8_t(font[14])) << 8 | uint8_t(font[15]);
+    ASSERT_LT(face + 6, font.size());
+    corruptDirectory[face + 4] = corruptDirectory[face + 5] = char(0xFF);
+    std::string random(4096, '\0');
+    uint32_t x = 12345;
+    for (char& c : random) c = char((x = x * 1103515245 + 12345) >> 16);
+    struct Case {
+        const char* name;
+        std::string bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"truncated", font.substr(0, 1000)},
+        {"random bytes", random},
+        {"a corrupt table directory", corruptDirectory},
+    };
+    TempFolder folder;
+    const std::map<std::string, std::string> noDisplay = {
+        {"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}, {"SDL_VIDEODRIVER", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string path = folder.path + "/font.ttc";
+        std::ofstream(path, std::ios::binary) << c.bytes;
+        auto run = ChildProcess::Run({ARENA_BINARY, "--font", path, "--data-dir", folder.path},
+                                     noDisplay, 60);
+        EXPECT_EQ(run.exitCode, 2) << run.output;
+        EXPECT_EQ(
+            run.output.rfind(
+                "arena: the font " + path + " is not a usable TrueType font or collection: ", 0),
+            0u)
+            << run.output;
+        EXPECT_EQ(std::count(run.output.begin(), run.output.end(), '\n'), 1) << run.output;
+    }
+    auto good = ChildProcess::Run({ARENA_BINARY, "--font", shipped, "--data-dir", folder.path},
+                                  noDisplay, 60);
+    EXPECT_EQ(good.exitCode, 1) << good.output;
+    EXPECT_NE(good.output.find("no display"), std::string::npos) << good.output;
+}
 
 TEST(StartUp, ABadOptionIsOneLineAndAHint) {
     for (const char* bad : {"inf", "1e999", "0x10", " 5"}) {

@@ -52,6 +52,26 @@ TEST(Window, ScreenshotOfTheArenaUnderXvfb) {
     EXPECT_GT(colours.size(), 20u) << "the picture is (nearly) one flat colour";
 }
 
+TEST(Window, AScreenshotThatCannotBeWrittenFailsTheRun) {
+    Xvfb x;
+    if (x.display().empty()) GTEST_SKIP() << "window smoke test skipped: " << x.problem();
+    TempDir dir;
+    auto env = kQuietLeaks;
+    env["DISPLAY"] = x.display();
+    env["WAYLAND_DISPLAY"] = "";
+    for (std::string png :
+         {(dir.path / "no-such-folder" / "shot.png").string(), std::string("/dev/full")}) {
+        SCOPED_TRACE(png);
+        auto r = ChildProcess::Run({ARENA_BINARY, "--window", "128x128", "--screenshot", png,
+                                    "--frames", "2", "--data-dir", (dir.path / "data").string()},
+                                   env, 120);
+        ASSERT_FALSE(r.timedOut) << r.output;
+        EXPECT_EQ(r.exitCode, 1) << r.output;
+        EXPECT_NE(r.output.find("the screenshot " + png + " was not written"), std::string::npos)
+            << r.output;
+    }
+}
+
 TEST(Window, WithoutADisplayItSaysSoAndFails) {
     TempDir dir;
     auto env = kQuietLeaks;

@@ -4,6 +4,7 @@
 #include "match/AllNodes.h"
 #include "match/Leader.h"
 #include "match/PlayerController.h"
+#include "persistence/SceneLayers.h"
 #include "persistence/SceneLayout.h"
 #include "platform/engine/GameObject.h"
 #include "platform/physics/Collider.h"
@@ -32,7 +33,8 @@ TEST(MatchScene, EachSceneBuildsItsNodesCityAndPlayerFromItsLayout) {
         EXPECT_EQ(world.gui().listEnergy.size(), layout.energy.size()) << name;
         // A ray straight down onto the first building hits it on the building layer.
         const auto& b = layout.buildings.front();
-        auto hit = Physics::Raycast(b.center + Vector3(0, 50, 0), Vector3::down(), 100, 1 << 13);
+        auto hit = Physics::Raycast(b.center + Vector3(0, 50, 0), Vector3::down(), 100,
+                                    1 << BuildingLayer);
         ASSERT_TRUE(hit) << name;
         EXPECT_EQ(hit->collider->gameObject()->name(), b.name);
     }

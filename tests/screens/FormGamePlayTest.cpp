@@ -13,10 +13,11 @@
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/SaveDate.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/engine/GameObject.h"
-#include "platform/json/Json.h"
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
+#include "platform/json/Json.h"
 #include "platform/render/Camera.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/DebugConsole.h"
@@ -107,7 +108,7 @@ TEST(MainMenu, DayZIsOfferedOnceADayToAReturningPlayerWithZombieCity) {
         {"entered today", true, 9, 10, 3, false},
         {"the first day", true, 1, 0, 3, false},
         {"Zombie City locked", false, 2, 0, 3, false},
-        {"the regular days reached Z", true, 2, 0, FormGamePlay::kDayZ, false},
+        {"the regular days reached Z", true, 2, 0, DayZ_Level, false},
     };
     for (const Case& c : cases) {
         w.save().unlockZombieCity = c.unlocked;

@@ -191,11 +191,14 @@ TEST(ScreenManager, PopupsAreCreatedOnceAndTheLastShownIsOnTop) {
     w.OpenArenaMenu();
     GUIManager& gui = w.gui();
     gui.ShowPopup_Weapon();
-    PopupBase* weapon = gui.popup_Weapon.get();
+    // A weak handle, so that a popup made again at the freed one's address
+    // does not pass for the same one.
+    Ref<PopupBase> weapon = gui.popup_Weapon;
     gui.ShowPopup_CharacterSkin();
     weapon->Close(true);
     gui.ShowPopup_Weapon();
-    EXPECT_EQ(gui.popup_Weapon.get(), weapon) << "created again";
+    ASSERT_TRUE(weapon) << "destroyed";
+    EXPECT_EQ(gui.popup_Weapon.get(), weapon.get()) << "created again";
     EXPECT_EQ(gui.popupCanvas->transform()->childCount(), 2);
     EXPECT_EQ(weapon->transform()->GetSiblingIndex(), 1) << "the last shown is drawn on top";
 }

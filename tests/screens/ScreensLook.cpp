@@ -6,7 +6,8 @@
 // scene, reached through the menu's entry once unlocked: its first day's countdown), upgrades (a
 // later day's upgrade panel, one card at its maximum), running (a later day under way, with two
 // shields), bite (the same, a fifth of a second after a zombie's bite broke a shield), unlock
-// (the unlock popup over the menu).
+// (the unlock popup over the menu), crowd (a match on the crowded third map), results (the
+// results after a fall), dayz (the menu with the Day Z entry open).
 #include <cstdio>
 #include <filesystem>
 #include <memory>

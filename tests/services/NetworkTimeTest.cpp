@@ -143,6 +143,93 @@ TEST_F(NetworkTimeTest, UnreadableWorldTimeRepliesAreErrorsToo) {
     }
 }
 
+TEST_F(NetworkTimeTest, ANetworkDateOutsideTheSaneYearsFailsTheCheck) {
+    struct Case {
+        const char* name;
+        std::string date;      // the date server's header; empty: it fails
+        std::string datetime;  // the world-time service's field
+        std::optional<int64_t> seconds;
+        const char* logged;
+    } cases[] = {
+        {"a date header in 9999", "Fri, 31 Dec 9999 23:59:59 GMT", "", std::nullopt,
+         "GetTimeError: "},
+        {"a date header in 1900", "Mon, 01 Jan 1900 00:00:00 GMT", "", std::nullopt,
+         "GetTimeError: "},
+        {"a world time in 9999", "", "9999-12-31T23:59:59Z", std::nullopt, "GetWorldTimeError: "},
+        {"a world time in 1900", "", "1900-01-01T00:00:00Z", std::nullopt, "GetWorldTimeError: "},
+        {"a sane date", kNetworkDate, "", 3600, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer own;
+        own.Reply("/", c.date.empty() ? 500 : 200, "", {{"Date", c.date}});
+        own.Reply("/api/ip", 200, Json{{"datetime", c.datetime}}.dump());
+        UseServers(own.url("/"), own.url(""));
+        LogCapture attempt;
+        EXPECT_EQ(Run(SavedBefore(3600)), c.seconds);
+        if (c.logged) {
+            EXPECT_TRUE(attempt.Contains(LogLevel::Error, c.logged));
+            EXPECT_TRUE(attempt.Contains(LogLevel::Error, "outside the years 2000 to 2100"));
+        }
+    }
+}
+
+// A hostile server's texts reach the log short and printable: no forged
+// lines, no terminal escape codes.
+TEST_F(NetworkTimeTest, ServerTextIsLoggedAsAShortPrintableExcerpt) {
+    // A header cannot hold a line break; a JSON text can.
+    const std::string escapes = "\x1b[2J\x1b]0;title\x07";
+    const std::string hostile = escapes + "\r\nGetTimeError: forged line\n";
+    const std::string padding(8 * 1024, 'x');
+    struct Case {
+        const char* name;
+        std::string date;
+        std::string worldTimeBody;
+    } cases[] = {
+        {"a date header", "Mon, 01 Jan 1900 00:00:00 GMT" + escapes + padding, ""},
+        {"a datetime that is no date", "",
+         Json{{"datetime", hostile + std::string(900 * 1024, 'x')}}.dump()},
+        {"a datetime out of the years", "",
+         Json{{"datetime", "9999-12-31T23:59:59Z" + hostile + padding}}.dump()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalHttpServer own;
+        own.Reply("/", c.date.empty() ? 500 : 200, "", {{"Date", c.date}});
+        own.Reply("/api/ip", 200, c.worldTimeBody);
+        UseServers(own.url("/"), own.url(""));
+        LogCapture attempt;
+        EXPECT_EQ(Run(), std::nullopt);
+        ASSERT_FALSE(attempt.entries().empty());
+        for (const LogEntry& entry : attempt.entries()) {
+            EXPECT_LT(entry.message.size(), 200u) << entry.message.substr(0, 300);
+            for (char ch : entry.message)
+                ASSERT_TRUE(ch >= 0x20 && ch < 0x7F) << "byte " << int(ch) << " in the log";
+        }
+    }
+}
+
+// The shipped settings name no server: the check reads as offline, quietly.
+TEST_F(NetworkTimeTest, EmptyAddressesMeanNoServerAndNoError) {
+    server.Reply("/api/ip", 200, kWorldTime);
+    {
+        UseServers("", "");
+        LogCapture attempt;
+        EXPECT_EQ(Run(), std::nullopt);
+        for (const LogEntry& entry : attempt.entries()) {
+            EXPECT_EQ(entry.level, LogLevel::Info) << entry.message;
+            EXPECT_EQ(entry.message.find("Error"), std::string::npos) << entry.message;
+        }
+    }
+    {
+        UseServers("", server.url(""));
+        LogCapture attempt;
+        EXPECT_EQ(Run(), 3600) << "an empty date server goes straight to the world-time host";
+        EXPECT_FALSE(attempt.Contains("Error"));
+    }
+    EXPECT_EQ(server.hits("/"), 0);
+}
+
 TEST_F(NetworkTimeTest, DestroyingACheckInFlightCancelsIt) {
     server.Reply("/", 200, "home", {{"Date", kNetworkDate}});
     server.Hold();

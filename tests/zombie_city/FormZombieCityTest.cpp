@@ -13,6 +13,7 @@
 #include "persistence/GameContent.h"
 #include "persistence/Property.h"
 #include "persistence/SaveRepairs.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Mathf.h"
 #include "platform/engine/Screen.h"
@@ -159,7 +160,7 @@ TEST(ZombieCityScreen, DayZShowsZAndItsZombies) {
     FormZombieCity& form = w.Enter({}, true);
     EXPECT_EQ(form.txt_Day->text, "天数 Z");
     EXPECT_EQ(form.txt_Day_Upgrade->text, "天数 Z");
-    const Data_Level* day = GameContent::instance().LevelAt(FormZombieCity::kDayZ);
+    const Data_Level* day = GameContent::instance().LevelAt(DayZ_Level);
     ASSERT_NE(day, nullptr);
     EXPECT_EQ(form.txt_RemainingZombie->text, std::to_string(day->amountEnemy));
 }

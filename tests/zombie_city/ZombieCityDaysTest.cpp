@@ -7,6 +7,7 @@
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
+#include "persistence/ZombieCityDays.h"
 #include "platform/ui/Text.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
@@ -82,7 +83,7 @@ TEST(ZombieCityDays, WinningDayZKeepsTheRegularDayForTheMenu) {
         GUIManager* gui = GUIManager::instance.get();
         return gui && gui->formGamePlay && gui->formGamePlay->isOpened;
     })) << "Day Z goes back to the arena menu";
-    EXPECT_EQ(w.save().zombie_level, FormZombieCity::kDayZ);
+    EXPECT_EQ(w.save().zombie_level, DayZ_Level);
     EXPECT_EQ(w.save().zombie_level_old, 10);
     EXPECT_EQ(w.form().txt_ZombieCity_Level->text, "11");
     w.Step(1.1);

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+
+#include "platform/engine/CoroutineFramePool.h"
 
 struct SequenceEntry;
 
@@ -14,6 +17,10 @@ class Sequence {
   public:
     struct promise_type {
         SequenceEntry* entry = nullptr;  // set when started
+        static void* operator new(std::size_t size) { return CoroutineFramePool::Take(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            CoroutineFramePool::Give(frame, size);
+        }
         Sequence get_return_object() {
             return Sequence{std::coroutine_handle<promise_type>::from_promise(*this)};
         }

@@ -12,7 +12,13 @@ SequenceRunner::~SequenceRunner() {
 }
 
 SequenceEntry* SequenceRunner::Register(Sequence::Handle h, Component* owner) {
-    auto entry = std::make_unique<SequenceEntry>();
+    std::unique_ptr<SequenceEntry> entry;
+    if (spare_.empty()) {
+        entry = std::make_unique<SequenceEntry>();
+    } else {
+        entry = std::move(spare_.back());
+        spare_.pop_back();
+    }
     SequenceEntry* e = entry.get();
     e->id = nextId_++;
     e->handle = h;
@@ -98,16 +104,21 @@ void SequenceRunner::Stop(uint64_t id) {
 }
 
 void SequenceRunner::StopAllOwnedBy(Component& owner) {
-    std::vector<uint64_t> ids = owner.sequences_;
+    // The owner's list changes as they end: work from a copy, stacked above
+    // that of a StopAllOwnedBy this one is called from.
+    const size_t first = stopping_.size();
+    stopping_.insert(stopping_.end(), owner.sequences_.begin(), owner.sequences_.end());
+    const size_t end = stopping_.size();
     // Mark them all first, so that a child ending here does not resume a
     // parent that is being stopped too.
-    for (uint64_t id : ids)
-        if (auto it = byId_.find(id); it != byId_.end()) it->second->stopRequested = true;
-    for (uint64_t id : ids) {
-        auto it = byId_.find(id);
+    for (size_t i = first; i < end; ++i)
+        if (auto it = byId_.find(stopping_[i]); it != byId_.end()) it->second->stopRequested = true;
+    for (size_t i = first; i < end; ++i) {
+        auto it = byId_.find(stopping_[i]);
         if (it == byId_.end()) continue;
         if (!it->second->resuming) Finish(*it->second);
     }
+    stopping_.resize(first);
 }
 
 void SequenceRunner::SetGameWait(SequenceEntry& e, float seconds) {
@@ -182,5 +193,14 @@ void SequenceRunner::ResumeEndOfFrame() {
 
 void SequenceRunner::Compact() {
     if (passDepth_ > 0) return;
-    std::erase_if(entries_, [](const std::unique_ptr<SequenceEntry>& e) { return e->dead; });
+    size_t kept = 0;
+    for (size_t i = 0; i < entries_.size(); ++i) {
+        if (entries_[i]->dead) {
+            *entries_[i] = SequenceEntry{};
+            spare_.push_back(std::move(entries_[i]));
+        } else if (kept++ != i) {
+            entries_[kept - 1] = std::move(entries_[i]);
+        }
+    }
+    entries_.resize(kept);
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -68,6 +69,12 @@ class SequenceRunner {
     const TimeState& time_;
     uint64_t nextId_ = 1;
     std::vector<std::unique_ptr<SequenceEntry>> entries_;
-    std::unordered_map<uint64_t, SequenceEntry*> byId_;
+    // Sequences start and end all the time: ended entries wait here for the
+    // next ones and the index recycles its nodes, so that starting one asks
+    // the heap for nothing once a match is under way.
+    std::vector<std::unique_ptr<SequenceEntry>> spare_;
+    std::pmr::unsynchronized_pool_resource idPool_;
+    std::pmr::unordered_map<uint64_t, SequenceEntry*> byId_{&idPool_};
+    std::vector<uint64_t> stopping_;  // StopAllOwnedBy's ids, stacked when nested
     int passDepth_ = 0;
 };

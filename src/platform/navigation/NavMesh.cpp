@@ -1,12 +1,15 @@
 #include "platform/navigation/NavMesh.h"
 
+#include <DetourAlloc.h>
 #include <DetourNavMesh.h>
 #include <DetourNavMeshBuilder.h>
 #include <DetourNavMeshQuery.h>
 #include <Recast.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <vector>
 
 #include "platform/engine/Debug.h"
@@ -17,6 +20,8 @@ static_assert(sizeof(dtPolyRef) == sizeof(uint32_t), "polygon references are kep
 namespace {
 
 constexpr unsigned short kWalkableFlag = 1;
+
+std::atomic<uint64_t> recastBuilds{0};
 
 // Owners for Recast's intermediate results.
 struct Intermediates {
@@ -99,7 +104,12 @@ void NavMesh::Clear() {
     query_ = nullptr;
     mesh_ = nullptr;
     filter_.reset();
+    data_.reset();
     polygons_ = 0;
+}
+
+uint64_t NavMesh::builds() {
+    return recastBuilds.load(std::memory_order_relaxed);
 }
 
 bool NavMesh::Build(const NavMeshInput& input, const Settings& s) {
@@ -110,6 +120,7 @@ bool NavMesh::Build(const NavMeshInput& input, const Settings& s) {
                           std::to_string(NavMeshInput::groundLayer) + " boxes)");
         return false;
     }
+    recastBuilds.fetch_add(1, std::memory_order_relaxed);
     std::vector<float> verts;
     std::vector<int> tris;
     Aabb box{{INFINITY, INFINITY, INFINITY}, {-INFINITY, -INFINITY, -INFINITY}};
@@ -221,9 +232,38 @@ bool NavMesh::Build(const NavMeshInput& input, const Settings& s) {
         Debug::LogWarning("NavMesh: the polygon mesh is too large for one tile");
         return false;
     }
+    auto kept = std::make_shared<Data>();
+    kept->tile.assign(data, data + size);
+    kept->settings = s;
+    kept->bounds = {{bmin[0], bmin[1], bmin[2]}, {bmax[0], bmax[1], bmax[2]}};
+    kept->polygons = m.polys->npolys;
+    if (!Init(data, size)) return false;
+    bounds_ = kept->bounds;
+    polygons_ = kept->polygons;
+    data_ = std::move(kept);
+    return true;
+}
+
+bool NavMesh::Load(std::shared_ptr<const Data> data) {
+    Clear();
+    if (!data || data->tile.empty()) return false;
+    settings_ = data->settings;
+    // Detour keeps and frees the tile it is given: each mesh has its own copy.
+    const int size = static_cast<int>(data->tile.size());
+    auto* tile = static_cast<unsigned char*>(dtAlloc(data->tile.size(), DT_ALLOC_PERM));
+    if (!tile) return false;
+    std::memcpy(tile, data->tile.data(), data->tile.size());
+    if (!Init(tile, size)) return false;
+    bounds_ = data->bounds;
+    polygons_ = data->polygons;
+    data_ = std::move(data);
+    return true;
+}
+
+bool NavMesh::Init(unsigned char* tile, int size) {
     mesh_ = dtAllocNavMesh();
-    if (dtStatusFailed(mesh_->init(data, size, DT_TILE_FREE_DATA))) {
-        dtFree(data);  // the mesh takes the data only once it accepts it
+    if (dtStatusFailed(mesh_->init(tile, size, DT_TILE_FREE_DATA))) {
+        dtFree(tile);  // the mesh takes the data only once it accepts it
         Clear();
         Debug::LogWarning("NavMesh: Detour refused the mesh");
         return false;
@@ -237,8 +277,6 @@ bool NavMesh::Build(const NavMeshInput& input, const Settings& s) {
     filter_ = std::make_unique<dtQueryFilter>();
     filter_->setIncludeFlags(kWalkableFlag);
     filter_->setExcludeFlags(0);
-    bounds_ = {{bmin[0], bmin[1], bmin[2]}, {bmax[0], bmax[1], bmax[2]}};
-    polygons_ = m.polys->npolys;
     return true;
 }
 

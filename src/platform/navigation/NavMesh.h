@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/engine/Vector3.h"
 #include "platform/physics/PhysicsShape.h"
@@ -23,6 +24,15 @@ class NavMesh {
         float cellHeight = 0.2f;   // vertical resolution of the build
     };
 
+    // What a built mesh is made of: Detour's tile data and what Build found.
+    // Another NavMesh loads it without building anything.
+    struct Data {
+        std::vector<unsigned char> tile;
+        Settings settings;
+        Aabb bounds{};
+        int polygons = 0;
+    };
+
     NavMesh();
     ~NavMesh();
     NavMesh(const NavMesh&) = delete;
@@ -31,7 +41,14 @@ class NavMesh {
     // Replaces the mesh; false (and no mesh) when the input has no walkable
     // ground or the build fails.
     bool Build(const NavMeshInput& input, const Settings& settings);
+    // Replaces the mesh by one made of `data` (a built mesh's data()); false
+    // (and no mesh) when Detour refuses it.
+    bool Load(std::shared_ptr<const Data> data);
+    // What this mesh was made of, or null when there is no mesh.
+    const std::shared_ptr<const Data>& data() const { return data_; }
     void Clear();
+    // Meshes this process has had Recast build (ground given), for benchmarks.
+    static uint64_t builds();
     bool empty() const { return mesh_ == nullptr; }
     const Settings& settings() const { return settings_; }
     const Aabb& bounds() const { return bounds_; }
@@ -53,7 +70,10 @@ class NavMesh {
     const dtQueryFilter& filter() const { return *filter_; }
 
   private:
+    bool Init(unsigned char* tile, int size);
+
     Settings settings_;
+    std::shared_ptr<const Data> data_;
     dtNavMesh* mesh_ = nullptr;
     dtNavMeshQuery* query_ = nullptr;
     std::unique_ptr<dtQueryFilter> filter_;

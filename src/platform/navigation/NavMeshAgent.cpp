@@ -17,16 +17,12 @@ void NavMeshAgent::OnDisable() {
     world_ = nullptr;
 }
 
-void NavMeshAgent::LogOnce(const std::string& message) {
-    if (logged_) return;
-    logged_ = true;
-    Debug::LogWarning(message);
-}
-
 bool NavMeshAgent::SetDestination(Vector3 target) {
     if (!world_) {
-        LogOnce("NavMeshAgent " + name() +
-                ": SetDestination needs an enabled agent and navigation");
+        LogOnce([&] {
+            return "NavMeshAgent " + name() +
+                   ": SetDestination needs an enabled agent and navigation";
+        });
         return false;
     }
     return world_->SetDestination(*this, target);
@@ -50,7 +46,9 @@ Vector3 NavMeshAgent::velocity() const {
 
 bool NavMeshAgent::Warp(Vector3 position) {
     if (!world_) {
-        LogOnce("NavMeshAgent " + name() + ": Warp needs an enabled agent and navigation");
+        LogOnce([&] {
+            return "NavMeshAgent " + name() + ": Warp needs an enabled agent and navigation";
+        });
         return false;
     }
     return world_->Warp(*this, position);

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/Debug.h"
 #include "platform/engine/Vector3.h"
 
 class NavigationWorld;
@@ -60,7 +61,15 @@ class NavMeshAgent : public Component {
   private:
     friend class NavigationWorld;
 
-    void LogOnce(const std::string& message);
+    // Logs the warning `message()` makes, once until the agent next gets a
+    // destination; the text is made only when it is logged, as a failing
+    // call may come every step.
+    template <class MakeMessage>
+    void LogOnce(MakeMessage&& message) {
+        if (logged_) return;
+        logged_ = true;
+        Debug::LogWarning(message());
+    }
 
     float speed_ = 3.5f;
     float acceleration_ = 8.0f;

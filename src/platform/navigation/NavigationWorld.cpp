@@ -10,6 +10,7 @@
 #include "platform/engine/Time.h"
 #include "platform/engine/Transform.h"
 #include "platform/navigation/NavMeshAgent.h"
+#include "platform/navigation/NavMeshCache.h"
 #include "platform/navigation/NavMeshInput.h"
 #include "platform/navigation/NavMeshObstacle.h"
 
@@ -77,7 +78,14 @@ bool NavigationWorld::Rebuild() {
         mesh_.Clear();
         return false;
     }
-    if (!mesh_.Build(input, settings_)) return false;
+    // A map loaded before takes the mesh built then.
+    NavMeshCache& cache = NavMeshCache::Shared();
+    if (auto built = cache.Find(input, settings_)) {
+        if (!mesh_.Load(std::move(built))) return false;
+    } else {
+        if (!mesh_.Build(input, settings_)) return false;
+        cache.Keep(input, settings_, mesh_.data());
+    }
     ResetCrowd(kMinCapacity);
     return true;
 }
@@ -167,7 +175,8 @@ NavCrowd::Params NavigationWorld::ParamsOf(const NavMeshAgent& a, float remainin
 
 bool NavigationWorld::Place(NavMeshAgent& agent) {
     if (mesh_.empty()) {
-        agent.LogOnce("NavMeshAgent " + agent.name() + ": there is no navigation mesh");
+        agent.LogOnce(
+            [&] { return "NavMeshAgent " + agent.name() + ": there is no navigation mesh"; });
         return false;
     }
     Transform* t = agent.transform();
@@ -177,8 +186,10 @@ bool NavigationWorld::Place(NavMeshAgent& agent) {
     Vector3 on;
     uint32_t polygon;
     if (!mesh_.Nearest(p, {reach, std::max(2.0f, agent.height_), reach}, on, polygon)) {
-        agent.LogOnce("NavMeshAgent " + agent.name() +
-                      ": not close enough to the navigation mesh at " + Where(p));
+        agent.LogOnce([&] {
+            return "NavMeshAgent " + agent.name() +
+                   ": not close enough to the navigation mesh at " + Where(p);
+        });
         return false;
     }
     int slot = crowd_.Add(on, ParamsOf(agent, Mathf::Infinity));
@@ -205,20 +216,25 @@ float NavigationWorld::RemainingDistance(const NavMeshAgent& a) const {
 
 bool NavigationWorld::SetDestination(NavMeshAgent& agent, Vector3 target) {
     if (agent.slot_ < 0) {
-        agent.LogOnce("NavMeshAgent " + agent.name() +
-                      ": SetDestination needs an enabled agent on a navigation mesh");
+        agent.LogOnce([&] {
+            return "NavMeshAgent " + agent.name() +
+                   ": SetDestination needs an enabled agent on a navigation mesh";
+        });
         return false;
     }
     Vector3 on;
     uint32_t polygon;
     if (!mesh_.Nearest(target, {2, settings_.agentHeight, 2}, on, polygon) &&
         !mesh_.NearestAnywhere(target, on, polygon)) {
-        agent.LogOnce("NavMeshAgent " + agent.name() + ": no navigation mesh near " +
-                      Where(target));
+        agent.LogOnce([&] {
+            return "NavMeshAgent " + agent.name() + ": no navigation mesh near " + Where(target);
+        });
         return false;
     }
     if (!crowd_.RequestTarget(agent.slot_, on, polygon)) {
-        agent.LogOnce("NavMeshAgent " + agent.name() + ": no path can be planned to " + Where(on));
+        agent.LogOnce([&] {
+            return "NavMeshAgent " + agent.name() + ": no path can be planned to " + Where(on);
+        });
         return false;
     }
     agent.destination_ = on;
@@ -232,8 +248,10 @@ bool NavigationWorld::Warp(NavMeshAgent& agent, Vector3 position) {
     uint32_t polygon;
     float reach = std::max(2.0f, 4 * agent.radius_ * FlatScale(*agent.transform()));
     if (!mesh_.Nearest(position, {reach, std::max(2.0f, agent.height_), reach}, on, polygon)) {
-        agent.LogOnce("NavMeshAgent " + agent.name() + ": Warp found no navigation mesh near " +
-                      Where(position));
+        agent.LogOnce([&] {
+            return "NavMeshAgent " + agent.name() + ": Warp found no navigation mesh near " +
+                   Where(position);
+        });
         return false;
     }
     agent.hasDestination_ = false;

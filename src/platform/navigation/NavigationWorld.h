@@ -15,8 +15,9 @@ class NavMeshObstacle;
 
 // Navigation of one engine: the mesh and the crowd that walks the agents.
 //
-// The mesh is built from the scene each time a scene has been built, and on
-// Rebuild(), by the rule of NavMeshInput: the tops of the boxes on the
+// The mesh is made from the scene each time a scene has been built, and on
+// Rebuild(), by the rule of NavMeshInput (taken from NavMeshCache when the
+// same input was built before): the tops of the boxes on the
 // ground layer (8) are walkable, every other static solid box (buildings,
 // walls, props) is cut out of them, and the rest is shrunk by the agent
 // radius. Agents move once per fixed step, after the FixedUpdate calls, by
@@ -34,7 +35,7 @@ class NavigationWorld : public EngineSystem {
     void OnSceneBuilt(const std::string& sceneName) override;
     void AfterFixedUpdate() override;
 
-    // Builds the mesh anew from the objects that exist now and puts every
+    // Makes the mesh anew from the objects that exist now and puts every
     // enabled agent back on it; false when the scene has no walkable ground.
     bool Rebuild();
     bool hasMesh() const { return !mesh_.empty(); }

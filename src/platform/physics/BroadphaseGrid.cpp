@@ -62,7 +62,8 @@ void BroadphaseGrid::Insert(int id, const Range& r) {
         return;
     }
     for (int z = r.z0; z <= r.z1; ++z)
-        for (int x = r.x0; x <= r.x1; ++x) cells_[Key(x, z)].Add(id);
+        for (int x = r.x0; x <= r.x1; ++x)
+            cells_.try_emplace(Key(x, z), &pool_).first->second.Add(id);
 }
 
 void BroadphaseGrid::Remove(int id, const Range& r) {
@@ -80,5 +81,6 @@ void BroadphaseGrid::Remove(int id, const Range& r) {
 
 void BroadphaseGrid::Clear() {
     cells_.clear();
-    oversized_ = {};
+    oversized_.ids.clear();
+    oversized_.where.clear();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -20,6 +21,8 @@ class BroadphaseGrid {
     };
 
     explicit BroadphaseGrid(float cellSize = 4.0f, int maxCells = 1024);
+    BroadphaseGrid(const BroadphaseGrid&) = delete;
+    BroadphaseGrid& operator=(const BroadphaseGrid&) = delete;
 
     Range RangeOf(const Aabb& box) const;
     void Insert(int id, const Range& r);
@@ -47,10 +50,13 @@ class BroadphaseGrid {
 
   private:
     // The entries of one cell; past a few of them, where each one sits, so
-    // that removing one from a crowded cell does not search it.
+    // that removing one from a crowded cell does not search it. Both grow and
+    // shrink as crowds pass through: their memory is recycled through the
+    // grid's pool, so a moving crowd does not keep asking the heap.
     struct Bucket {
-        std::vector<int> ids;
-        std::unordered_map<int, uint32_t> where;
+        explicit Bucket(std::pmr::memory_resource* pool) : ids(pool), where(pool) {}
+        std::pmr::vector<int> ids;
+        std::pmr::unordered_map<int, uint32_t> where;
         void Add(int id);
         void Erase(int id);
     };
@@ -60,6 +66,7 @@ class BroadphaseGrid {
 
     float inverseCell_;
     int maxCells_;
+    std::pmr::unsynchronized_pool_resource pool_;
     std::unordered_map<uint64_t, Bucket> cells_;
-    Bucket oversized_;
+    Bucket oversized_{&pool_};
 };

@@ -228,7 +228,8 @@ void PhysicsWorld::Dispatch() {
         Collider* c = ref.get();
         return c && c->proxy_ >= 0 ? c : nullptr;
     };
-    std::vector<Event> events;
+    std::vector<Event> events = std::move(spareEvents_);
+    events.clear();
     events.swap(events_);
     for (const Event& e : events) {
         Collider* a = live(e.a);
@@ -239,19 +240,22 @@ void PhysicsWorld::Dispatch() {
         b = live(e.b);
         if (a && b) Deliver(*b, *a, e.enter);
     }
+    events.clear();
+    spareEvents_ = std::move(events);
 }
 
 void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
     GameObject* go = self.gameObject();
     Ref<Collider> otherRef(&other);
-    std::vector<Ref<Component>> targets;
-    targets.reserve(go->components().size());
-    for (auto& c : go->components()) targets.emplace_back(c.get());
+    // By index: a delivery from inside a callback stacks its own above these.
+    const size_t first = targets_.size();
+    for (auto& c : go->components()) targets_.emplace_back(c.get());
+    const size_t end = targets_.size();
     const char* what = enter ? "OnTriggerEnter" : "OnTriggerExit";
-    for (auto& ref : targets) {
-        Component* c = ref.get();
+    for (size_t i = first; i < end; ++i) {
+        Component* c = targets_[i].get();
         Collider* o = otherRef.get();
-        if (!o || o->proxy_ < 0 || self.proxy_ < 0) return;
+        if (!o || o->proxy_ < 0 || self.proxy_ < 0) break;
         if (!c || !c->enabled()) continue;
         try {
             enter ? c->OnTriggerEnter(*o) : c->OnTriggerExit(*o);
@@ -262,6 +266,7 @@ void PhysicsWorld::Deliver(Collider& self, Collider& other, bool enter) {
             Debug::LogError(std::string("exception in ") + what + " of " + c->name());
         }
     }
+    targets_.resize(first);
 }
 
 std::optional<RaycastHit> PhysicsWorld::Raycast(Vector3 origin, Vector3 direction,

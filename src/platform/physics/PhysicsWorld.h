@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory_resource>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "platform/physics/PhysicsShape.h"
 
 class Collider;
+class Component;
 class Rigidbody;
 class Transform;
 
@@ -106,8 +108,16 @@ class PhysicsWorld : public EngineSystem {
     // Triggers and solid colliders are listed apart: solids pair with
     // triggers only.
     BroadphaseGrid triggers_, solids_;
-    std::unordered_map<uint64_t, Contact> contacts_;
-    std::vector<Event> events_;
+    // Contacts come and go every step: their entries are recycled through a
+    // pool, so a steady step asks nothing of the heap. (The map's own order,
+    // which the exit events follow, is that of a plain map.)
+    std::pmr::unsynchronized_pool_resource contactPool_;
+    std::pmr::unordered_map<uint64_t, Contact> contacts_{&contactPool_};
+    // The events of a step, and the emptied buffer of the step before that
+    // the next step fills; the components a delivery calls, stacked so that
+    // a delivery made from inside another keeps its own.
+    std::vector<Event> events_, spareEvents_;
+    std::vector<Ref<Component>> targets_;
     uint64_t stamp_ = 0;
     uint64_t queryStamp_ = 0;
 };

@@ -31,11 +31,17 @@ bool Material::HasProperty(const std::string& name) const {
 
 // Without explicit factors an opaque material replaces what is behind it and
 // a transparent one blends by its alpha.
-int Material::srcBlend() const {
-    return GetInt("_SrcBlend", isTransparent() ? 5 : 1);
+BlendMode Material::srcBlend() const {
+    const BlendMode fallback = isTransparent() ? BlendMode::SrcAlpha : BlendMode::One;
+    return static_cast<BlendMode>(GetInt("_SrcBlend", static_cast<int>(fallback)));
 }
-int Material::dstBlend() const {
-    return GetInt("_DstBlend", isTransparent() ? 10 : 0);
+BlendMode Material::dstBlend() const {
+    const BlendMode fallback = isTransparent() ? BlendMode::OneMinusSrcAlpha : BlendMode::Zero;
+    return static_cast<BlendMode>(GetInt("_DstBlend", static_cast<int>(fallback)));
+}
+void Material::SetBlend(BlendMode src, BlendMode dst) {
+    SetInt("_SrcBlend", static_cast<int>(src));
+    SetInt("_DstBlend", static_cast<int>(dst));
 }
 bool Material::zWrite() const {
     return GetInt("_ZWrite", isTransparent() ? 0 : 1) != 0;

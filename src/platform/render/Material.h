@@ -7,6 +7,7 @@
 
 #include "platform/engine/Color.h"
 #include "platform/engine/Vector2.h"
+#include "platform/render/BlendMode.h"
 
 class Texture2D;
 
@@ -14,8 +15,8 @@ class Texture2D;
 // properties (integers are stored as floats, as the shader sees them),
 // keywords and a render queue: 3000 and above is drawn blended, back to
 // front, after the opaque pass. Blending follows "_SrcBlend"/"_DstBlend"
-// (factor numbers 0 Zero, 1 One, 5 SrcAlpha, 10 OneMinusSrcAlpha, ...) and
-// depth writes "_ZWrite"; "_Color" is the colour.
+// (a BlendMode's number, set through SetBlend) and depth writes "_ZWrite";
+// "_Color" is the colour.
 class Material {
   public:
     static constexpr int kDefaultQueue = 2000;
@@ -49,9 +50,10 @@ class Material {
     void SetRenderQueue(int queue) { renderQueue_ = queue; }
     bool isTransparent() const { return renderQueue() >= kTransparentQueue; }
 
-    // The blend state the device applies: factors by number, depth write.
-    int srcBlend() const;
-    int dstBlend() const;
+    void SetBlend(BlendMode src, BlendMode dst);
+    // The blend state the device applies: factors and depth write.
+    BlendMode srcBlend() const;
+    BlendMode dstBlend() const;
     bool zWrite() const;
 
   private:

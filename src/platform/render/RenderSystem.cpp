@@ -72,12 +72,16 @@ void RenderSystem::Render() {
     for (ParticleSystem* p : particles_) p->Simulate(dt);
 
     lastDrawCount_ = 0;
-    std::vector<Camera*> order;
-    for (Camera* c : cameras_)
-        if (c->enabled()) order.push_back(c);
-    std::stable_sort(order.begin(), order.end(),
-                     [](Camera* a, Camera* b) { return a->depth < b->depth; });
-    for (Camera* c : order) RenderCamera(*c);
+    // Lowest depth first, equal depths in the order they came: an insertion
+    // into a reused list, as there are only a few cameras.
+    order_.clear();
+    for (Camera* c : cameras_) {
+        if (!c->enabled()) continue;
+        auto at = order_.end();
+        while (at != order_.begin() && c->depth < (*(at - 1))->depth) --at;
+        order_.insert(at, c);
+    }
+    for (size_t i = 0; i < order_.size(); ++i) RenderCamera(*order_[i]);
 }
 
 void RenderSystem::RenderCamera(Camera& camera) {

@@ -74,6 +74,7 @@ class RenderSystem : public EngineSystem {
 
     std::vector<Renderer*> renderers_;
     std::vector<Camera*> cameras_;
+    std::vector<Camera*> order_;  // the enabled cameras of a frame, by depth
     std::vector<Light*> lights_;
     std::vector<BlobShadow*> shadows_;
     std::vector<ParticleSystem*> particles_;

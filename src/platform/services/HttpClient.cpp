@@ -48,6 +48,16 @@ HttpRequestId HttpClient::Get(const std::string& url, HttpCallback done, HttpCom
     return worker->Submit(url, std::move(done), completion, options);
 }
 
+HttpRequestId HttpClient::GetRead(const std::string& url, HttpReader read,
+                                  HttpRequestOptions options) {
+    HttpWorker* worker = Worker(true);
+    if (!worker) {
+        Debug::LogError("GET " + url + ": no engine runs; the request is not sent");
+        return 0;
+    }
+    return worker->SubmitRead(url, std::move(read), options);
+}
+
 void HttpClient::Cancel(HttpRequestId id) {
     if (HttpWorker* worker = Worker(false)) worker->Cancel(id);
 }

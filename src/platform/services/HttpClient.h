@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -39,6 +40,9 @@ enum class HttpCompletion {
 
 using HttpRequestId = uint64_t;
 using HttpCallback = std::function<void(const HttpResponse&)>;
+// Reads a reply on the client's worker thread; what it returns runs on the
+// main thread as the request's completion.
+using HttpReader = std::function<std::function<void()>(const HttpResponse&)>;
 
 // HTTP GET off the main thread, so that a slow or dead server never stalls a
 // frame. Requests belong to the current engine: each one completes once
@@ -50,9 +54,29 @@ using HttpCallback = std::function<void(const HttpResponse&)>;
 // file://relative/path a file in the content folder. Main thread only,
 // apart from completions that run on the worker.
 struct HttpClient {
+    // A main-thread `done` gets the whole reply: reading a body there costs
+    // the frame, so replies that need reading go through GetParsed.
     static HttpRequestId Get(const std::string& url, HttpCallback done,
                              HttpCompletion completion = HttpCompletion::MainThread,
                              HttpRequestOptions options = {});
+    // A GET whose reply is read off the main thread, so that a large or
+    // deeply nested reply never stalls a frame: `read` runs on the worker
+    // and must touch nothing of its caller's but its own copies; `done` gets
+    // what it returned on the main thread, during a later frame. A `read`
+    // that throws is logged and the request ends without completion.
+    template <class T>
+    static HttpRequestId GetParsed(const std::string& url,
+                                   std::function<T(const HttpResponse&)> read,
+                                   std::function<void(T&)> done, HttpRequestOptions options = {}) {
+        auto finish = std::make_shared<std::function<void(T&)>>(std::move(done));
+        HttpReader reader = [read = std::move(read), finish](const HttpResponse& reply) {
+            auto value = std::make_shared<T>(read(reply));
+            return std::function<void()>([finish, value] { (*finish)(*value); });
+        };
+        return GetRead(url, std::move(reader), options);
+    }
+    static HttpRequestId GetRead(const std::string& url, HttpReader read,
+                                 HttpRequestOptions options = {});
     // After this returns the completion neither runs nor will run. Unknown
     // or finished ids are ignored.
     static void Cancel(HttpRequestId id);

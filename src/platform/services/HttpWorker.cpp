@@ -24,6 +24,8 @@ struct Transfer {
     std::string filePath;  // set for file:// URLs
     bool blocked = false;  // a non-loopback host while loopback-only is on
     HttpCallback done;
+    HttpReader read;                 // set: the worker reads the reply into `readDone`
+    std::function<void()> readDone;  // worker-made, run on the main thread
     HttpCompletion completion = HttpCompletion::MainThread;
     HttpRequestOptions options;
     std::string userAgent;
@@ -146,15 +148,31 @@ void Conclude(Transfer& t, CURLcode result) {
         r.error = "HTTP " + std::to_string(r.status);
 }
 
-// A failing completion is logged and the frame goes on.
-void RunCompletion(Transfer& t) {
+// A failing completion or read is logged and the frame goes on.
+void Guarded(const Transfer& t, const char* what, const std::function<void()>& step) {
     try {
-        t.done(t.response);
+        step();
     } catch (const std::exception& e) {
-        Debug::LogError("exception in the completion of GET " + t.url + ": " + e.what());
+        Debug::LogError(std::string("exception in the ") + what + " of GET " + t.url + ": " +
+                        e.what());
     } catch (...) {
-        Debug::LogError("exception in the completion of GET " + t.url);
+        Debug::LogError(std::string("exception in the ") + what + " of GET " + t.url);
     }
+}
+
+void RunCompletion(Transfer& t) {
+    if (!t.read) {
+        Guarded(t, "completion", [&] { t.done(t.response); });
+    } else if (t.readDone) {
+        Guarded(t, "completion", t.readDone);
+    }
+}
+
+// On the worker. The reply is dropped once read: only what the reader kept
+// travels to the main thread.
+void ReadReply(Transfer& t) {
+    Guarded(t, "reading", [&] { t.readDone = t.read(t.response); });
+    t.response = HttpResponse();
 }
 
 }  // namespace
@@ -172,6 +190,7 @@ struct HttpWorker::Impl {
     // Worker only.
     std::vector<std::shared_ptr<Transfer>> running;
 
+    HttpRequestId Open(std::shared_ptr<Transfer> t);
     void Run();
     void Begin(const std::shared_ptr<Transfer>& t);
     void Finish(const std::shared_ptr<Transfer>& t);
@@ -238,6 +257,10 @@ void HttpWorker::Impl::Finish(const std::shared_ptr<Transfer>& t) {
         std::lock_guard lock(t->completionMutex);
         if (!t->cancelled) RunCompletion(*t);
         t->completedOnWorker = true;
+    } else if (t->read) {
+        // Unlocked: a reader touches only its own copies, and a cancelled
+        // request's result is dropped on the main thread.
+        ReadReply(*t);
     }
     std::lock_guard lock(mutex);
     finished.push_back(t);
@@ -263,11 +286,25 @@ HttpWorker::~HttpWorker() {
 HttpRequestId HttpWorker::Submit(const std::string& url, HttpCallback done,
                                  HttpCompletion completion, HttpRequestOptions options) {
     auto t = std::make_shared<Transfer>();
-    t->id = impl_->nextId++;
     t->url = url;
     t->done = std::move(done);
     t->completion = completion;
     t->options = options;
+    return impl_->Open(std::move(t));
+}
+
+HttpRequestId HttpWorker::SubmitRead(const std::string& url, HttpReader read,
+                                     HttpRequestOptions options) {
+    auto t = std::make_shared<Transfer>();
+    t->url = url;
+    t->read = std::move(read);
+    t->options = options;
+    return impl_->Open(std::move(t));
+}
+
+HttpRequestId HttpWorker::Impl::Open(std::shared_ptr<Transfer> t) {
+    t->id = nextId++;
+    const std::string& url = t->url;
     t->userAgent = "arena/" + Device::appVersion();
     const std::string fileScheme = "file://";
     if (url.rfind(fileScheme, 0) == 0) {
@@ -278,13 +315,14 @@ HttpRequestId HttpWorker::Submit(const std::string& url, HttpCallback done,
     } else if (HttpClient::loopbackOnly() && !IsLoopback(url)) {
         t->blocked = true;
     }
-    impl_->open.emplace(t->id, t);
+    HttpRequestId id = t->id;
+    open.emplace(id, t);
     {
-        std::lock_guard lock(impl_->mutex);
-        impl_->incoming.push_back(t);
+        std::lock_guard lock(mutex);
+        incoming.push_back(std::move(t));
     }
-    curl_multi_wakeup(impl_->multi);
-    return t->id;
+    curl_multi_wakeup(multi);
+    return id;
 }
 
 void HttpWorker::Cancel(HttpRequestId id) {

@@ -20,6 +20,8 @@ class HttpWorker : public EngineSystem {
 
     HttpRequestId Submit(const std::string& url, HttpCallback done, HttpCompletion completion,
                          HttpRequestOptions options);
+    // The reply is read on the worker; what `read` returns runs on the main thread.
+    HttpRequestId SubmitRead(const std::string& url, HttpReader read, HttpRequestOptions options);
     void Cancel(HttpRequestId id);
     // Requests whose completion has not run yet (main thread).
     size_t pendingCount() const;

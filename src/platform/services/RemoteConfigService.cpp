@@ -3,6 +3,7 @@
 #include <mutex>
 
 #include "platform/engine/Debug.h"
+#include "platform/engine/LogExcerpt.h"
 #include "platform/json/Json.h"
 
 namespace {
@@ -26,7 +27,7 @@ HttpRequestId RemoteConfigService::Fetch(const std::string& url,
         Json doc = reply.ok() ? Json::parse(reply.body, nullptr, false) : Json();
         bool fetched = reply.ok() && doc.is_object();
         if (!reply.ok())
-            Debug::LogWarning("remote configuration " + url + ": " + reply.error);
+            Debug::LogWarning("remote configuration " + url + ": " + LogExcerpt::Of(reply.error));
         else if (!fetched)
             Debug::LogWarning("remote configuration " + url + ": the reply is not a JSON object");
         if (fetched) {

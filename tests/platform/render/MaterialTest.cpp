@@ -24,8 +24,7 @@ MeshRenderer* Block(Vector3 at, std::shared_ptr<Material> m) {
 // The see-through buildings' faded and restored settings.
 void Fade(Material& m) {
     m.SetFloat("_Mode", 2);
-    m.SetInt("_SrcBlend", 5);
-    m.SetInt("_DstBlend", 10);
+    m.SetBlend(BlendMode::SrcAlpha, BlendMode::OneMinusSrcAlpha);
     m.SetInt("_ZWrite", 0);
     m.DisableKeyword("_ALPHATEST_ON");
     m.EnableKeyword("_ALPHABLEND_ON");
@@ -35,8 +34,7 @@ void Fade(Material& m) {
 }
 
 void Restore(Material& m) {
-    m.SetInt("_SrcBlend", 1);
-    m.SetInt("_DstBlend", 0);
+    m.SetBlend(BlendMode::One, BlendMode::Zero);
     m.SetInt("_ZWrite", 1);
     m.DisableKeyword("_ALPHABLEND_ON");
     m.SetRenderQueue(-1);
@@ -68,8 +66,8 @@ TEST(Material, FadedDrawsBlendedBackToFrontAndRestoredDrawsOpaqueAgain) {
     EXPECT_EQ(faded.opaque.size(), 1u);
     EXPECT_EQ(faded.transparent[0].material, far->sharedMaterial().get()) << "farthest first";
     const Material& m = *faded.transparent[1].material;
-    EXPECT_EQ(m.srcBlend(), 5);
-    EXPECT_EQ(m.dstBlend(), 10);
+    EXPECT_EQ(m.srcBlend(), BlendMode::SrcAlpha);
+    EXPECT_EQ(m.dstBlend(), BlendMode::OneMinusSrcAlpha);
     EXPECT_FALSE(m.zWrite());
     EXPECT_FLOAT_EQ(m.color().a, 0.4f);
 

@@ -10,6 +10,7 @@
 #include "LocalHttpServer.h"
 #include "TestWorld.h"
 #include "platform/engine/Application.h"
+#include "platform/json/Json.h"
 #include "platform/services/HttpClient.h"
 #include "platform/services/HttpWorker.h"
 
@@ -135,6 +136,8 @@ TEST_F(HttpClientTest, ACancelledRequestNeverCompletesOnEitherThread) {
             server.url("/ok"), [&](const HttpResponse&) { ++calls; }, where);
         HttpClient::Cancel(id);
     }
+    HttpClient::Cancel(HttpClient::GetParsed<int>(
+        server.url("/ok"), [](const HttpResponse&) { return 1; }, [&](int&) { ++calls; }));
     auto control = Get(server.url("/ok"));
     ASSERT_TRUE(FrameUntil(world, [&] { return control->has_value(); }));
     world.Step(0.1);
@@ -155,6 +158,32 @@ TEST_F(HttpClientTest, WorkerCompletionsRunOffTheMainThread) {
         HttpCompletion::WorkerThread);
     ASSERT_TRUE(FrameUntil(world, [&] { return done.load(); }));
     EXPECT_NE(ranOn, std::this_thread::get_id());
+}
+
+// A megabyte of nesting is read on the worker; the frame only gets the result.
+TEST_F(HttpClientTest, AParsedGetReadsTheReplyOffTheMainThread) {
+    const size_t depth = 512 * 1024;
+    server.Reply("/nested", 200, std::string(depth, '[') + std::string(depth, ']'));
+    std::thread::id readOn, doneOn;
+    std::optional<size_t> read;
+    HttpClient::GetParsed<size_t>(
+        server.url("/nested"),
+        [&readOn](const HttpResponse& reply) {
+            readOn = std::this_thread::get_id();
+            Json doc = Json::parse(reply.body, nullptr, false);
+            size_t levels = 0;
+            for (const Json* j = &doc; j->is_array() && !j->empty(); j = &(*j)[0]) ++levels;
+            return doc.is_array() ? levels + 1 : 0;
+        },
+        [&](size_t& levels) {
+            doneOn = std::this_thread::get_id();
+            read = levels;
+        });
+    ASSERT_TRUE(FrameUntil(
+        world, [&] { return read.has_value(); }, 30));
+    EXPECT_NE(readOn, std::this_thread::get_id());
+    EXPECT_EQ(doneOn, std::this_thread::get_id());
+    EXPECT_EQ(*read, depth);
 }
 
 TEST_F(HttpClientTest, AnEngineThatEndsDropsItsOpenRequests) {

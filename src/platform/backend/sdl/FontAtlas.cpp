@@ -4,6 +4,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/ui/FontFileCheck.h"
 #include "platform/ui/TextMetrics.h"
 
 namespace {
@@ -29,12 +30,10 @@ void FontAtlas::CollectText(const std::string& utf8, std::set<unsigned>& out) {
 
 bool FontAtlas::Load(const std::string& fontPath, const std::string& contentPath,
                      std::string& error) {
+    // ImGui's baker trusts the file; it gets only bytes that passed the check.
+    error = FontFileCheck::Read(fontPath, bytes_);
+    if (!error.empty()) return false;
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(fontPath, ec)) {
-        error = "font not found: " + fontPath + " (install fonts-wqy-microhei or pass --font PATH)";
-        return false;
-    }
-    path_ = fontPath;
     for (auto& r : kBaseRanges)
         for (unsigned c = r[0]; c <= r[1]; ++c) glyphs_.insert(c);
     if (std::filesystem::is_directory(contentPath, ec)) {
@@ -77,6 +76,8 @@ bool FontAtlas::Bake() {
     config.OversampleV = 1;
     config.PixelSnapH = true;
     config.FontNo = 0;
-    ImFont* font = atlas->AddFontFromFileTTF(path_.c_str(), kBakeSize, &config, ranges_.data());
+    config.FontDataOwnedByAtlas = false;  // bytes_ stays ours, for every rebake
+    ImFont* font = atlas->AddFontFromMemoryTTF(bytes_.data(), int(bytes_.size()), kBakeSize,
+                                               &config, ranges_.data());
     return font && atlas->Build();
 }

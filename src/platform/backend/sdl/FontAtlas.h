@@ -2,6 +2,7 @@
 
 #include <imgui.h>
 
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,7 +17,7 @@ class FontAtlas {
     static constexpr float kBakeSize = 40.0f;  // pixels
 
     // Loads into the current ImGui context; false with `error` when the file is missing or
-    // unreadable.
+    // not a font the baker can read safely (FontFileCheck).
     bool Load(const std::string& fontPath, const std::string& contentPath, std::string& error);
     // Adds characters and rebakes; false when none was new.
     bool Add(const std::set<unsigned>& codePoints);
@@ -27,7 +28,7 @@ class FontAtlas {
   private:
     bool Bake();
 
-    std::string path_;
+    std::vector<uint8_t> bytes_;  // the checked font file
     std::set<unsigned> glyphs_;
     std::vector<ImWchar> ranges_;
 };

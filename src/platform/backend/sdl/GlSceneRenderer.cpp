@@ -1,9 +1,11 @@
 #include "platform/backend/sdl/GlSceneRenderer.h"
 
 #include <algorithm>
+#include <compare>
 #include <cstring>
-#include <tuple>
+#include <string>
 
+#include "platform/engine/Debug.h"
 #include "platform/render/Material.h"
 #include "platform/render/Mesh.h"
 #include "platform/render/MeshFactory.h"
@@ -87,34 +89,46 @@ void main() {
 }
 )";
 
-GLenum BlendFactor(int n) {
-    switch (n) {
-        case 0:
+GLenum BlendFactor(BlendMode mode) {
+    switch (mode) {
+        case BlendMode::Zero:
             return GL_ZERO;
-        case 1:
+        case BlendMode::One:
             return GL_ONE;
-        case 2:
+        case BlendMode::DstColor:
             return GL_DST_COLOR;
-        case 3:
+        case BlendMode::SrcColor:
             return GL_SRC_COLOR;
-        case 4:
+        case BlendMode::OneMinusDstColor:
             return GL_ONE_MINUS_DST_COLOR;
-        case 5:
+        case BlendMode::SrcAlpha:
             return GL_SRC_ALPHA;
-        case 6:
+        case BlendMode::OneMinusSrcColor:
             return GL_ONE_MINUS_SRC_COLOR;
-        case 7:
+        case BlendMode::DstAlpha:
             return GL_DST_ALPHA;
-        case 8:
+        case BlendMode::OneMinusDstAlpha:
             return GL_ONE_MINUS_DST_ALPHA;
-        case 9:
+        case BlendMode::SrcAlphaSaturate:
             return GL_SRC_ALPHA_SATURATE;
-        case 10:
+        case BlendMode::OneMinusSrcAlpha:
             return GL_ONE_MINUS_SRC_ALPHA;
-        default:
-            return GL_ONE;
     }
+    return GL_ONE;
 }
+
+// What one batch shares: draws with equal keys go out as one instanced call.
+// Compared field by field in this order, which is also the batches' order.
+struct BatchKey {
+    uint64_t mesh;
+    int submesh;
+    GLuint texture;
+    float uvScaleX, uvScaleY;
+    BlendMode src, dst;
+    bool zWrite;
+
+    auto operator<=>(const BatchKey&) const = default;
+};
 
 constexpr int64_t kPurgeAfterFrames = 600;
 
@@ -272,6 +286,12 @@ GlSceneRenderer::GpuTarget& GlSceneRenderer::Target(const RenderTexture& rt) {
     glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+    // An incomplete target draws nothing; the error says which size the driver refused.
+    if (const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+        status != GL_FRAMEBUFFER_COMPLETE)
+        Debug::LogError("gl: render target " + std::to_string(t.width) + "x" +
+                        std::to_string(t.height) + " is incomplete (GL status " +
+                        std::to_string(status) + ")");
     return t;
 }
 
@@ -308,8 +328,8 @@ void GlSceneRenderer::ReadScreen(int x, int y, int w, int h, uint8_t* out) {
     glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, out);
 }
 
-void GlSceneRenderer::ApplyBlend(int src, int dst, bool zWrite) {
-    if (src == 1 && dst == 0) {
+void GlSceneRenderer::ApplyBlend(BlendMode src, BlendMode dst, bool zWrite) {
+    if (src == BlendMode::One && dst == BlendMode::Zero) {
         glDisable(GL_BLEND);
     } else {
         glEnable(GL_BLEND);
@@ -351,13 +371,12 @@ void GlSceneRenderer::DrawBatch(GpuMesh& mesh, int submesh,
 }
 
 void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrder) {
-    using Key = std::tuple<uint64_t, int, GLuint, float, float, int, int, bool>;
     auto keyOf = [&](const DrawItem& d) {
         const Material& m = *d.material;
-        return Key{d.mesh->id(),         d.submesh,    Texture(m),   m.mainTextureScale.x,
-                   m.mainTextureScale.y, m.srcBlend(), m.dstBlend(), m.zWrite()};
+        return BatchKey{d.mesh->id(),         d.submesh,    Texture(m),   m.mainTextureScale.x,
+                        m.mainTextureScale.y, m.srcBlend(), m.dstBlend(), m.zWrite()};
     };
-    std::vector<std::pair<Key, const DrawItem*>> keyed;
+    std::vector<std::pair<BatchKey, const DrawItem*>> keyed;
     keyed.reserve(items.size());
     for (const DrawItem& d : items) keyed.push_back({keyOf(d), &d});
     // Runs of equal keys are batches. Opaque batches go small to large, so
@@ -388,7 +407,7 @@ void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrd
                          [](const Run& a, const Run& b) { return a.radius < b.radius; });
     std::vector<Instance> batch;
     for (const Run& run : runs) {
-        const Key& key = keyed[run.begin].first;
+        const BatchKey& key = keyed[run.begin].first;
         batch.clear();
         for (size_t j = run.begin; j < run.end; ++j) {
             const DrawItem& d = *keyed[j].second;
@@ -402,12 +421,12 @@ void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrd
             batch.push_back(inst);
         }
         const DrawItem& first = *keyed[run.begin].second;
-        ApplyBlend(std::get<5>(key), std::get<6>(key), std::get<7>(key));
-        const bool textured = std::get<2>(key) != white_;
+        ApplyBlend(key.src, key.dst, key.zWrite);
+        const bool textured = key.texture != white_;
         Use(textured ? textured_ : flat_);
         if (textured) {
-            glBindTexture(GL_TEXTURE_2D, std::get<2>(key));
-            glUniform2f(current_->uvScale, std::get<3>(key), std::get<4>(key));
+            glBindTexture(GL_TEXTURE_2D, key.texture);
+            glUniform2f(current_->uvScale, key.uvScaleX, key.uvScaleY);
         }
         DrawBatch(Upload(*first.mesh), first.submesh, batch);
     }
@@ -428,7 +447,7 @@ void GlSceneRenderer::DrawDiscs(const std::vector<SoftDisc>& discs) {
     }
     Use(disc_);
     glDisable(GL_CULL_FACE);
-    ApplyBlend(5, 10, false);
+    ApplyBlend(BlendMode::SrcAlpha, BlendMode::OneMinusSrcAlpha, false);
     DrawBatch(Upload(*MeshFactory::Quad()), 0, batch);
     glEnable(GL_CULL_FACE);
 }

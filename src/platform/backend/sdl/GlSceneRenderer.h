@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/backend/sdl/GlProgram.h"
+#include "platform/render/BlendMode.h"
 #include "platform/render/RenderDevice.h"
 
 class Material;
@@ -74,7 +75,7 @@ class GlSceneRenderer : public RenderDevice {
     void DrawBatch(GpuMesh& mesh, int submesh, const std::vector<Instance>& instances);
     void DrawItems(const std::vector<DrawItem>& items, bool keepOrder);
     void DrawDiscs(const std::vector<SoftDisc>& discs);
-    void ApplyBlend(int src, int dst, bool zWrite);
+    void ApplyBlend(BlendMode src, BlendMode dst, bool zWrite);
     void Use(Shader& shader);
     void Purge();
 

@@ -250,7 +250,7 @@ void SdlBackend::EndFrame() {
     ImGui::Render();
     w_->ui->Render(ImGui::GetDrawData());
     if (w_->options.screenshotFrame >= 0 && Time::frameCount() == w_->options.screenshotFrame)
-        SaveScreenshot(w_->options.screenshotPath);
+        shotWritten_ = SaveScreenshot(w_->options.screenshotPath);
     if (!requestedShot_.empty()) {
         SaveScreenshot(requestedShot_);
         requestedShot_.clear();
@@ -272,6 +272,7 @@ bool SdlBackend::SaveScreenshot(const std::string& path) {
     std::vector<uint8_t> png = shot.EncodeToPNG();
     std::ofstream out(path, std::ios::binary);
     out.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    out.close();  // a full disk shows only when the buffer is flushed
     if (!out || png.empty()) {
         Debug::LogError("screenshot: cannot write " + path);
         return false;

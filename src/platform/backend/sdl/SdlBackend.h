@@ -32,6 +32,8 @@ class SdlBackend : public EngineSystem {
 
     // Writes the current back buffer as a PNG; false (logged) on failure.
     bool SaveScreenshot(const std::string& path);
+    // True once the screenshot of Options::screenshotFrame is on disk.
+    bool screenshotWritten() const { return shotWritten_; }
     // Writes the next frame, before it is shown, as a PNG at `path`.
     void RequestScreenshot(std::string path) { requestedShot_ = std::move(path); }
     // Input queued by a program (benchmarks drive a drawn match with the
@@ -44,4 +46,5 @@ class SdlBackend : public EngineSystem {
     std::unique_ptr<Window> w_;
     ScriptedPointer pointer_;
     std::string requestedShot_;
+    bool shotWritten_ = false;
 };
