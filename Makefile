@@ -4,7 +4,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config ccache \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
 	librecast-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev \
 	fonts-wqy-microhei xvfb xauth libgl1-mesa-dri \
-	libcurl4-openssl-dev libcpp-httplib-dev
+	libcurl4-openssl-dev libcpp-httplib-dev libnotify-dev
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 JOBS := $(shell nproc)

@@ -39,10 +39,12 @@
 #include "scenes/ZombieCityTemplates.h"
 #include "screens/FormTutorial.h"
 #include "screens/GUIManager.h"
+#include "screens/SocialSharing.h"
 #include "services/AppFlyerService.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
+#include "services/MobileNotificationManager.h"
 #include "zombie_city/OfflineManager.h"
 
 namespace {
@@ -283,6 +285,7 @@ void MatchScene::CreateManagers() {
     GameObject::Create("MaxManager")->AddComponent<MaxManager>();
     GameObject::Create("IronsourceServices")->AddComponent<IronsourceServices>();
     GameObject::Create("AppFlyerService")->AddComponent<AppFlyerService>();
+    GameObject::Create("MobileNotificationManager")->AddComponent<MobileNotificationManager>();
 }
 
 void MatchScene::Build(const std::string& sceneName) {
@@ -304,6 +307,7 @@ void MatchScene::Build(const std::string& sceneName) {
     player->transform()->SetEulerAngles({0, layout.player.yaw, 0});
     gui->playerInstance = player;
     gui->listAllChar = {player};
+    SocialSharing::Create(player->transform());
     if (auto die = AudioSystem::Clip("die_player")) gui->list_audio_Die = {die};
     for (const char* name : {"die_ai_1", "die_ai_2"})
         if (auto die = AudioSystem::Clip(name)) gui->list_audio_DieAI.push_back(die);

@@ -35,7 +35,7 @@ class GUIManager : public ScreenHost, public MatchRoster {
 
     bool isOpenForm_NoRemoteConfig = false;
     Ref<PopupBase> popup_Weapon, popup_Revive, popup_EndGame, popup_Rate, popup_SelectAbility,
-        popup_Pause, popup_CharacterSkin, popup_Offer, popup_UnlockZombieCity;
+        popup_Pause, popup_CharacterSkin, popup_Offer, popup_UnlockZombieCity, popup_ShareImage;
     Ref<GameObject> popupCanvas;      // popups are created under it, drawn in child order
     Ref<GameObject> indicatorCanvas;  // the off-screen indicators
     Ref<GameObject> playerCanvas;     // the player's overhead UI
@@ -97,6 +97,7 @@ class GUIManager : public ScreenHost, public MatchRoster {
     void ShowPopup_Offer(bool isBackHome);
     int32_t idSkinOffer = -1;
     void ShowPopup_UnlockZombieCity();
+    void ShowPopup_ShareImage();
 
     // Floats "+ " and the kill points over the player.
     void ShowTextWhenKill(int killPoint);

@@ -154,6 +154,10 @@ void GUIManager::ShowPopup_UnlockZombieCity() {
     HidePlayerModel(true);
 }
 
+void GUIManager::ShowPopup_ShareImage() {
+    if (PopupBase* popup = PreparePopup(popup_ShareImage, "Popup/Popup_ShareImage")) popup->Show();
+}
+
 void GUIManager::ShowPopup_Rate() {
     if (auto* popup = dynamic_cast<Popup_Rate*>(PreparePopup(popup_Rate, "Popup/Popup_Rate")))
         popup->Show();

@@ -84,6 +84,8 @@ class Popup_EndGame : public PopupBase {
     void BtnHome();
     void BtnX3Reward();
     void BtnClose();
+    // Opens the share popup over the results.
+    void BtnShare();
     void ChangeScene(bool isBackHome);
     void ShowInter(bool isBackHome);
     // Keeps the mode's best gold and best (lowest) place.

@@ -289,3 +289,8 @@ void Popup_EndGame::BtnClose() {
     PlayIfSoundOn(audio_Click);
     Close(true);
 }
+
+void Popup_EndGame::BtnShare() {
+    PlayIfSoundOn(audio_Click);
+    if (GUIManager* gui = GUIManager::instance.get()) gui->ShowPopup_ShareImage();
+}

@@ -133,6 +133,11 @@ std::vector<Ref<Card_ProcessionDay>> DayStrip(GameObject* body, float y, int day
     return cards;
 }
 
+// The share button in the arena views' top right corner.
+KitButton* ShareButton(GameObject* body) {
+    return K::Button(body, "BtnShare", K::Look::Secondary, "分享", {190, 96}, {1, 1}, {-30, -24});
+}
+
 KitButton* LeaveButton(GameObject* body, const std::string& name, K::Look look,
                        const std::string& text, float x, float y, float width = 560) {
     return K::Button(body, name, look, text, {width, 140}, {0.5f, 0}, {x, y});
@@ -177,6 +182,7 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
         KitButton* next = LeaveButton(v.body, "TouchToContinue", K::Look::Primary, "继续", 0, 40);
         p->obj_TouchToContinue_KillBy = next->gameObject();
         Bind(next->button, self, &Popup_EndGame::BtnContinue);
+        Bind(ShareButton(v.body)->button, self, &Popup_EndGame::BtnShare);
     }
     {
         K::Panel v = View(survival, "LastMan", "你赢了!", 1260);
@@ -198,6 +204,7 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
             LeaveButton(v.body, "TouchToContinue", K::Look::Primary, "继续", 0, 40, 640);
         p->text_TouchToContinue_LastMan = next->label.get();
         Bind(next->button, self, &Popup_EndGame::BtnContinue);
+        Bind(ShareButton(v.body)->button, self, &Popup_EndGame::BtnShare);
     }
 
     // Zombie City: the day lost and the day survived.

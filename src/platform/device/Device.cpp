@@ -108,6 +108,37 @@ bool Device::OpenURL(const std::string& url) {
     return true;
 }
 
+std::string Device::FileURL(const std::string& absolutePath) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string url = "file://";
+    for (unsigned char c : absolutePath) {
+        if ((c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') ||
+            c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            url += char(c);
+        } else {
+            url += '%';
+            url += hex[c >> 4];
+            url += hex[c & 15];
+        }
+    }
+    return url;
+}
+
+bool Device::OpenFile(const std::string& absolutePath) {
+    std::error_code ec;
+    if (absolutePath.empty() || absolutePath[0] != '/' ||
+        !std::filesystem::is_regular_file(absolutePath, ec)) {
+        Debug::LogWarning("refused to open " + absolutePath + ": not an existing file's full path");
+        return false;
+    }
+    const std::string url = FileURL(absolutePath);
+    if (S().opener)
+        S().opener(url);
+    else
+        Debug::Log("open URL " + url);
+    return true;
+}
+
 void Device::SetUrlOpener(std::function<void(const std::string&)> opener) {
     S().opener = std::move(opener);
 }

@@ -36,6 +36,12 @@ struct Device {
     // runs it through a shell.
     static bool OpenURL(const std::string& url);
     static bool IsOpenableURL(const std::string& url);
+    // Opens an existing regular file, given by its absolute path, with the
+    // desktop's default program: the opener receives a file:// address with
+    // every byte outside letters, digits and "/-._~" percent-encoded, so it
+    // is one printable word. Anything else is refused (false) and logged.
+    static bool OpenFile(const std::string& absolutePath);
+    static std::string FileURL(const std::string& absolutePath);
     // The window backend may install the desktop opener; tests install a probe.
     static void SetUrlOpener(std::function<void(const std::string&)> opener);
 };

@@ -19,6 +19,8 @@
 #include "platform/engine/Time.h"
 #include "platform/input/Input.h"
 #include "platform/render/Texture2D.h"
+#include "platform/services/DesktopNotifier.h"
+#include "platform/services/LocalNotifications.h"
 #include "platform/ui/DebugConsole.h"
 #include "platform/ui/UIPainter.h"
 
@@ -39,6 +41,8 @@ struct SdlBackend::Window {
     int drawableW = 0, drawableH = 0;
     bool pointerHeld = false;
     bool urlOpener = false;
+    bool notifier = false;
+    float nextNotificationCheck = 0;  // real seconds since start-up
 
     ~Window();
     void PumpEvents();
@@ -116,6 +120,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
     Input::Reset();
     SdlUrlOpener::Install();
     b->urlOpener = true;
+    b->notifier = DesktopNotifier::Install("arena");
     return backend;
 }
 
@@ -123,6 +128,7 @@ SdlBackend::~SdlBackend() = default;
 
 SdlBackend::Window::~Window() {
     if (urlOpener) SdlUrlOpener::Remove();
+    if (notifier) DesktopNotifier::Remove();
     if (RenderDevice::Current() == scene.get()) RenderDevice::SetCurrent(nullptr);
     UIPainter::SetSubmitter(nullptr);
     scene.reset();
@@ -250,6 +256,11 @@ void SdlBackend::EndFrame() {
         requestedShot_.clear();
     }
     SDL_GL_SwapWindow(w_->window);
+    // The schedule is a file on disk: once a second is often enough.
+    if (w_->notifier && Time::realtimeSinceStartup() >= w_->nextNotificationCheck) {
+        w_->nextNotificationCheck = Time::realtimeSinceStartup() + 1;
+        LocalNotifications::ShowDue(LocalNotifications::LocalNow());
+    }
 }
 
 bool SdlBackend::SaveScreenshot(const std::string& path) {
