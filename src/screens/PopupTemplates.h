@@ -1,8 +1,7 @@
 #pragma once
 
-// Registers the templates of the popups whose screens come later
-// ("Popup/Popup_ShareImage"): a kit panel with the popup's title
-// and a close button (the back key closes them too).
+// Registers the share popup's template and the screenshot canvas it poses
+// the fighter in.
 struct PopupTemplates {
     static void Register();
 };
