@@ -77,32 +77,11 @@ bool AutoplayRunner::TapPlay() {
     });
 }
 
-// The weapon shop is the shopper's while it is open; before, popups over
-// the menu are answered first.
-void AutoplayRunner::Shop() {
-    weaponShopper_.Reset();
-    for (int i = 0; i < kWaitFrames; ++i) {
-        GUIManager* gui = GUIManager::instance.get();
-        const bool shopping = gui && gui->popup_Weapon && gui->popup_Weapon->isOpened;
-        if (!shopping && answerer_.Step(simulated_)) {
-            Frame(true);
-            continue;
-        }
-        if (weaponShopper_.Step(simulated_)) return;
-        Frame(true);
-    }
-}
-
-std::string AutoplayRunner::Owns() const {
-    return "weapons " + std::to_string(WeaponShopper::owned()) + " (" +
-           std::to_string(weaponShopper_.goldSpent()) + " gold)";
-}
-
 bool AutoplayRunner::StartMatch(const std::string& scene) {
     const int map = MapOfScene(scene);
     if (map < 0 || !ReachMenu(scene, map)) return false;
     if (!careerStart_) careerStart_ = ReadCareer();
-    Shop();
+    ShopWeapons();
     return TapPlay();
 }
 
@@ -244,15 +223,14 @@ int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::F
     }
     // The player stops at the next menu, which has paid the last gold.
     ReachSaveMenu();
-    totals.goldOnSkins = shopper_.goldSpent();
     std::fprintf(out,
                  "summary: %d matches, win rate %.0f%%, mean place %.2f, mean kills %.2f, "
                  "mean match %.1f s, %d unfinished\n",
                  tally.played, 100 * tally.Mean(tally.wins), tally.Mean(places),
                  tally.Mean(tally.kills), tally.Mean(tally.seconds), tally.unfinished);
-    std::fprintf(out, "%s, maps unlocked %d; owns: %s\n",
+    std::fprintf(out, "%s, maps unlocked %d; %s\n",
                  CareerLine(totals, careerStart_.value_or(Career{}), ReadCareer()).c_str(),
-                 unlocked, Owns().c_str());
+                 unlocked, OwnsLine().c_str());
     std::fprintf(out, "%s\n", SpeedLine(simStart, wallStart).c_str());
     return 0;
 }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "app/AutoplaySession.h"
-#include "bot/WeaponShopper.h"
 
 class Engine;
 class ScriptedPointer;
@@ -68,14 +67,9 @@ class AutoplayRunner : public AutoplaySession {
   private:
     bool ReachMenu(const std::string& scene, int map);
     bool TapPlay();
-    // Buys what the gold covers at the menu before play, as a player would.
-    void Shop();
-    // "weapons N (G gold)": what the player owns and what the run spent on it.
-    std::string Owns() const;
     void PlayToTheEnd(Result& r, bool fast);
     void Book(Result& r, int32_t rankBefore);
 
     std::optional<Career> careerStart_;  // at the first match's menu
-    WeaponShopper weaponShopper_{pointer_};
     bool firstMatchRunning_ = false;     // the tutorial handed over into a match
 };

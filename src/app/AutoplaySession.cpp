@@ -16,6 +16,7 @@
 #include "platform/render/RenderSystem.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
+#include "screens/PopupBase.h"
 #include "services/FireBaseManager.h"
 
 AutoplaySession::AutoplaySession(Engine& engine, ScriptedPointer& pointer, uint64_t seed)
@@ -180,6 +181,7 @@ AutoplaySession::Career AutoplaySession::ReadCareer() {
     const GameSave& save = *DataLoader::gameSave;
     c.gold = int64_t(save.gold) + save.goldIcrease;
     c.rank = save.rank;
+    c.weapons = WeaponShopper::owned();
     c.skins = SkinShopper::Owned();
     return c;
 }
@@ -188,10 +190,33 @@ std::string AutoplaySession::CareerLine(const Totals& t, const Career& start, co
     char text[320];
     std::snprintf(text, sizeof text,
                   "career: gold earned %lld (%d x3 videos), %lld spent on %d gold revives, "
-                  "%d video revives; gold %lld -> %lld, rank %d -> %d; owns: skins %d (%lld gold)",
+                  "%d video revives; gold %lld -> %lld, rank %d -> %d",
                   static_cast<long long>(t.goldEarned), t.x3Videos,
                   static_cast<long long>(t.goldSpent), t.goldRevives, t.videoRevives,
                   static_cast<long long>(start.gold), static_cast<long long>(end.gold), start.rank,
-                  end.rank, end.skins, static_cast<long long>(t.goldOnSkins));
+                  end.rank);
     return text;
+}
+
+std::string AutoplaySession::OwnsLine() const {
+    char text[128];
+    std::snprintf(text, sizeof text, "owns: weapons %d (%lld gold), skins %d (%lld gold)",
+                  WeaponShopper::owned(), static_cast<long long>(weaponShopper_.goldSpent()),
+                  SkinShopper::Owned(), static_cast<long long>(shopper_.goldSpent()));
+    return text;
+}
+
+// The weapon shop is the shopper's while it is open.
+void AutoplaySession::ShopWeapons() {
+    weaponShopper_.Reset();
+    for (int i = 0; i < kWaitFrames; ++i) {
+        GUIManager* gui = GUIManager::instance.get();
+        const bool shopping = gui && gui->popup_Weapon && gui->popup_Weapon->isOpened;
+        if (!shopping && answerer_.Step(simulated_)) {
+            Frame(true);
+            continue;
+        }
+        if (weaponShopper_.Step(simulated_)) return;
+        Frame(true);
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "bot/PopupAnswerer.h"
 #include "bot/SkinShopper.h"
+#include "bot/WeaponShopper.h"
 
 class Engine;
 class ScriptedPointer;
@@ -25,14 +26,14 @@ class AutoplaySession {
     struct Career {
         int64_t gold = 0;  // balance plus the gold booked but not yet paid
         int32_t rank = 0;
-        int skins = 0;  // owned for good, besides the plain one
+        int weapons = 0;  // open
+        int skins = 0;    // owned for good, besides the plain one
     };
     // What the popups of a run took and gave, added up over its matches.
     struct Totals {
         int64_t goldEarned = 0;  // booked by the results, x3 included
         int64_t goldSpent = 0;   // on gold revives
         int x3Videos = 0, goldRevives = 0, videoRevives = 0;
-        int64_t goldOnSkins = 0;
     };
 
     // What every run adds up over its matches for its summary.
@@ -46,9 +47,14 @@ class AutoplaySession {
     static Career ReadCareer();
     // "career: gold earned …; gold A -> B, rank C -> D", without a newline.
     static std::string CareerLine(const Totals& totals, const Career& start, const Career& end);
+    // "owns: weapons N (G gold), skins M (G gold)": what the save holds and
+    // what this run spent on it, without a newline.
+    std::string OwnsLine() const;
 
     // The player's answers to popups; their chances may be set before a run.
     PopupAnswerer& answerer() { return answerer_; }
+    // The skin shopper, whose chances may be set before a run.
+    SkinShopper& skinShopper() { return shopper_; }
 
     // The main menu of the save's Survival map, after the last match.
     bool ReachSaveMenu();
@@ -102,6 +108,9 @@ class AutoplaySession {
     static std::string SaveMapScene();
     // The arena main menu of `scene` is up and takes input.
     bool MenuUp(const std::string& scene) const;
+    // Buys the weapons the gold covers at the menu, as a player would
+    // before play; popups over the menu are answered first.
+    void ShopWeapons();
     // The menu of `scene`, with whatever the player meets on the way
     // answered; false when it came back in another arena, or not at all.
     bool WaitForMenu(const std::string& scene);
@@ -112,4 +121,5 @@ class AutoplaySession {
     double simulated_ = 0;  // seconds of simulated time run
     PopupAnswerer answerer_;
     SkinShopper shopper_;
+    WeaponShopper weaponShopper_{pointer_};
 };

@@ -61,6 +61,7 @@ bool ZombieCityRunner::ScreenUp() const {
 // popup, which the answerer takes by video, and the next press goes in.
 bool ZombieCityRunner::EnterFromMenu() {
     if (!ReachSaveMenu()) return false;
+    ShopWeapons();
     double lastTap = -1;
     shopper_.Visit();
     return RunUntil(
@@ -216,6 +217,7 @@ int ZombieCityRunner::Run(int days, bool fast, std::FILE* out) {
                  "%d unfinished, cities reached %d (day %d next)\n",
                  tally.played, 100 * tally.Mean(tally.wins), tally.Mean(tally.kills),
                  tally.Mean(tally.seconds), tally.unfinished, reached / maxDay + 1, reached + 1);
+    std::fprintf(out, "%s\n", OwnsLine().c_str());
     std::fprintf(out, "%s\n", SpeedLine(simStart, wallStart).c_str());
     return 0;
 }

@@ -25,6 +25,7 @@ TEST(WeaponShopper, BuysTheNextWeaponsInOrderBeforeAMatch) {
     MatchScene::Register();
 
     AutoplayRunner runner(world.engine(), world.pointer(), 5);
+    runner.skinShopper().chances = {0, 0};  // only weapons are bought
     runner.matchLimit = 1;  // the shopping is what is looked at
     ASSERT_TRUE(runner.PlayMatch("FormGamePlay_0", true).has_value());
     const GameSave& save = *DataLoader::gameSave;

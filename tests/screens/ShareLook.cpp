@@ -84,6 +84,8 @@ int main(int argc, char** argv) {
                     if (++scenes < kScenes) {
                         share->Btn_Close();
                         SceneManager::LoadScene(GUIManager::FormName(FormUI::FormGamePlay_0));
+                        // The next scene's screen manager may sit where this one did.
+                        since = -1;
                     } else {
                         share->Btn_NativeShare();
                     }
