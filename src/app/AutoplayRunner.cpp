@@ -32,6 +32,12 @@ bool TakesInput() {
     return gui && gui->obj_BlockInput && !gui->obj_BlockInput->activeSelf() && !gui->async;
 }
 
+// The match of `scene` runs and the arena takes the player's input.
+bool MatchUnderWay(const std::string& scene) {
+    return SceneManager::activeSceneName() == scene && GameManager::instance &&
+           GameManager::instance->isGameRunning && TakesInput();
+}
+
 }  // namespace
 
 AutoplayRunner::AutoplayRunner(Engine& engine, ScriptedPointer& pointer, uint64_t seed)
@@ -54,6 +60,11 @@ bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
         }
         if (!here && !LoadScene(scene)) return false;
         reload = true;
+        // The first arena after the tutorial starts its match by itself.
+        AwaitRemoteConfig();
+        if (RunUntil([&] { return MatchUnderWay(scene) || MenuUp(scene); }) &&
+            MatchUnderWay(scene))
+            return true;
         if (!WaitForMenu(scene)) continue;
         if (GameMode_Save* survival = Survival(); survival && survival->idMap == map) return true;
     }
@@ -81,6 +92,7 @@ bool AutoplayRunner::StartMatch(const std::string& scene) {
     const int map = MapOfScene(scene);
     if (map < 0 || !ReachMenu(scene, map)) return false;
     if (!careerStart_) careerStart_ = ReadCareer();
+    if (MatchUnderWay(scene)) return true;
     ShopWeapons();
     return TapPlay();
 }
