@@ -8,9 +8,9 @@
 #include <cstring>
 #include <filesystem>
 
-bool AtomicFile::Write(const std::string& path, const std::string& text, std::string& reason) {
-    const std::string tmp = path + ".tmp";
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+bool AtomicFile::WriteSynced(const std::string& path, const std::string& text,
+                             std::string& reason) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) {
         reason = std::strerror(errno);
         return false;
@@ -28,17 +28,27 @@ bool AtomicFile::Write(const std::string& path, const std::string& text, std::st
     }
     if (reason.empty() && ::fsync(fd) != 0) reason = std::strerror(errno);
     if (::close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
-    if (reason.empty() && std::rename(tmp.c_str(), path.c_str()) != 0)
+    if (reason.empty()) return true;
+    ::unlink(path.c_str());
+    return false;
+}
+
+void AtomicFile::SyncFolder(const std::string& folder) {
+    int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+bool AtomicFile::Write(const std::string& path, const std::string& text, std::string& reason) {
+    const std::string tmp = path + ".tmp";
+    if (!WriteSynced(tmp, text, reason)) return false;
+    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         reason = std::strerror(errno);
-    if (!reason.empty()) {
         ::unlink(tmp.c_str());
         return false;
     }
-    std::string folder = std::filesystem::path(path).parent_path().string();
-    int dir = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        ::fsync(dir);
-        ::close(dir);
-    }
+    SyncFolder(std::filesystem::path(path).parent_path().string());
     return true;
 }

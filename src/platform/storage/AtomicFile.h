@@ -8,4 +8,10 @@
 // the system's reason and no temp file is left behind.
 struct AtomicFile {
     static bool Write(const std::string& path, const std::string& text, std::string& reason);
+
+    // The steps, for a caller that does more between them (the settings
+    // keep a backup): writes and fsyncs `text` to `path`, removing what was
+    // written on failure; and syncs a folder after a rename in it.
+    static bool WriteSynced(const std::string& path, const std::string& text, std::string& reason);
+    static void SyncFolder(const std::string& folder);
 };

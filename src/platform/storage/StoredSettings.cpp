@@ -18,6 +18,7 @@
 
 #include "platform/engine/Debug.h"
 #include "platform/json/Json.h"
+#include "platform/storage/AtomicFile.h"
 
 namespace fs = std::filesystem;
 
@@ -171,40 +172,6 @@ std::string MoveAside(const std::string& path) {
     return aside;
 }
 
-// Writes and fsyncs `text` to `path`; on failure gives the system's reason
-// and removes what was written, so that no partial file is left behind.
-bool WriteSynced(const std::string& path, const std::string& text, std::string& reason) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        reason = std::strerror(errno);
-        return false;
-    }
-    size_t done = 0;
-    while (done < text.size() && reason.empty()) {
-        ssize_t n = ::write(fd, text.data() + done, text.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0)
-            reason = std::strerror(errno);
-        else if (n == 0)
-            reason = std::strerror(EIO);
-        else
-            done += size_t(n);
-    }
-    if (reason.empty() && ::fsync(fd) != 0) reason = std::strerror(errno);
-    if (::close(fd) != 0 && reason.empty()) reason = std::strerror(errno);
-    if (reason.empty()) return true;
-    ::unlink(path.c_str());
-    return false;
-}
-
-void SyncFolder(const std::string& folder) {
-    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 bool Failed(const std::string& what) {
     Store& s = S();
     if (what != s.lastFailure)
@@ -337,7 +304,7 @@ bool StoredSettings::Save() {
     const std::string text = doc.dump(1);
     const std::string tmp = s.file + ".tmp";
     std::string reason;
-    if (!WriteSynced(tmp, text, reason)) return Failed("cannot write " + tmp + " (" + reason + ")");
+    if (!AtomicFile::WriteSynced(tmp, text, reason)) return Failed("cannot write " + tmp + " (" + reason + ")");
     std::error_code ec;
     // The old file becomes the backup by a link, so that a file of that name
     // exists at every moment.
@@ -354,7 +321,7 @@ bool StoredSettings::Save() {
         ::unlink(tmp.c_str());
         return Failed("cannot replace " + s.file + " (" + ec.message() + ")");
     }
-    SyncFolder(s.folder);
+    AtomicFile::SyncFolder(s.folder);
     s.dirty = false;
     s.lastFailure.clear();
     s.bytes = text.size();
