@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "kit/AxeHead.h"
 #include "kit/IconCanvas.h"
 #include "kit/KitStyle.h"
 #include "platform/render/Sprite.h"
@@ -135,8 +136,7 @@ void PaintStar(IconCanvas& c) {
 }
 
 void PaintAxe(IconCanvas& c) {
-    // Drawn upright, then leant over: a narrow neck flaring out to a wide
-    // edge, an arc about the handle.
+    // Drawn upright, then leant over.
     const Vector2 pivot{0.5f, 0.5f};
     const float lean = -30;
     const Vector2 hub{0.36f, 0.66f};
@@ -144,13 +144,7 @@ void PaintAxe(IconCanvas& c) {
         return C::Scale(C::Rotate(shape, pivot, lean), pivot, 0.9f);
     };
     S handle = place(C::Segment({0.36f, 0.1f}, {0.36f, 0.86f}, 0.065f));
-    S head = C::Intersect(C::Polygon({{0.32f, 0.8f},
-                                      {0.52f, 0.75f},
-                                      {0.84f, 1.0f},
-                                      {0.84f, 0.3f},
-                                      {0.52f, 0.57f},
-                                      {0.32f, 0.52f}}),
-                          C::Circle(hub, 0.48f));
+    S head = AxeHead::Shape(hub);
     S edge = C::Intersect(head, C::Subtract(C::Circle(hub, 0.55f), C::Circle(hub, 0.39f)));
     head = place(head);
     c.Fill(C::Grow(C::Union(handle, head), 0.045f), kRim);

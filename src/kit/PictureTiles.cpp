@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "kit/AxeHead.h"
 #include "kit/IconCanvas.h"
 #include "persistence/PictureData.h"
 #include "platform/engine/Mathf.h"
@@ -60,17 +61,10 @@ S Fighter(Vector2 at) {
 }
 
 S AxeShape() {
-    // Upright, then leant over: a narrow neck flaring out to a wide edge, an
-    // arc about the handle.
+    // Upright, then leant over.
     const Vector2 hub{0.36f, 0.66f};
     S handle = C::Segment({0.36f, 0.1f}, {0.36f, 0.86f}, 0.06f);
-    S head = C::Intersect(C::Polygon({{0.32f, 0.8f},
-                                      {0.52f, 0.75f},
-                                      {0.84f, 1.0f},
-                                      {0.84f, 0.3f},
-                                      {0.52f, 0.57f},
-                                      {0.32f, 0.52f}}),
-                          C::Circle(hub, 0.48f));
+    S head = AxeHead::Shape(hub);
     return C::Rotate(C::Union(handle, head), {0.5f, 0.5f}, -30);
 }
 
