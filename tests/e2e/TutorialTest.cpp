@@ -142,11 +142,15 @@ TEST(Tutorial, TheHintCountsPressesAndGoesAfterTheThird) {
         for (int press = 1; press <= 4; ++press) {
             w.pointer().Press(spot);
             w.Step(0.1);
-            if (hint.activeSelf()) EXPECT_FALSE(tutorial.obj_All->activeSelf()) << press;
+            if (hint.activeSelf()) {
+                EXPECT_FALSE(tutorial.obj_All->activeSelf()) << press;
+            }
             w.pointer().Release();
             w.Step(0.1);
             EXPECT_EQ(hint.activeSelf(), press <= c.pressesShown) << c.bestCore << " " << press;
-            if (hint.activeSelf()) EXPECT_TRUE(tutorial.obj_All->activeSelf()) << press;
+            if (hint.activeSelf()) {
+                EXPECT_TRUE(tutorial.obj_All->activeSelf()) << press;
+            }
         }
         EXPECT_EQ(tutorial.amountRelease, c.pressesShown + 1);
     }

@@ -198,7 +198,9 @@ TEST_F(PopupEndGame, AZombieDayShowsItsCitysBossAsAPicture) {
             const Ref<Image>& boss = hp ? p->img_Boss_Win : p->img_Boss_Lose;
             ASSERT_TRUE(boss->sprite) << "a grey tile with a title";
             EXPECT_EQ(boss->gameObject()->GetComponentInChildren<Text>(true)->text, "");
-            if (cities[city]) EXPECT_EQ(boss->sprite, cities[city]) << "one portrait per boss";
+            if (cities[city]) {
+                EXPECT_EQ(boss->sprite, cities[city]) << "one portrait per boss";
+            }
             cities[city] = boss->sprite;
         }
     EXPECT_NE(cities[0], cities[1]) << "each city has its own boss";
