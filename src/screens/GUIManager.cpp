@@ -138,6 +138,7 @@ void GUIManager::Update() {
 }
 
 void GUIManager::ChangeForm(FormUI formNext, bool /*openLoading*/) {
+    formChangeRequested.Emit(formNext);
     if (isChangeForm || async) return;
     isChangeForm = true;
     FormUI current = CurrentForm(*this);

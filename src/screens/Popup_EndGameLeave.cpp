@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
@@ -24,8 +25,9 @@
 #include "screens/EndGamePicture.h"
 #include "screens/EndGameRules.h"
 #include "screens/GUIManager.h"
-#include "screens/MatchPopupHooks.h"
+#include "screens/PopupBase.h"
 #include "screens/Popup_EndGame.h"
+#include "screens/Popup_SelectAbility.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 
@@ -110,8 +112,7 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
         ZoomIn();
         Timer::Schedule(this, 2, [this] { SetActive(obj_Home_ZombieCity_Win, true); });
     }
-    if (save.playTime_ZombieCity >= 2 && MatchPopupHooks::RandomAbility_StartGame)
-        MatchPopupHooks::RandomAbility_StartGame();
+    if (save.playTime_ZombieCity >= 2) Popup_SelectAbility::RandomAbility_StartGame();
     return base;
 }
 
@@ -153,8 +154,12 @@ void Popup_EndGame::Leave(bool isBackHome) {
             else
                 popup->ChangeScene(isBackHome);
         };
-        if (MatchPopupHooks::ShowPopup_Rate)
-            MatchPopupHooks::ShowPopup_Rate(rated);
+        // Left once the rating popup closes, or at once when it did not open.
+        GUIManager* gui = GUIManager::instance.get();
+        if (gui) gui->ShowPopup_Rate();
+        PopupBase* rate = gui ? gui->popup_Rate.get() : nullptr;
+        if (rate && rate->isOpened)
+            rate->OnClosed = std::move(rated);
         else
             rated();
     } else if (InterstitialHolds()) {
@@ -225,18 +230,18 @@ Sequence Popup_EndGame::Countdown_ChangeScene(bool isBackHome) {
 
 void Popup_EndGame::ChangeScene(bool isBackHome) {
     StopSequence(fallback);
-    if (!MatchPopupHooks::ChangeForm) return;
+    GUIManager* gui = GUIManager::instance.get();
+    if (!gui) return;
     if (Save()->idMode == GameModeId::ZombieCity && !isBackHome) {
-        MatchPopupHooks::ChangeForm(FormUI::FormZombieCity);
+        gui->ChangeForm(FormUI::FormZombieCity);
         return;
     }
     const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     const auto& maps = GameContent::instance().listMap;
     const int32_t idMap = survival ? survival->idMap : 0;
-    MatchPopupHooks::ChangeForm(idMap >= 0 && size_t(idMap) < maps.size()
-                                    ? maps[size_t(idMap)].formUI
-                                : maps.empty() ? FormUI::FormMainMenu
-                                               : maps[0].formUI);
+    gui->ChangeForm(idMap >= 0 && size_t(idMap) < maps.size() ? maps[size_t(idMap)].formUI
+                    : maps.empty()                            ? FormUI::FormMainMenu
+                                                              : maps[0].formUI);
 }
 
 void Popup_EndGame::BtnX3Reward() {

@@ -16,9 +16,9 @@
 #include "platform/ui/Text.h"
 #include "screens/Card_ProcessionDay.h"
 #include "screens/EndGameRules.h"
-#include "screens/MatchPopupHooks.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_EndGame.h"
+#include "screens/Popup_Rate.h"
 
 namespace {
 class PopupEndGame : public MatchPopupWorld {};
@@ -280,12 +280,14 @@ TEST_F(PopupEndGame, LeavingGoesThroughTheRatingThenTheInterstitial) {
     p->idAttacker = 1;
     p->Show();
     p->BtnContinue();
-    EXPECT_EQ(rateOpened, 1);
+    Popup_Rate* rate = RateOpen();
+    ASSERT_TRUE(rate);
     EXPECT_FALSE(Active(p->obj_SurvivalMode));
     AdNetwork::SetViewer(true);
     save().timeShowInter = "01/01/2000 00:00:00";
     AdsReady();
-    rateClose();  // not rated: starRate stays below 3
+    EXPECT_TRUE(forms.empty()) << "the player leaves once the rating popup closes";
+    rate->BtnClose();  // not rated: starRate stays below 3
     EXPECT_EQ(Count("ad_inter_trigger"), 1);
     world.Step(3.5);
     EXPECT_TRUE(forms.empty()) << "the game and the fallback stand still behind the ad";
@@ -309,13 +311,12 @@ TEST_F(PopupEndGame, AZombieDayGoesOnToTheNextDayOrHome) {
 
 TEST_F(PopupEndGame, EveryZombieDayButTheFirstDrawsTheNextAbilities) {
     save().idMode = 2;
-    int draws = 0;
-    MatchPopupHooks::RandomAbility_StartGame = [&draws] { ++draws; };
-    for (auto [played, drawn] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{5, 2}}) {
+    for (auto [played, draws] : {std::pair{0, false}, std::pair{1, true}, std::pair{5, true}}) {
         SCOPED_TRACE(played);
         save().playTime_ZombieCity = played;
+        save().idAbility_Cur_1 = 0;  // a draw never keeps the first candidate
         EndGame()->Show();
-        EXPECT_EQ(draws, drawn);
+        EXPECT_EQ(save().idAbility_Cur_1 != 0, draws);
     }
 }
 
