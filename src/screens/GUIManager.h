@@ -141,5 +141,5 @@ class GUIManager : public ScreenHost, public MatchRoster {
     void LoadScene(FormUI form);
     Sequence CountBlock();
 
-    Subscription killText_, sizeUpText_, revive_, endGame_;
+    Subscription killText_, sizeUpText_, revive_, endGame_, dayEnded_;
 };

@@ -80,7 +80,7 @@ void Popup_EndGame::Show() {
     GameSave& save = *Save();
     const int32_t mode = save.idMode;
     const GameMode_Save* record = ModeRecord(mode < 0 ? GameModeId::Survival : mode);
-    const Before before{save.gold, save.rank, mode, save.zombie_level, record ? record->idMap : 0};
+    const Before before{save.gold, save.rank, mode, zombieDay, record ? record->idMap : 0};
 
     StopSequence(fallback);
     isVideoAds = false;

@@ -62,8 +62,8 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
     const int32_t base = int32_t((int64_t(points) + 1) / 2);
     GameManager* gm = GameManager::instance.get();
     const int32_t maxDay = gm && gm->MAX_DAY > 0 ? gm->MAX_DAY : MAX_DAY_Default;
-    const int32_t q = save.zombie_level / maxDay;
-    const int32_t d = save.zombie_level % maxDay;
+    const int32_t q = zombieDay / maxDay;
+    const int32_t d = zombieDay % maxDay;
     const bool lost = !player || player->Hp < 1;
 
     const int32_t gold = EndGameRules::Scaled(b, base);
@@ -102,12 +102,7 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
     if (lost) {
         Timer::Schedule(this, 2, [this] { SetActive(obj_Home_ZombieCity_Lose, true); });
     } else {
-        SetText(txt_Title_ZombieCity_Win,
-                "你存活了天数  " + std::to_string(save.zombie_level + 1) + "!");
-        const int64_t levels = gm ? int64_t(gm->listDataLevel.size()) : 0;
-        const int64_t last = std::max<int64_t>(int64_t(maxDay) * levels - 1, 0);
-        save.zombie_level = int32_t(std::clamp<int64_t>(int64_t(save.zombie_level) + 1, 0, last));
-        if (!gm || !gm->isDayZ_Playing) save.zombie_level_old = save.zombie_level;
+        SetText(txt_Title_ZombieCity_Win, "你存活了天数  " + std::to_string(zombieDay + 1) + "!");
         EffectWin();
         ZoomIn();
         Timer::Schedule(this, 2, [this] { SetActive(obj_Home_ZombieCity_Win, true); });
