@@ -84,8 +84,8 @@ void Popup_EndGame::Show() {
 
     StopSequence(fallback);
     isVideoAds = false;
-    if (GUIManager* gui = GUIManager::instance.get())
-        if (GameObject* hint = gui->tutorial.get()) hint->SetActive(false);
+    GUIManager* gui = GUIManager::instance.get();
+    if (GameObject* hint = gui ? gui->tutorial.get() : nullptr) hint->SetActive(false);
     if (camFollower* follower = camFollower::Instance.get()) follower->EnableCamera();
     for (const Ref<GameObject>* o :
          {&obj_TouchToContinue_KillBy, &obj_Home_ZombieCity_Lose, &obj_Home_ZombieCity_Win})

@@ -20,9 +20,9 @@ struct Sprite;
 // Show computes and books everything the match earned in one pass (place,
 // pending gold, experience and rank, records, a newly opened map), writes
 // the save once and posts the end-of-match events. A Zombie City day's next
-// day is booked before, when the day ends; the popup shows the day played. The gold
-// is only booked as pending (`goldIcrease`, paid when the next form starts)
-// so that the x3 video can still triple it. Leaving goes through the rating
+// day was booked when the day ended; the popup shows the day played. The
+// gold is only booked as pending (`goldIcrease`, paid when the next form
+// starts) so that the x3 video can still triple it. Leaving goes through the rating
 // popup and an interstitial when their conditions hold, then changes the
 // scene.
 //
