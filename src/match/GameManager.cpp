@@ -455,6 +455,7 @@ void GameManager::StopGameByPlayerDead() {
     }
     EndMatch();
     MatchEvents::matchEnded.Emit(0.2f, killer);
+    RaiseDayEnded();
 }
 
 void GameManager::stopGameByWin() {
@@ -463,6 +464,14 @@ void GameManager::stopGameByWin() {
     if (gui && gui->playerInstance) gui->playerInstance->isCanMove = false;
     EndMatch();
     MatchEvents::matchEnded.Emit(0.8f, 0);
+    RaiseDayEnded();
+}
+
+void GameManager::RaiseDayEnded() {
+    if (!DataLoader::gameSave || CurrentMode() != GameModeId::ZombieCity) return;
+    MatchRoster* gui = MatchRoster::Current();
+    const PlayerController* player = gui ? gui->playerInstance.get() : nullptr;
+    MatchEvents::dayEnded.Emit(Save()->zombie_level, player && player->Hp >= 1);
 }
 
 void GameManager::EnterMenu() {

@@ -102,6 +102,8 @@ class GameManager : public Component, public GameManagerSettings {
                       const std::vector<int32_t>& colours);
     Leader* CreateOpponent(Transform* node);
     Leader* CreateZombie(Transform* node);
+    // Raises the day's end when the match that ended was a Zombie City day.
+    void RaiseDayEnded();
 
     bool isDuplicate_ = false;
     Subscription videoClosed_;

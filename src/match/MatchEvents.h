@@ -20,6 +20,10 @@ struct MatchEvents {
     // The match is over; its results come up after `delay` seconds. `killer`
     // is the fighter that killed the player (0 on a win).
     static inline Signal<float, int32_t> matchEnded;
+    // A Zombie City day is over: `day` is the save's zombie_level it was
+    // played at, `won` whether the player stood at the end. Raised right
+    // after matchEnded; the next day is booked by its listener.
+    static inline Signal<int32_t, bool> dayEnded;
     // The player walked out of the tutorial's course, which is booked as
     // done; the arena comes next, without the results.
     static inline Signal<> tutorialLeft;

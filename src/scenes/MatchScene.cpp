@@ -45,6 +45,7 @@
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
 #include "services/MobileNotificationManager.h"
+#include "zombie_city/NextDayBooking.h"
 #include "zombie_city/OfflineManager.h"
 
 namespace {
@@ -338,11 +339,14 @@ void MatchScene::Build(const std::string& sceneName) {
         energy->twn_Pos = rise;
         gui->listEnergy.push_back(energy);
     }
-    // The match driver: Survival in the arenas, the zombies' in Zombie City.
-    if (sceneName == "FormZombieCity")
+    // The match driver: Survival in the arenas, the zombies' in Zombie City,
+    // where a day won books the next.
+    if (sceneName == "FormZombieCity") {
         screens->AddComponent<OfflineManager>();
-    else if (sceneName != "FormTutorial")
+        screens->AddComponent<NextDayBooking>();
+    } else if (sceneName != "FormTutorial") {
         screens->AddComponent<OnlineManager>();
+    }
 
     Transform* course = sceneName == "FormTutorial" ? BuildCourse(layout, *gui) : nullptr;
 

@@ -36,6 +36,7 @@
 #include "screens/FormBase.h"
 #include "screens/FormGamePlay.h"
 #include "screens/PopupBase.h"
+#include "screens/Popup_EndGame.h"
 #include "services/FireBaseManager.h"
 #include "services/MaxManager.h"
 
@@ -71,6 +72,11 @@ void GUIManager::Awake() {
     revive_ = MatchEvents::playerDown.Subscribe([this] { ShowPopup_Revive(); });
     endGame_ = MatchEvents::matchEnded.Subscribe(
         [this](float delay, int32_t killer) { ShowPopup_EndGame(delay, killer); });
+    // Heard after matchEnded, which has prepared the results.
+    dayEnded_ = MatchEvents::dayEnded.Subscribe([this](int32_t day, bool) {
+        if (auto* results = dynamic_cast<Popup_EndGame*>(popup_EndGame.get()))
+            results->zombieDay = day;
+    });
 }
 
 bool GUIManager::isPopupUp() const {
@@ -138,6 +144,7 @@ void GUIManager::Update() {
 }
 
 void GUIManager::ChangeForm(FormUI formNext, bool /*openLoading*/) {
+    formChangeRequested.Emit(formNext);
     if (isChangeForm || async) return;
     isChangeForm = true;
     FormUI current = CurrentForm(*this);

@@ -7,6 +7,7 @@
 #include "persistence/FormUI.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Sequence.h"
+#include "platform/engine/Signal.h"
 #include "platform/engine/Subscription.h"
 #include "screens/ScreenHost.h"
 
@@ -65,6 +66,9 @@ class GUIManager : public ScreenHost, public MatchRoster {
     Ref<TweenAlpha> twn_Alpha_SizeUp;
     Ref<TweenPosition> twn_Position_SizeUp;
     bool isChangeForm = false;
+    // Raised by every ChangeForm call with the form asked for, whether the
+    // change is taken or ignored.
+    Signal<FormUI> formChangeRequested;
 
     void Awake() override;
     void Start() override;
@@ -137,5 +141,5 @@ class GUIManager : public ScreenHost, public MatchRoster {
     void LoadScene(FormUI form);
     Sequence CountBlock();
 
-    Subscription killText_, sizeUpText_, revive_, endGame_;
+    Subscription killText_, sizeUpText_, revive_, endGame_, dayEnded_;
 };

@@ -10,7 +10,6 @@
 #include "platform/render/Sprite.h"
 #include "platform/render/Texture2D.h"
 #include "platform/ui/RectTransform.h"
-#include "screens/MatchPopupHooks.h"
 #include "screens/Popup_EndGame.h"
 #include "screens/Popup_Revive.h"
 #include "screens/Popup_SelectAbility.h"
@@ -19,7 +18,6 @@ void MatchPopupTemplates::RegisterMatchPopups() {
     Resources::Register("Popup/Popup_EndGame", Popup_EndGame::BuildTemplate);
     Resources::Register("Popup/Popup_Revive", Popup_Revive::BuildTemplate);
     Resources::Register("Popup/Popup_SelectAbility", Popup_SelectAbility::BuildTemplate);
-    MatchPopupHooks::WireToScene();
 }
 
 std::shared_ptr<Sprite> MatchPopupTemplates::VideoOn() {

@@ -6,6 +6,7 @@
 
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
+#include "match/camFollower.h"
 #include "persistence/Ability.h"
 #include "persistence/CurrentSave.h"
 #include "persistence/DataLoader.h"
@@ -30,7 +31,6 @@
 #include "screens/EndGamePicture.h"
 #include "screens/EndGameRules.h"
 #include "screens/GUIManager.h"
-#include "screens/MatchPopupHooks.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
@@ -80,12 +80,13 @@ void Popup_EndGame::Show() {
     GameSave& save = *Save();
     const int32_t mode = save.idMode;
     const GameMode_Save* record = ModeRecord(mode < 0 ? GameModeId::Survival : mode);
-    const Before before{save.gold, save.rank, mode, save.zombie_level, record ? record->idMap : 0};
+    const Before before{save.gold, save.rank, mode, zombieDay, record ? record->idMap : 0};
 
     StopSequence(fallback);
     isVideoAds = false;
-    if (MatchPopupHooks::HideTouchHint) MatchPopupHooks::HideTouchHint();
-    if (MatchPopupHooks::EnableCamera) MatchPopupHooks::EnableCamera();
+    GUIManager* gui = GUIManager::instance.get();
+    if (GameObject* hint = gui ? gui->tutorial.get() : nullptr) hint->SetActive(false);
+    if (camFollower* follower = camFollower::Instance.get()) follower->EnableCamera();
     for (const Ref<GameObject>* o :
          {&obj_TouchToContinue_KillBy, &obj_Home_ZombieCity_Lose, &obj_Home_ZombieCity_Win})
         SetActive(*o, false);
@@ -276,8 +277,9 @@ void Popup_EndGame::EffectWin() {
 }
 
 void Popup_EndGame::ZoomIn() {
-    Transform* camera = MatchPopupHooks::FollowCamera ? MatchPopupHooks::FollowCamera() : nullptr;
-    if (camera) {
+    const camFollower* follower = camFollower::Instance.get();
+    const Camera* followed = follower ? follower->_camera.get() : nullptr;
+    if (Transform* camera = followed ? followed->transform() : nullptr) {
         Vector3 p = camera->localPosition();
         camera->SetLocalPosition({p.x, p.y * 0.83f, p.z});
     }

@@ -18,19 +18,21 @@ struct Sprite;
 
 // The popup that closes every match (tutorial, arena, Zombie City day).
 // Show computes and books everything the match earned in one pass (place,
-// pending gold, experience and rank, records, a newly opened map, the next
-// day), writes the save once and posts the end-of-match events. The gold
-// is only booked as pending (`goldIcrease`, paid when the next form starts)
-// so that the x3 video can still triple it. Leaving goes through the rating
+// pending gold, experience and rank, records, a newly opened map), writes
+// the save once and posts the end-of-match events. A Zombie City day's next
+// day was booked when the day ended; the popup shows the day played. The
+// gold is only booked as pending (`goldIcrease`, paid when the next form
+// starts) so that the x3 video can still triple it. Leaving goes through the rating
 // popup and an interstitial when their conditions hold, then changes the
 // scene.
 //
-// The opener (the screen manager's ShowPopup_EndGame) sets `idAttacker` and
-// calls Show.
+// The opener (the screen manager's ShowPopup_EndGame) sets `idAttacker`
+// and, for a Zombie City day, `zombieDay`, and calls Show.
 class Popup_EndGame : public PopupBase {
   public:
     static constexpr const char* kX3 = "X3 Gold";  // the x3 video's placement
     int32_t idAttacker = 0;  // listAllChar index of the player's killer; 0 after a win
+    int32_t zombieDay = 0;   // the zombie_level the Zombie City day was played at
 
     Ref<GameObject> obj_TutMode, obj_SurvivalMode, obj_ZombieCity;
     Ref<Text> txt_Gold_Tut;

@@ -5,6 +5,7 @@
 #include <exception>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
@@ -24,8 +25,9 @@
 #include "screens/EndGamePicture.h"
 #include "screens/EndGameRules.h"
 #include "screens/GUIManager.h"
-#include "screens/MatchPopupHooks.h"
+#include "screens/PopupBase.h"
 #include "screens/Popup_EndGame.h"
+#include "screens/Popup_SelectAbility.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 
@@ -60,8 +62,8 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
     const int32_t base = int32_t((int64_t(points) + 1) / 2);
     GameManager* gm = GameManager::instance.get();
     const int32_t maxDay = gm && gm->MAX_DAY > 0 ? gm->MAX_DAY : MAX_DAY_Default;
-    const int32_t q = save.zombie_level / maxDay;
-    const int32_t d = save.zombie_level % maxDay;
+    const int32_t q = zombieDay / maxDay;
+    const int32_t d = zombieDay % maxDay;
     const bool lost = !player || player->Hp < 1;
 
     const int32_t gold = EndGameRules::Scaled(b, base);
@@ -100,18 +102,12 @@ int32_t Popup_EndGame::ShowZombieCity(float b) {
     if (lost) {
         Timer::Schedule(this, 2, [this] { SetActive(obj_Home_ZombieCity_Lose, true); });
     } else {
-        SetText(txt_Title_ZombieCity_Win,
-                "你存活了天数  " + std::to_string(save.zombie_level + 1) + "!");
-        const int64_t levels = gm ? int64_t(gm->listDataLevel.size()) : 0;
-        const int64_t last = std::max<int64_t>(int64_t(maxDay) * levels - 1, 0);
-        save.zombie_level = int32_t(std::clamp<int64_t>(int64_t(save.zombie_level) + 1, 0, last));
-        if (!gm || !gm->isDayZ_Playing) save.zombie_level_old = save.zombie_level;
+        SetText(txt_Title_ZombieCity_Win, "你存活了天数  " + std::to_string(zombieDay + 1) + "!");
         EffectWin();
         ZoomIn();
         Timer::Schedule(this, 2, [this] { SetActive(obj_Home_ZombieCity_Win, true); });
     }
-    if (save.playTime_ZombieCity >= 2 && MatchPopupHooks::RandomAbility_StartGame)
-        MatchPopupHooks::RandomAbility_StartGame();
+    if (save.playTime_ZombieCity >= 2) Popup_SelectAbility::RandomAbility_StartGame();
     return base;
 }
 
@@ -153,8 +149,12 @@ void Popup_EndGame::Leave(bool isBackHome) {
             else
                 popup->ChangeScene(isBackHome);
         };
-        if (MatchPopupHooks::ShowPopup_Rate)
-            MatchPopupHooks::ShowPopup_Rate(rated);
+        // Left once the rating popup closes, or at once when it did not open.
+        GUIManager* gui = GUIManager::instance.get();
+        if (gui) gui->ShowPopup_Rate();
+        PopupBase* rate = gui ? gui->popup_Rate.get() : nullptr;
+        if (rate && rate->isOpened)
+            rate->OnClosed = std::move(rated);
         else
             rated();
     } else if (InterstitialHolds()) {
@@ -225,18 +225,18 @@ Sequence Popup_EndGame::Countdown_ChangeScene(bool isBackHome) {
 
 void Popup_EndGame::ChangeScene(bool isBackHome) {
     StopSequence(fallback);
-    if (!MatchPopupHooks::ChangeForm) return;
+    GUIManager* gui = GUIManager::instance.get();
+    if (!gui) return;
     if (Save()->idMode == GameModeId::ZombieCity && !isBackHome) {
-        MatchPopupHooks::ChangeForm(FormUI::FormZombieCity);
+        gui->ChangeForm(FormUI::FormZombieCity);
         return;
     }
     const GameMode_Save* survival = ModeRecord(GameModeId::Survival);
     const auto& maps = GameContent::instance().listMap;
     const int32_t idMap = survival ? survival->idMap : 0;
-    MatchPopupHooks::ChangeForm(idMap >= 0 && size_t(idMap) < maps.size()
-                                    ? maps[size_t(idMap)].formUI
-                                : maps.empty() ? FormUI::FormMainMenu
-                                               : maps[0].formUI);
+    gui->ChangeForm(idMap >= 0 && size_t(idMap) < maps.size() ? maps[size_t(idMap)].formUI
+                    : maps.empty()                            ? FormUI::FormMainMenu
+                                                              : maps[0].formUI);
 }
 
 void Popup_EndGame::BtnX3Reward() {

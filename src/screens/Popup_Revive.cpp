@@ -16,7 +16,6 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "screens/GUIManager.h"
-#include "screens/MatchPopupHooks.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "services/MaxManager.h"
@@ -28,6 +27,11 @@ FireBaseManager* Firebase() {
 PlayerController* Player() {
     GUIManager* gui = GUIManager::instance.get();
     return gui ? gui->playerInstance.get() : nullptr;
+}
+// The indicators come back with the revived player.
+void ShowIndicators() {
+    GUIManager* gui = GUIManager::instance.get();
+    if (GameObject* layer = gui ? gui->indicatorCanvas.get() : nullptr) layer->SetActive(true);
 }
 }  // namespace
 
@@ -117,7 +121,7 @@ void Popup_Revive::BtnOk() {
     PostClickOnce(true);
     GameSave* save = Save();
     if (!save || save->gold < goldRevive) return;
-    if (MatchPopupHooks::ShowIndicators) MatchPopupHooks::ShowIndicators();
+    ShowIndicators();
     const std::string name = PlacementName();
     if (GameManager* gm = GameManager::instance.get()) {
         gm->ChangeGold(-goldRevive, name, true);  // writes the save
@@ -152,7 +156,7 @@ void Popup_Revive::BtnVideoAds() {
         },
         [self, placement] {
             if (FireBaseManager* f = Firebase()) f->post_event_ads_reward_complete(placement);
-            if (MatchPopupHooks::ShowIndicators) MatchPopupHooks::ShowIndicators();
+            ShowIndicators();
             if (PlayerController* p = Player()) p->isReborn_VideoAds = true;
             if (Popup_Revive* popup = self.get(); popup && popup->isOpened) popup->Revived();
         },
@@ -165,7 +169,7 @@ void Popup_Revive::BtnClose() {
 }
 
 void Popup_Revive::Revived() {
-    if (MatchPopupHooks::Reborn) MatchPopupHooks::Reborn(1);
+    if (PlayerController* player = Player()) player->Reborn(1);
     onCancel = nullptr;
     Close(true);
 }

@@ -23,7 +23,6 @@
 #include "platform/ui/Image.h"
 #include "screens/Card_Ability.h"
 #include "screens/GUIManager.h"
-#include "screens/MatchPopupHooks.h"
 #include "screens/MatchPopupTemplates.h"
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
@@ -187,5 +186,5 @@ void Popup_SelectAbility::BtnHome() {
     const int32_t map = survival ? survival->idMap : 0;
     const Data_Map* home = DesignAt(gm->listMap, map, "arena map to go home to");
     if (!home) return;
-    if (MatchPopupHooks::ChangeForm) MatchPopupHooks::ChangeForm(home->formUI);
+    if (GUIManager* gui = GUIManager::instance.get()) gui->ChangeForm(home->formUI);
 }

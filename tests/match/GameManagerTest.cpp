@@ -7,10 +7,12 @@
 #include "match/GameManager.h"
 #include "match/Indicator.h"
 #include "match/Leader.h"
+#include "match/MatchEvents.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/LogCapture.h"
+#include "platform/engine/Subscription.h"
 #include "platform/json/Json.h"
 #include "platform/render/Texture2D.h"
 #include "platform/storage/StoredSettings.h"
@@ -102,6 +104,8 @@ TEST(EndRules, OnlyTheFirstEndCounts) {
     MatchWorld world;
     world.gm().isGameRunning = true;
     world.player().idCharKillBy = 3;
+    int days = 0;
+    Subscription dayEnded = MatchEvents::dayEnded.Subscribe([&days](int32_t, bool) { ++days; });
     world.gm().StopGameByPlayerDead();
     world.gm().stopGameByWin();
     world.gm().StopGameByPlayerDead();
@@ -112,6 +116,29 @@ TEST(EndRules, OnlyTheFirstEndCounts) {
     auto* popup = dynamic_cast<Popup_EndGame*>(world.gui().popup_EndGame.get());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(popup->idAttacker, 3);
+    EXPECT_EQ(days, 0) << "an arena match is no Zombie City day";
+}
+
+TEST(EndRules, AZombieCityDayEndsOnceWithTheDayPlayedAndItsResult) {
+    for (bool win : {true, false}) {
+        SCOPED_TRACE(win ? "won" : "lost");
+        MatchWorld world("FormZombieCity", 2);
+        world.save().zombie_level = 3;
+        world.gm().isGameRunning = true;
+        world.player().Hp = win ? 1 : 0;
+        std::vector<std::pair<int32_t, bool>> ends;
+        Subscription dayEnded = MatchEvents::dayEnded.Subscribe(
+            [&ends](int32_t day, bool won) { ends.emplace_back(day, won); });
+        if (win)
+            world.gm().stopGameByWin();
+        else
+            world.gm().StopGameByPlayerDead();
+        world.gm().stopGameByWin();
+        EXPECT_EQ(ends, (std::vector<std::pair<int32_t, bool>>{{3, win}}));
+        auto* popup = dynamic_cast<Popup_EndGame*>(world.gui().popup_EndGame.get());
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(popup->zombieDay, 3) << "the results show the day played";
+    }
 }
 
 TEST(ChangeGold, ZeroDoesNothingAndOtherAmountsAreSaved) {

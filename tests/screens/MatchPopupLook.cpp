@@ -101,6 +101,7 @@ int main(int argc, char** argv) {
         auto* p = Instantiate(*Resources::Load("Popup/Popup_EndGame"), popups->transform())
                       ->GetComponent<Popup_EndGame>();
         p->idAttacker = view == "killby" ? 1 : 0;
+        p->zombieDay = DataLoader::gameSave->zombie_level;
         p->Show();
     }
     for (int frame = 0; frame <= kFrame; ++frame) engine.Frame(1.0 / 30);

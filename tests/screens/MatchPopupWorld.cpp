@@ -15,10 +15,11 @@
 #include "platform/storage/StoredSettings.h"
 #include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
-#include "screens/MatchPopupHooks.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_EndGame.h"
+#include "screens/Popup_Rate.h"
 #include "screens/Popup_Revive.h"
+#include "screens/SmallPopupTemplates.h"
 #include "services/FireBaseManager.h"
 
 void MatchPopupWorld::SetUp() {
@@ -44,21 +45,17 @@ void MatchPopupWorld::SetUp() {
     gui->listAllChar = {player, killer};
     player->Hp = 1;
 
+    gui->popupCanvas = GameObject::Create("Popups");
+    formRequests_ = gui->formChangeRequested.Subscribe([this](FormUI f) { forms.push_back(f); });
+    // As if a change were under way: requests are heard and none loads a
+    // scene, whichever scenes an earlier test registered.
+    gui->isChangeForm = true;
+
     MatchPopupTemplates::RegisterMatchPopups();
-    MatchPopupHooks::Reset();
-    MatchPopupHooks::ChangeForm = [this](FormUI f) { forms.push_back(f); };
-    MatchPopupHooks::Reborn = [this](int point) {
-        reborns.push_back(point);
-        player->isRebornCount += point;
-    };
-    MatchPopupHooks::ShowPopup_Rate = [this](std::function<void()> closed) {
-        ++rateOpened;
-        rateClose = std::move(closed);
-    };
+    SmallPopupTemplates::Register();
 }
 
 void MatchPopupWorld::TearDown() {
-    MatchPopupHooks::Reset();
     AdNetwork::SetBehaviour({});
     GUIManager::isPause = false;
     DataLoader::isLoaded = false;
@@ -73,6 +70,11 @@ GameSave& MatchPopupWorld::save() {
 
 Popup_EndGame* MatchPopupWorld::EndGame() {
     return Instantiate(*Resources::Load("Popup/Popup_EndGame"))->GetComponent<Popup_EndGame>();
+}
+
+Popup_Rate* MatchPopupWorld::RateOpen() {
+    auto* rate = dynamic_cast<Popup_Rate*>(gui->popup_Rate.get());
+    return rate && rate->isOpened ? rate : nullptr;
 }
 
 Popup_Revive* MatchPopupWorld::Revive() {

@@ -16,9 +16,9 @@
 #include "platform/ui/Text.h"
 #include "screens/Card_ProcessionDay.h"
 #include "screens/EndGameRules.h"
-#include "screens/MatchPopupHooks.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_EndGame.h"
+#include "screens/Popup_Rate.h"
 
 namespace {
 class PopupEndGame : public MatchPopupWorld {};
@@ -158,24 +158,30 @@ TEST_F(PopupEndGame, WinsUnlockTheNextMapUntilTheLast) {
 
 TEST_F(PopupEndGame, DayZShowsZAndPostsNoZombieEnd) {
     save().idMode = 2;
-    for (auto [level, hp] : {std::pair{364, 0}, std::pair{363, 1}}) {
-        SCOPED_TRACE(level);
-        save().zombie_level = level;
+    // Day Z lost, and the day before it won: both leave the save at Day Z.
+    for (auto [day, hp] : {std::pair{364, 0}, std::pair{363, 1}}) {
+        SCOPED_TRACE(day);
+        save().zombie_level = 364;
         player->Hp = hp;
         player->point_gold = 4;
         Popup_EndGame* p = EndGame();
+        p->zombieDay = day;
         p->Show();
         const auto& strip = hp < 1 ? p->listProcession_DayLose : p->listProcession_DayWin;
         ASSERT_EQ(strip.size(), 5u);
         EXPECT_EQ(strip[0]->txt_Day->text, "天数 361");
         EXPECT_EQ(strip[4]->txt_Day->text, "天数 Z");
-        EXPECT_EQ(save().zombie_level, 364) << "364 is the last level and the win's next";
+        if (hp) {
+            EXPECT_EQ(p->txt_Title_ZombieCity_Win->text, "你存活了天数  364!");
+        }
+        EXPECT_EQ(save().zombie_level, 364) << "the results book no day";
         EXPECT_EQ(Count("play_zombie_end"), 0);
     }
     // The lose strip marks the days before as won and this one as lost.
     save().zombie_level = 7;
     player->Hp = 0;
     Popup_EndGame* p = EndGame();
+    p->zombieDay = 7;
     p->Show();
     const auto& strip = p->listProcession_DayLose;
     EXPECT_TRUE(strip[1]->obj_Win->activeSelf());
@@ -191,9 +197,9 @@ TEST_F(PopupEndGame, AZombieDayShowsItsCitysBossAsAPicture) {
     for (int city : {0, 1})
         for (int hp : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "city " << city << (hp ? " won" : " lost"));
-            save().zombie_level = city * 5 + 2;
             player->Hp = hp;
             Popup_EndGame* p = EndGame();
+            p->zombieDay = city * 5 + 2;
             p->Show();
             const Ref<Image>& boss = hp ? p->img_Boss_Win : p->img_Boss_Lose;
             ASSERT_TRUE(boss->sprite) << "a grey tile with a title";
@@ -282,12 +288,14 @@ TEST_F(PopupEndGame, LeavingGoesThroughTheRatingThenTheInterstitial) {
     p->idAttacker = 1;
     p->Show();
     p->BtnContinue();
-    EXPECT_EQ(rateOpened, 1);
+    Popup_Rate* rate = RateOpen();
+    ASSERT_TRUE(rate);
     EXPECT_FALSE(Active(p->obj_SurvivalMode));
     AdNetwork::SetViewer(true);
     save().timeShowInter = "01/01/2000 00:00:00";
     AdsReady();
-    rateClose();  // not rated: starRate stays below 3
+    EXPECT_TRUE(forms.empty()) << "the player leaves once the rating popup closes";
+    rate->BtnClose();  // not rated: starRate stays below 3
     EXPECT_EQ(Count("ad_inter_trigger"), 1);
     world.Step(3.5);
     EXPECT_TRUE(forms.empty()) << "the game and the fallback stand still behind the ad";
@@ -311,13 +319,12 @@ TEST_F(PopupEndGame, AZombieDayGoesOnToTheNextDayOrHome) {
 
 TEST_F(PopupEndGame, EveryZombieDayButTheFirstDrawsTheNextAbilities) {
     save().idMode = 2;
-    int draws = 0;
-    MatchPopupHooks::RandomAbility_StartGame = [&draws] { ++draws; };
-    for (auto [played, drawn] : {std::pair{0, 0}, std::pair{1, 1}, std::pair{5, 2}}) {
+    for (auto [played, draws] : {std::pair{0, false}, std::pair{1, true}, std::pair{5, true}}) {
         SCOPED_TRACE(played);
         save().playTime_ZombieCity = played;
+        save().idAbility_Cur_1 = 0;  // a draw never keeps the first candidate
         EndGame()->Show();
-        EXPECT_EQ(draws, drawn);
+        EXPECT_EQ(save().idAbility_Cur_1 != 0, draws);
     }
 }
 

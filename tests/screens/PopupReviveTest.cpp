@@ -53,7 +53,7 @@ TEST_F(PopupRevive, GoldRevivesOncePerMatch) {
     ASSERT_TRUE(p->obj_BtnGold->activeSelf());
     p->BtnOk();
     EXPECT_EQ(save().gold, 70);
-    EXPECT_EQ(reborns, std::vector<int>{1});
+    EXPECT_EQ(player->isRebornCount, 1);
     EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_EQ(ended, 0);
     EXPECT_EQ(Count("eco_gold_spent"), 1);
@@ -69,7 +69,7 @@ TEST_F(PopupRevive, GoldThatRanShortDoesNothingAndTheCountGoesOn) {
     world.Step(1.05);
     save().gold = 10;  // spent meanwhile
     p->BtnOk();
-    EXPECT_TRUE(reborns.empty());
+    EXPECT_EQ(player->isRebornCount, 0);
     EXPECT_TRUE(p->gameObject()->activeSelf());
     world.Step(1);
     EXPECT_EQ(p->txt_Time->text, "3");
@@ -90,7 +90,7 @@ TEST_F(PopupRevive, RunningOutEndsTheMatchAfterSixSeconds) {
     EXPECT_FALSE(p->gameObject()->activeSelf());
     world.Step(2);
     EXPECT_EQ(ended, 1) << "once";
-    EXPECT_TRUE(reborns.empty());
+    EXPECT_EQ(player->isRebornCount, 0);
 }
 
 TEST_F(PopupRevive, TheCountdownStandsStillDuringAVideoThatRevives) {
@@ -106,7 +106,7 @@ TEST_F(PopupRevive, TheCountdownStandsStillDuringAVideoThatRevives) {
     world.Step(0.1);
     EXPECT_FALSE(GUIManager::isPause);
     EXPECT_EQ(Time::timeScale(), 1.0f);
-    EXPECT_EQ(reborns, std::vector<int>{1});
+    EXPECT_EQ(player->isRebornCount, 1);
     EXPECT_TRUE(player->isReborn_VideoAds);
     EXPECT_FALSE(p->gameObject()->activeSelf());
     EXPECT_EQ(ended, 0);
@@ -128,7 +128,7 @@ TEST_F(PopupRevive, AVideoClosedBeforeItsRewardHoldsNothingAfterIt) {
     EXPECT_EQ(p->time, 3) << "the countdown goes on";
     p->BtnOk();
     world.Frame();
-    EXPECT_EQ(reborns, std::vector<int>{1});
+    EXPECT_EQ(player->isRebornCount, 1);
     EXPECT_FALSE(GUIManager::isPause);
     EXPECT_EQ(Time::timeScale(), 1.0f) << "the revived player plays on";
     AdNetwork::SetViewer(false);
@@ -152,6 +152,6 @@ TEST_F(PopupRevive, DecliningEndsTheMatch) {
     Popup_Revive* p = Open();
     p->BtnClose();
     EXPECT_EQ(ended, 1);
-    EXPECT_TRUE(reborns.empty());
+    EXPECT_EQ(player->isRebornCount, 0);
     EXPECT_FALSE(p->gameObject()->activeSelf());
 }

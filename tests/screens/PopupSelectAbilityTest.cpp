@@ -18,7 +18,6 @@
 #include "platform/ui/Text.h"
 #include "screens/Card_Ability.h"
 #include "screens/GUIManager.h"
-#include "screens/MatchPopupHooks.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/Popup_Pause.h"
 #include "screens/Popup_SelectAbility.h"
@@ -62,12 +61,11 @@ class PopupSelectAbility : public MatchPopupWorld {
 }  // namespace
 
 TEST_F(PopupSelectAbility, TheDrawSkipsTheLastFirstCandidateAndThenTheNewOne) {
-    MatchPopupHooks::WireToScene();  // the end of a day draws through the hook
     Weights({10, 0, 30});
     for (int seed = 0; seed < 100; ++seed) {
         Random::InitState(uint64_t(seed));
         save().idAbility_Cur_1 = 2;
-        MatchPopupHooks::RandomAbility_StartGame();
+        Popup_SelectAbility::RandomAbility_StartGame();
         ASSERT_EQ(save().idAbility_Cur_1, 0) << "r in 1..10 always lands on entry 0";
         ASSERT_EQ(save().idAbility_Cur_2, 2) << "entry 0 excluded, only entry 2 weighs";
     }

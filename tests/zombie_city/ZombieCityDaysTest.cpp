@@ -55,7 +55,10 @@ TEST(ZombieCityDays, AWonDayLeadsToTheNextAndALostOneIsPlayedAgain) {
         s.zombie_level_old = 3;
     });
     StartDay(w);
-    EndDay(w, true).BtnContinue();
+    Popup_EndGame& won = EndDay(w, true);
+    EXPECT_EQ(won.txt_Title_ZombieCity_Win->text, "你存活了天数  4!") << "the day played";
+    EXPECT_EQ(w.save().zombie_level, 4) << "booked when the day ended";
+    won.BtnContinue();
     FormZombieCity& next = w.NextDay();
     EXPECT_EQ(w.save().zombie_level, 4);
     EXPECT_EQ(w.save().zombie_level_old, 4);
