@@ -91,12 +91,12 @@ void TutManager::Recount() {
 void TutManager::Drive(Leader& leader) {
     if (leader.Hp <= 0) {
         leader.HideLevelUp();
-        if (leader.ani == Ani_State::Dead_Dead) {
-            if (leader.timeDelay <= 0) leader.gameObject()->SetActive(false);
-            return;
+        if (leader.ani != Ani_State::Dead_Dead) {
+            leader.charState = Char_State::Dead;
+            leader.ani = Ani_State::Dead_Dead;
+        } else if (leader.timeDelay <= 0) {
+            leader.gameObject()->SetActive(false);
         }
-        leader.charState = Char_State::Dead;
-        leader.ani = Ani_State::Dead_Dead;
     } else {
         leader.charState = Char_State::Free;
         leader.ani = Ani_State::Free_Idle;

@@ -31,6 +31,7 @@ void SeeThroughMaterial::Fade(Material& m) {
 }
 
 void SeeThroughMaterial::Restore(Material& m) {
+    m.SetFloat("_Mode", 0);
     m.SetBlend(BlendMode::One, BlendMode::Zero);
     m.SetInt("_ZWrite", 1);
     SetKeywords(m, false);

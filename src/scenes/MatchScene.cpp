@@ -33,6 +33,7 @@
 #include "platform/ui/TweenPosition.h"
 #include "presentation/CityLook.h"
 #include "presentation/ClearViewer.h"
+#include "presentation/CourseSigns.h"
 #include "presentation/EnergyLook.h"
 #include "scenes/FighterTemplates.h"
 #include "scenes/ScreenScene.h"
@@ -124,8 +125,16 @@ Transform* BuildCourse(const SceneLayout& layout, GUIManager& gui) {
         rise->duration = 0.6f;
         CityLook::Arrow(look->transform(), arrow);
     }
-    for (const auto& p : layout.tutorial.texts)
-        CityLook::Patch(Marker(p, course->transform()), Vector3::zero(), 1.2f, 0.4f, 0.025f, sign);
+    // The first sign teaches running, the one before the opponents throwing.
+    for (const auto& p : layout.tutorial.texts) {
+        Transform* marker = Marker(p, course->transform());
+        if (p.name == "obj_Text_0")
+            CourseSigns::Drag(marker);
+        else if (p.name == "obj_Text_2")
+            CourseSigns::Release(marker);
+        else
+            CityLook::Patch(marker, Vector3::zero(), 1.2f, 0.4f, 0.025f, sign);
+    }
     for (const auto& z : layout.tutorial.zones) {
         GameObject* zone =
             GameObject::Create("EndTut_" + std::to_string(z.id), course->transform());

@@ -71,18 +71,25 @@ TEST(Tutorial, OpponentsStandStillAndThePlayerAimsAtTheNearest) {
 }
 
 // The exit books the tutorial done, as of now, and leads straight into the
-// first arena match, without the results.
+// first arena match, without the results. The last opponent falling on the
+// way out finds the match over and books nothing more.
 TEST(Tutorial, TheExitLeadsStraightIntoTheArena) {
     ScreenWorld w;
     IntoTheCourse(w);
-    w.save().timeCompletedTutorial = "01/01/2020 10:00:00";
+    LocalDateTime now = SaveDate::Make(2026, 5, 4, 10, 0, 0);
+    SaveDate::SetClock([&now] { return now; });
+    struct RealClockAfter {
+        ~RealClockAfter() { SaveDate::SetClock(nullptr); }
+    } realClockAfter;
     StandIn(w, "EndTut_1");
     w.Step(0.1);
     EXPECT_TRUE(w.save().isTutCompleted);
     EXPECT_EQ(w.save().idMode, 1);
-    auto done = SaveDate::Parse(w.save().timeCompletedTutorial);
-    ASSERT_TRUE(done);
-    EXPECT_LT(std::abs(std::chrono::duration<double>(SaveDate::Now() - *done).count()), 5);
+    EXPECT_EQ(w.save().timeCompletedTutorial, "04/05/2026 10:00:00");
+    now += std::chrono::seconds(30);
+    for (Leader* o : Opponents(w)) o->Hp = 0;
+    w.Step(0.1);
+    EXPECT_EQ(w.save().timeCompletedTutorial, "04/05/2026 10:00:00");
     EXPECT_FALSE(ResultsUp(w));
     ASSERT_TRUE(w.StepUntil([] { return SceneManager::activeSceneName() == "FormGamePlay_0"; }));
     w.Step(0.2);
@@ -124,17 +131,19 @@ TEST(Tutorial, EveryOpponentDownOpensTheTutorialResultsOnce) {
 }
 
 // The hint hides while the finger is down and comes back when it lifts;
-// after the third press it goes for good. A player who has done well loses
-// it at the first press.
+// after the third press it goes for good. A player who has done well (a
+// best place of 6th or better in mode 0, a best score above 4 in mode 1)
+// loses it at the first press.
 TEST(Tutorial, TheHintCountsPressesAndGoesAfterTheThird) {
     struct Case {
-        int32_t bestCore;
+        int32_t top0, bestCore1;
         int pressesShown;  // presses after which it still shows
     };
-    for (const Case c : {Case{0, 2}, Case{5, 0}}) {
+    for (const Case c : {Case{6, 4, 2}, Case{5, 0, 0}, Case{6, 5, 0}}) {
         ScreenWorld w;
         IntoTheCourse(w);
-        (*w.save().gameMode)[1].bestCore = c.bestCore;
+        (*w.save().gameMode)[0].top = c.top0;
+        (*w.save().gameMode)[1].bestCore = c.bestCore1;
         GameObject& hint = *w.gui().tutorial;
         auto& tutorial = *hint.GetComponent<Tutorial>();
         ASSERT_TRUE(hint.activeSelf());
@@ -147,7 +156,8 @@ TEST(Tutorial, TheHintCountsPressesAndGoesAfterTheThird) {
             }
             w.pointer().Release();
             w.Step(0.1);
-            EXPECT_EQ(hint.activeSelf(), press <= c.pressesShown) << c.bestCore << " " << press;
+            EXPECT_EQ(hint.activeSelf(), press <= c.pressesShown)
+                << c.top0 << " " << c.bestCore1 << " " << press;
             if (hint.activeSelf()) {
                 EXPECT_TRUE(tutorial.obj_All->activeSelf()) << press;
             }

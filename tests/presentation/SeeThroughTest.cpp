@@ -37,15 +37,29 @@ MeshRenderer* Look(GameObject* b) {
     return b->GetComponentInChildren<MeshRenderer>();
 }
 
+// The named settings of each mode, as the device and the renderer read them.
+bool InMode(const Material& m, bool faded) {
+    const bool blend = m.IsKeywordEnabled("_ALPHABLEND_ON");
+    return m.GetFloat("_Mode") == (faded ? 2 : 0) &&
+           m.GetInt("_SrcBlend") == (faded ? 5 : 1) && m.GetInt("_DstBlend") == (faded ? 10 : 0) &&
+           m.GetInt("_ZWrite") == (faded ? 0 : 1) && m.zWrite() == !faded && blend == faded &&
+           !m.IsKeywordEnabled("_ALPHATEST_ON") && !m.IsKeywordEnabled("_ALPHAPREMULTIPLY_ON") &&
+           m.renderQueue() == (faded ? 3000 : Material::kDefaultQueue) &&
+           m.color().a == (faded ? 0.4f : 1.0f);
+}
+
 bool Faded(GameObject* b) {
     for (const auto& m : Look(b)->sharedMaterials())
-        if (!m->isTransparent() || m->zWrite() || m->color().a != 0.4f) return false;
+        if (!InMode(*m, true)) return false;
     return true;
 }
 
+// A block that never faded has no mode set yet: it counts by what it draws.
 bool Opaque(GameObject* b) {
-    for (const auto& m : Look(b)->sharedMaterials())
+    for (const auto& m : Look(b)->sharedMaterials()) {
         if (m->isTransparent() || !m->zWrite() || m->color().a != 1.0f) return false;
+        if (m->HasProperty("_Mode") && !InMode(*m, false)) return false;
+    }
     return true;
 }
 

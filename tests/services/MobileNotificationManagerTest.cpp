@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -95,6 +97,7 @@ TEST_F(Starts, OnlyAStartPastTheFirstWeekReplacesTheScheduleAndOnlyOnce) {
         {"day 3", first + std::chrono::days(2), week},
         {"exactly 7 days", first + seconds(604800), week},
         {"7 days and 1 s", first + seconds(604801), {"20/03/2026 11:30:00"}},
+        // Past the week again, but the replacement is made once only.
         {"after noti_done", first + std::chrono::days(30), {"20/03/2026 11:30:00"}},
     };
     for (const Case& c : cases) {
@@ -103,6 +106,35 @@ TEST_F(Starts, OnlyAStartPastTheFirstWeekReplacesTheScheduleAndOnlyOnce) {
     }
     EXPECT_EQ(StoredSettings::GetInt("noti_done"), 1);
     EXPECT_EQ(LocalNotifications::channels().size(), 1u) << "the reminder's channel is back";
+    const auto& texts = MobileNotificationManager::Instance()->contents;
+    const std::string after = LocalNotifications::scheduled().at(0).text;
+    EXPECT_NE(std::find(texts.begin(), texts.end(), after), texts.end()) << after;
+}
+
+// The days are the device's own: on a clock fourteen hours ahead of UTC the
+// first reminder is on the local calendar's next day.
+TEST_F(Starts, TheDaysFollowTheDevicesTimeZone) {
+    const char* old = std::getenv("TZ");
+    const std::string saved = old ? old : "";
+    setenv("TZ", "<+14>-14", 1);
+    tzset();
+    SaveDate::SetClock(nullptr);
+    GameObject::Create("MobileNotificationManager")->AddComponent<MobileNotificationManager>();
+    world.Frame();
+    const int64_t utc = std::time(nullptr);
+    if (old)
+        setenv("TZ", saved.c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+
+    const int64_t local = MobileNotificationManager::Instance()->CurrentTimeInSecond;
+    EXPECT_NEAR(double(local - utc), 14 * 3600, 2);
+    using namespace std::chrono;
+    const local_days tomorrow = floor<days>(local_seconds(seconds(local))) + days(1);
+    const std::vector<std::string> times = Times();
+    ASSERT_EQ(times.size(), 14u);
+    EXPECT_EQ(times[0], SaveDate::Format(tomorrow + hours(11) + minutes(30)));
 }
 
 TEST_F(Starts, TheEditorSchedulesNothing) {

@@ -30,8 +30,8 @@ bool DesktopNotifier::Install(const char* appName) {
         Debug::LogWarning("notifications: libnotify did not start; the schedule is only recorded");
         return false;
     }
-    char *name = nullptr, *vendor = nullptr, *version = nullptr, *spec = nullptr;
-    if (!notify_get_server_info(&name, &vendor, &version, &spec)) {
+    char *name = nullptr, *vendor = nullptr, *version = nullptr, *protocol = nullptr;
+    if (!notify_get_server_info(&name, &vendor, &version, &protocol)) {
         Debug::Log(
             "notifications: no notification service on the session bus; the schedule is "
             "only recorded");
@@ -42,7 +42,7 @@ bool DesktopNotifier::Install(const char* appName) {
     g_free(name);
     g_free(vendor);
     g_free(version);
-    g_free(spec);
+    g_free(protocol);
     LocalNotifications::SetPresenter(Show);
     return true;
 }

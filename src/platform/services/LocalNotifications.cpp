@@ -27,6 +27,12 @@ std::function<void(const LocalNotification&)>& Presenter() {
     return presenter;
 }
 
+// The local time the presenter was set at: what came due before is not shown.
+int64_t& PresentedFrom() {
+    static int64_t from = 0;
+    return from;
+}
+
 Json ToJson(const NotificationChannel& c) {
     return {{"id", c.id},
             {"name", c.name},
@@ -176,11 +182,18 @@ void LocalNotifications::ShowDue(int64_t localNow) {
     Write(r);
     std::stable_sort(due.begin(), due.end(),
                      [](const auto& a, const auto& b) { return a.fireTime < b.fireTime; });
-    for (const auto& n : due) Presenter()(n);
+    for (const auto& n : due) {
+        if (n.fireTime >= PresentedFrom())
+            Presenter()(n);
+        else
+            Debug::Log("notifications: \"" + n.text + "\" was due at " + FormatTime(n.fireTime) +
+                       ", before the game started; not shown late");
+    }
 }
 
 void LocalNotifications::SetPresenter(std::function<void(const LocalNotification&)> presenter) {
     Presenter() = std::move(presenter);
+    PresentedFrom() = LocalNow();
 }
 
 bool LocalNotifications::hasPresenter() {

@@ -28,7 +28,7 @@ struct LocalNotification {
 //    "scheduled": [{"channel", "title", "text", "small_icon", "large_icon",
 //                   "style", "fire_time": "dd/MM/yyyy HH:mm:ss"}]}
 // A file that cannot be read is kept aside and logged; the schedule starts
-// empty. While a window runs, a notification whose time has come is handed
+// empty. While a window runs, a notification whose time comes is handed
 // to the presenter (the desktop's notification service) and leaves the
 // schedule; headless runs have no presenter and only record.
 // Main thread only.
@@ -43,9 +43,13 @@ struct LocalNotifications {
     static std::vector<LocalNotification> scheduled();
     static std::string path();
 
-    // Hands every scheduled notification due at `localNow` to the presenter,
-    // oldest first, and drops it from the schedule. Nothing without a presenter.
+    // Drops every scheduled notification due at `localNow` from the schedule
+    // and hands those that came due since the presenter was set to it, oldest
+    // first. One whose time passed before (the game was not running, where a
+    // phone would have shown it then) is not shown late. Nothing without a
+    // presenter.
     static void ShowDue(int64_t localNow);
+    // The presenter shows what comes due from `LocalNow()` on.
     static void SetPresenter(std::function<void(const LocalNotification&)> presenter);
     static bool hasPresenter();
 

@@ -63,20 +63,23 @@ TEST(LocalNotifications, TheScheduleIsKeptOnDiskAndCancelAllEmptiesIt) {
     EXPECT_EQ(LocalNotifications::channels().size(), 1u) << "cancelling keeps the channel";
 }
 
+// The window shows what comes due while it runs, once; what came due before
+// it started leaves the schedule unshown.
 TEST(LocalNotifications, DueOnesAreShownOnceInTheWindowAndOnlyRecordedWithout) {
     TestWorld world;
     LocalNotifications::RegisterChannel(Channel("c"));
-    LocalNotifications::Send(At("03/02/2026 17:30:00", "later"));
-    LocalNotifications::Send(At("03/02/2026 11:30:00", "due"));
-    int64_t noon;
-    ASSERT_TRUE(LocalNotifications::ParseTime("03/02/2026 12:00:00", noon));
+    const int64_t now = LocalNotifications::LocalNow();
+    auto at = [](int64_t t) { return LocalNotifications::FormatTime(t); };
+    LocalNotifications::Send(At(at(now + 7200), "later"));
+    LocalNotifications::Send(At(at(now + 60), "due"));
+    LocalNotifications::Send(At(at(now - 3600), "missed"));
 
-    LocalNotifications::ShowDue(noon);
-    EXPECT_EQ(LocalNotifications::scheduled().size(), 2u) << "no presenter: only recorded";
+    LocalNotifications::ShowDue(now + 120);
+    EXPECT_EQ(LocalNotifications::scheduled().size(), 3u) << "no presenter: only recorded";
 
     PresenterProbe probe;
-    LocalNotifications::ShowDue(noon);
-    LocalNotifications::ShowDue(noon);
+    LocalNotifications::ShowDue(now + 120);
+    LocalNotifications::ShowDue(now + 120);
     EXPECT_EQ(probe.shown, std::vector<std::string>{"due"});
     ASSERT_EQ(LocalNotifications::scheduled().size(), 1u);
     EXPECT_EQ(LocalNotifications::scheduled()[0].text, "later");
