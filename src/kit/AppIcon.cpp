@@ -21,7 +21,9 @@ std::shared_ptr<Texture2D> AppIcon::Paint(int size) {
     c.Fill(C::Subtract(C::Circle(centre, 0.36f), C::Circle(centre, 0.31f)), KitStyle::kGold);
 
     // Upright, then leant over as the shop's axe is.
-    auto place = [&](const S& shape) { return C::Scale(C::Rotate(shape, centre, -30), centre, 0.8f); };
+    auto place = [&](const S& shape) {
+        return C::Scale(C::Rotate(shape, centre, -30), centre, 0.8f);
+    };
     const Vector2 hub{0.36f, 0.66f};
     S handle = place(C::Segment({0.36f, 0.1f}, {0.36f, 0.86f}, 0.065f));
     S head = AxeHead::Shape(hub);

@@ -66,8 +66,7 @@ TEST(ServiceRecords, TimesAreUtcWithMilliseconds) {
         int64_t ms;
         const char* text;
     };
-    for (const Case& c : {Case{0, "1970-01-01T00:00:00.000Z"},
-                          Case{7, "1970-01-01T00:00:00.007Z"},
+    for (const Case& c : {Case{0, "1970-01-01T00:00:00.000Z"}, Case{7, "1970-01-01T00:00:00.007Z"},
                           Case{1709251199999, "2024-02-29T23:59:59.999Z"},
                           Case{1798675200050, "2026-12-31T00:00:00.050Z"}}) {
         EXPECT_EQ(UtcTimestamp::Format(system_clock::time_point(milliseconds(c.ms))), c.text);
