@@ -4,7 +4,8 @@ PACKAGES := build-essential cmake ninja-build pkg-config ccache \
 	libgtest-dev libgmock-dev libbenchmark-dev nlohmann-json3-dev \
 	librecast-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev \
 	fonts-wqy-microhei xvfb xauth libgl1-mesa-dri \
-	libcurl4-openssl-dev libcpp-httplib-dev libnotify-dev
+	libcurl4-openssl-dev libcpp-httplib-dev libnotify-dev \
+	desktop-file-utils
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 JOBS := $(shell nproc)
@@ -50,6 +51,19 @@ bench: deps build/release/build.ninja
 	cmake --build build/release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b --benchmark_min_time=0.2; done
 	@echo "== whole careers"; sh bench/career_speed.sh build/release 0
+
+# The installed game: the binary, its content, the launcher entry and its
+# icon under PREFIX, in the XDG places (`sudo make install` for /usr/local).
+PREFIX ?= /usr/local
+.PHONY: install package
+install: deps build/release/build.ninja
+	cmake --build build/release --target arena arena_icon_png
+	cmake --install build/release --prefix $(PREFIX)
+
+# The same tree as a Debian package, in build/release/package/.
+package: deps build/release/build.ninja
+	cmake --build build/release --target arena arena_icon_png
+	cd build/release && cpack --config CPackConfig.cmake
 
 clean:
 	rm -rf build

@@ -146,7 +146,8 @@ const std::vector<Option>& Options() {
          Text(&CommandLine::font, "--font")},
         {"--content", "DIR",
          "read design data and scene layouts from DIR\n"
-         "(default: the content folder of the source tree)",
+         "(default: share/arena/content beside an installed\n"
+         "binary, else the content folder of the source tree)",
          Text(&CommandLine::content, "--content")},
         {"--scene", "NAME",
          "start in scene NAME (FormGamePlay_0..2, FormZombieCity,\n"
@@ -179,6 +180,7 @@ const std::vector<Option>& Options() {
              return true;
          }},
         {"--help", nullptr, "show this help", Flag(&CommandLine::help)},
+        {"--version", nullptr, "print the version and exit", Flag(&CommandLine::version)},
     };
     return options;
 }

@@ -11,6 +11,7 @@ struct CommandLine {
     bool headless = false;
     bool fast = false;
     bool help = false;
+    bool version = false;
     std::optional<double> seconds;  // finite, >= 0
     std::optional<int64_t> frames;  // >= 0
     std::optional<uint64_t> seed;
@@ -22,7 +23,7 @@ struct CommandLine {
     bool console = false;    // the developers' log console may be opened
     std::string screenshot;  // PNG of frame `frames`, then exit
     std::string font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
-    std::string content;           // design data and scene layouts; empty: the built-in folder
+    std::string content;           // design data and scene layouts; empty: ContentFolder::Default()
     std::string scene;             // start in this registered scene instead of the start-up one
     std::optional<int> dumpMatch;  // map whose match set-up is printed (headless)
     std::optional<int> autoplay;   // matches or days the bot plays, then exit

@@ -5,6 +5,7 @@
 
 #include "app/AutoplayRunner.h"
 #include "app/CommandLine.h"
+#include "app/ContentFolder.h"
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
 #include "app/ZombieCityRunner.h"
@@ -25,10 +26,6 @@
 #include "scenes/MatchScene.h"
 #include "scenes/ScreenScene.h"
 #include "services/AdNetworkSettings.h"
-
-#ifndef ARENA_CONTENT_DIR
-#define ARENA_CONTENT_DIR "content"
-#endif
 
 namespace {
 
@@ -58,6 +55,10 @@ int main(int argc, char** argv) {
         std::printf("%s", CommandLine::Usage().c_str());
         return 0;
     }
+    if (cl->version) {
+        std::printf("arena %s\n", Device::appVersion().c_str());
+        return 0;
+    }
     // The window's font goes to a baker that trusts it: a file it cannot
     // read safely is refused here, like a bad option.
     if (!cl->headless) {
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     }
     std::string data = DataFolder::Resolve("arena", cl->dataDir);
     Application::SetDataPath(data);
-    Application::SetContentPath(cl->content.empty() ? ARENA_CONTENT_DIR : cl->content);
+    Application::SetContentPath(cl->content.empty() ? ContentFolder::Default() : cl->content);
     Debug::OpenLogFile(data + "/arena.log");
     if (!cl->platform.empty()) Device::SetPlatform(*ParsePlatform(cl->platform));
     Device::LoadIdentity(data);

@@ -85,6 +85,31 @@ TEST(StartUp, ASaveThatCannotBeOpenedIsLeftAloneAndPlayGoesOnWithoutSaving) {
     }
 }
 
+TEST(StartUp, EachStartRecordsItsServicesUnderANewSession) {
+    TempFolder data;
+    for (int run = 0; run < 2; ++run) {
+        auto result = Arena({"--headless", "--fast", "--frames", "5", "--data-dir", data.path});
+        ASSERT_EQ(result.exitCode, 0) << result.output;
+    }
+    auto sessions = [&](const std::string& file) {
+        std::vector<std::string> out;
+        std::ifstream in(data.path + "/" + file);
+        for (std::string line; std::getline(in, line);) {
+            std::string session = Json::parse(line)["session"];
+            if (out.empty() || out.back() != session) out.push_back(session);
+        }
+        return out;
+    };
+    std::vector<std::string> attribution = sessions("attribution.jsonl");
+    ASSERT_EQ(attribution.size(), 2u);
+    EXPECT_NE(attribution[0], attribution[1]);
+    // A debug build posts no analytics; a release build posts them under the
+    // same session as the attribution.
+    if (fs::exists(data.path + "/analytics.jsonl")) {
+        EXPECT_EQ(sessions("analytics.jsonl"), attribution);
+    }
+}
+
 TEST(StartUp, BrokenContentStopsBeforeTheFirstSceneWithExitCodeThree) {
     TempFolder data, content;
     fs::copy(ARENA_CONTENT_DIR, content.path,

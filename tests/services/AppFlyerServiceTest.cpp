@@ -18,6 +18,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// A record without the time and session that lead it (the service's own).
+Json Unstamped(const std::string& line) {
+    Json record = Json::parse(line);
+    record.erase("time");
+    record.erase("session");
+    return record;
+}
+
 Json ShippedSettings() {
     std::ifstream in(fs::path(Application::contentPath()) / "services.json");
     return Json::parse(in)["attribution"];
@@ -38,7 +46,7 @@ TEST(AppFlyerService, StartsOnceFromItsSettingsAndNeverWritesTheKey) {
     EXPECT_FALSE(second);
 
     std::string written = TestFiles::Read(AttributionService::path());
-    EXPECT_EQ(Json::parse(written),
+    EXPECT_EQ(Unstamped(written),
               Json::parse(R"({"start":{"app_id":")" + settings["appId"].get<std::string>() +
                           R"(","receiver":")" + settings["callbackReceiver"].get<std::string>() +
                           R"("}})"));
@@ -51,7 +59,7 @@ TEST(AppFlyerService, StartsOnceFromItsSettingsAndNeverWritesTheKey) {
     std::string line;
     std::getline(in, line);
     std::getline(in, line);
-    EXPECT_EQ(Json::parse(line), Json::parse(R"({"event":"show_inter","values":{}})"));
+    EXPECT_EQ(Unstamped(line), Json::parse(R"({"event":"show_inter","values":{}})"));
 }
 
 TEST(AppFlyerService, MissingSettingsAreReportedAndNothingStarts) {

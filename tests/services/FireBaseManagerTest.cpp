@@ -20,7 +20,13 @@ namespace {
 std::vector<Json> Records() {
     std::vector<Json> records;
     std::ifstream in(AnalyticsService::path());
-    for (std::string line; std::getline(in, line);) records.push_back(Json::parse(line));
+    for (std::string line; std::getline(in, line);) {
+        // The time and session that lead every record are the service's own.
+        Json record = Json::parse(line);
+        record.erase("time");
+        record.erase("session");
+        records.push_back(record);
+    }
     return records;
 }
 

@@ -4,7 +4,9 @@
 #include <string>
 
 // The install-attribution service. On the desktop each start and event is
-// appended as one JSON line to `attribution.jsonl` in the data folder:
+// appended as one JSON line to `attribution.jsonl` in the data folder, after
+// the "time" and "session" that lead every record (JsonLinesFile), rotated at
+// its size limit:
 //   {"start": {"app_id", "receiver"}}
 //   {"event": name, "values": {text: text}}
 // The developer key is kept in memory only: never logged nor written.
