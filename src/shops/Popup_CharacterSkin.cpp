@@ -26,6 +26,7 @@
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "shops/Item_Skin.h"
+#include "shops/PriceColours.h"
 #include "shops/SkinDescription.h"
 
 namespace {
@@ -234,9 +235,12 @@ void Popup_CharacterSkin::SelectItem(int32_t idSkin) {
             rt->SetAnchorPoint({video ? 0.0f : 0.5f, 0.5f});
             rt->pivot = rt->anchorMin;
         }
-        if (Text* t = txt_price.get())
-            t->color =
-                Save() && Save()->gold >= skin->costUnlock ? KitStyle::kGold : KitStyle::kGreyText;
+        // The button repaints its label every frame: the colour goes through it.
+        const Color price = PriceColours::Of(Save() ? Save()->gold : 0, skin->costUnlock);
+        if (KitButton* b = btn_buy ? btn_buy->GetComponent<KitButton>() : nullptr)
+            b->labelColor = price;
+        else if (Text* t = txt_price.get())
+            t->color = price;
     }
     if (Text* t = txt_des.get())
         t->text = skin->property == Property_CharSkin::None ? "" : SkinDescription::Of(*skin);

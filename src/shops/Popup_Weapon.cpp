@@ -228,13 +228,17 @@ void Popup_Weapon::Reload_Weapon() {
     if (showVideo)
         if (FireBaseManager* fb = Firebase()) fb->post_event_ads_reward_click(kUnlockWeapon);
     if (showBuy) {
-        if (KitButton* buy = btn_Buy.get()) buy->SetInteractable(prevOpen);
-        if (Text* price = txt_CostUnlock.get()) {
-            price->text = std::to_string(d.costUnlock);
-            const GameSave* save = Save();
-            price->color = !prevOpen                            ? color_TextOff_Buy
-                           : save && save->gold >= d.costUnlock ? color_TextOn_Buy
-                                                                : color_TextShort_Buy;
+        SetText(txt_CostUnlock, std::to_string(d.costUnlock));
+        const GameSave* save = Save();
+        const Color colour = !prevOpen                            ? color_TextOff_Buy
+                             : save && save->gold >= d.costUnlock ? color_TextOn_Buy
+                                                                  : color_TextShort_Buy;
+        // The button repaints its label every frame: the colour goes through it.
+        if (KitButton* buy = btn_Buy.get()) {
+            buy->labelColor = colour;
+            buy->SetInteractable(prevOpen);
+        } else if (Text* price = txt_CostUnlock.get()) {
+            price->color = colour;
         }
     }
     // Side by side when both show, each alone in the middle.

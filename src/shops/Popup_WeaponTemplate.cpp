@@ -22,6 +22,7 @@
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
 #include "shops/Popup_Weapon.h"
+#include "shops/PriceColours.h"
 #include "shops/WeaponPreview.h"
 
 namespace {
@@ -36,7 +37,6 @@ constexpr float kSwatch = 80, kSwatchGap = 90;
 constexpr int kSkinSlots = 4, kPartSlots = 5, kPaletteColumns = 8, kPaletteRows = 2;
 // A locked weapon shows no skins: its buttons take their row.
 constexpr float kLockedButtons = 515;
-constexpr Color kRed = Color::FromBytes(255, 120, 110);
 
 // A green disc with a white tick: the equipped skin.
 std::shared_ptr<Sprite> EquippedMark() {
@@ -225,9 +225,9 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
     popup->btn_Buy = buy;
     popup->img_BtnBuy = buy->faceImage.get();
     popup->txt_CostUnlock = buy->label.get();
-    popup->color_TextOn_Buy = KitStyle::kGold;
+    popup->color_TextOn_Buy = PriceColours::kAffordable;
     popup->color_TextOff_Buy = KitStyle::kGreyText;
-    popup->color_TextShort_Buy = kRed;
+    popup->color_TextShort_Buy = PriceColours::kShort;
     buy->button->onClick.AddListener([self] {
         if (self) self->BtnUnlock();
     });
