@@ -186,6 +186,10 @@ void Popup_Weapon::Unlock(int v, const char* type) {
     if (!s) return;
     s->isUnlock = true;
     RaiseBest(v);
+    Announce(v, type);
+}
+
+void Popup_Weapon::Announce(int v, const char* type) {
     if (FireBaseManager* fb = Firebase())
         fb->post_event_weapon_unlock(Weapons()[size_t(v)].nameWeapon, type);
     if (v == idWeaponView) Celebrate();
@@ -408,7 +412,8 @@ void Popup_Weapon::BtnUnlock() {
         // The weapon is changed first, so that the one write of the gold
         // below holds both: no crash can leave one without the other.
         s->isBuy = true;
-        Unlock(v, "Gold");
+        s->isUnlock = true;
+        RaiseBest(v);
         Equip(v, 1);
         if (GameManager* gm = GameManager::instance.get()) {
             gm->ChangeGold(-d.costUnlock, "Buy_Weapon", true);
@@ -416,6 +421,7 @@ void Popup_Weapon::BtnUnlock() {
             save->gold = SaturatingInt::Add(save->gold, -int64_t(d.costUnlock));
             DataLoader::SaveGame();
         }
+        Announce(v, "Gold");
         if (GUIManager* gui = GUIManager::instance.get())
             if (FormGamePlay* form = gui->formGamePlay.get()) form->Reload_Gold();
         if (FireBaseManager* fb = Firebase()) fb->post_event_weapon_purchase(d.nameWeapon);

@@ -86,6 +86,8 @@ class Popup_Weapon : public PopupBase {
     // Opens weapon `v` (its entry, `idWeaponBest`, the event) and plays the
     // celebration; `type` is "Gold" or "Ads".
     void Unlock(int v, const char* type);
+    // Posts the unlock (after the gold it cost) and celebrates it.
+    void Announce(int v, const char* type);
     void Celebrate();
     void ShowSkinPictures();
     SequenceHandle videoLoop_;
