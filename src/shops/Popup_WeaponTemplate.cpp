@@ -53,6 +53,24 @@ std::shared_ptr<Sprite> EquippedMark() {
     return mark;
 }
 
+// A painter's palette with four colours: the skin the player paints.
+std::shared_ptr<Sprite> PaintMark() {
+    static std::shared_ptr<Sprite> mark;
+    if (mark) return mark;
+    using C = IconCanvas;
+    C c(96);
+    const C::Shape board =
+        C::Subtract(C::Circle({0.5f, 0.5f}, 0.44f), C::Circle({0.66f, 0.7f}, 0.09f));
+    c.Fill(C::Grow(board, 0.04f), Color::FromBytes(20, 22, 40, 230));
+    c.Fill(board, Color::FromBytes(214, 160, 96), Color::FromBytes(240, 196, 130));
+    const Color dots[] = {Color::FromBytes(235, 64, 52), Color::FromBytes(255, 214, 40),
+                          Color::FromBytes(40, 200, 90), Color::FromBytes(50, 130, 240)};
+    const Vector2 at[] = {{0.3f, 0.36f}, {0.5f, 0.26f}, {0.7f, 0.36f}, {0.3f, 0.6f}};
+    for (int i = 0; i < 4; ++i) c.Fill(C::Circle(at[i], 0.085f), dots[i]);
+    mark = Sprite::Create(c.ToTexture());
+    return mark;
+}
+
 Image* Plate(GameObject* o, Color colour, float radius) {
     Image* i = K::Plate(o, colour, radius);
     return i;
@@ -180,6 +198,11 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
         equipped->sprite = EquippedMark();
         equipped->raycastTarget = false;
         popup->list_SkinEquipped.push_back(equipped->gameObject());
+        if (i == 0) {
+            Image* paint = K::Icon(tile, KitIcon::Star, 56, {0, 1}, {-10, 10});
+            paint->sprite = PaintMark();
+            paint->raycastTarget = false;
+        }
         Ref<Card_Weapon> ref = card;
         tile->AddComponent<Button>()->onClick.AddListener([self, ref] {
             if (self && ref) self->BtnSelectSkin(ref->idCard);
