@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "ScreenWorld.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
@@ -77,4 +80,27 @@ TEST(SkinOffer, TheVideoWinsTheSkinForGoodAndTheDeclineComesAfterTwoSeconds) {
     EXPECT_EQ(w.save().idCharSkin, id);
     EXPECT_EQ(w.gui().playerInstance->idCharSkin, id);
     EXPECT_TRUE(w.gui().playerInstance->characterModel->gameObject()->activeSelf());
+}
+
+// The timer starts at 0 for a new save and at 100 for a returning player,
+// whose first offer can come at the first menu past 20 seconds of play.
+TEST(SkinOffer, ItsTimerStartsAtOneHundredForAReturningPlayer) {
+    std::string folder = (std::filesystem::temp_directory_path() / "arena-offer-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    for (const bool returning : {false, true}) {
+        SCOPED_TRACE(returning ? "returning" : "new");
+        ScreenWorld w(folder);
+        w.OpenArenaMenu();
+        const float start = returning ? 100 : 0;
+        EXPECT_GE(w.gm().timeOffer, start);
+        EXPECT_LT(w.gm().timeOffer, start + 10);
+        EXPECT_FALSE(OfferOpen(w));
+        w.save().amountClick_BtnPlay = 1;
+        DataLoader::SaveGame();
+        w.Step(21 - (w.gm().timeOffer - start));  // 21 s of play since the start
+        w.form().Reload_Rank();
+        EXPECT_EQ(OfferOpen(w), returning);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
