@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"
 #include "screens/Card_Color.h"
 #include "screens/Card_Weapon.h"
@@ -115,6 +116,9 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
     auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_Weapon>(root, "武器", kPanel,
                                                                            PopupUI::PopupWeapon);
     popup->isViewGold = true;
+    // The panel covers the view: a light dim keeps the gold counter readable beside the prices.
+    if (auto* fade = shell.root->transform()->Find("Dim")->gameObject()->GetComponent<TweenAlpha>())
+        fade->to = 0.35f;
     if (auto* rt = shell.panel.root->GetComponent<RectTransform>())
         rt->SetAnchoredPosition({0, kPanelRise});
     Ref<Popup_Weapon> self = popup;
