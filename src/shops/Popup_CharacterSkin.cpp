@@ -314,7 +314,7 @@ void Popup_CharacterSkin::Unlock_Gold() {
     if (FireBaseManager* fb = Firebase())
         fb->post_event_skin_char_unlock(skin->nameCharSkin, "Gold");
     if (gui && gui->formGamePlay) gui->formGamePlay->Reload_Gold();
-    Celebrate();
+    Celebrate(false);
     ReloadItem();
     SelectItem(data_selected);
 }
@@ -359,7 +359,7 @@ void Popup_CharacterSkin::Unlock_Ads() {
             if (Popup_CharacterSkin* popup = self.get(); popup && popup->isOpened) {
                 if (unlocked) {
                     Dress(id);
-                    popup->Celebrate();
+                    popup->Celebrate(true);
                 }
                 popup->ReloadItem();
                 popup->SelectItem(id);
@@ -370,9 +370,10 @@ void Popup_CharacterSkin::Unlock_Ads() {
         failed);
 }
 
-void Popup_CharacterSkin::Celebrate() {
+void Popup_CharacterSkin::Celebrate(bool trial) {
     if (GameSave* s = Save(); s && s->isSound)
         if (AudioSource* a = audio_Unlock.get()) a->Play();
+    if (Text* t = txt_Unlocked.get()) t->text = trial ? "试穿一局!" : "解锁成功!";
     GameObject* badge = obj_Unlocked.get();
     if (!badge) return;
     badge->SetActive(true);

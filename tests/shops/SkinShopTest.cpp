@@ -139,6 +139,7 @@ TEST_F(SkinShop, AVideoTrialLastsOneMatchAndBuyingAfterItKeepsTheSkin) {
     EXPECT_FALSE(Entry(party).isBuy);
     EXPECT_EQ(w.save().idCharSkin, party);
     EXPECT_TRUE(shop->obj_1Time->activeSelf()) << "the one-match badge";
+    EXPECT_EQ(shop->txt_Unlocked->text, "试穿一局!") << "cheered as a trial, not a purchase";
     Close();
     w.form().Show();  // a menu view before the match keeps it
     EXPECT_TRUE(Entry(party).isUnlock);
