@@ -75,12 +75,6 @@ void SetText(const Ref<Text>& t, const std::string& text) {
 void SetShown(const Ref<GameObject>& o, bool shown) {
     if (GameObject* x = o.get()) x->SetActive(shown);
 }
-void SetY(const Ref<GameObject>& o, float y) {
-    if (!o) return;
-    if (auto* rt = o->GetComponent<RectTransform>()) {
-        rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
-    }
-}
 void Equip(int v, int skin) {
     if (GameSave* save = Save()) {
         save->idWeapon = v;
@@ -318,8 +312,7 @@ void Popup_Weapon::Reload_SelectSkin() {
     SetText(txt_Select, save->idWeapon == v && save->idSkin == idWeapon_Skin ? "已选" : "选择");
     for (const auto& card : list_ColorCur)
         if (card) card->Reload(card->img_Color ? card->img_Color->color : Color::white(), false);
-    SetY(obj_BtnSelect, painting ? yButtons_Paint : yButtons);
-    SetY(obj_BtnUnlockSkin, painting ? yButtons_Paint : yButtons);
+    FitPanel(!s->isUnlock ? heightLocked : painting ? heightPaint : heightSkins);
     if (!list_ColorCur.empty() && list_ColorCur[0]) Reload_ClickColor(0);
     if (!s->isUnlock) {
         SetShown(obj_BtnSelect, false);
@@ -355,6 +348,13 @@ void Popup_Weapon::Reload_SelectSkin() {
         if (card && card->img_BG)
             card->img_BG->color =
                 card->idCard == idWeapon_Skin ? KitStyle::kSelected : KitStyle::kPanelLight;
+}
+
+void Popup_Weapon::FitPanel(float height) {
+    for (RectTransform* rt : {rect_Panel.get(), rect_PanelShadow.get()})
+        if (rt) rt->sizeDelta = {rt->sizeDelta.x, height};
+    if (RectTransform* rt = rect_Panel.get())
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, panelTop - height * 0.5f});
 }
 
 void Popup_Weapon::Reload_ClickColor(int idCard) {

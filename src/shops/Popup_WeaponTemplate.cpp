@@ -36,8 +36,10 @@ constexpr float kSkinTile = 160, kSkinGap = 184;
 constexpr float kPart = 100, kPartGap = 136;
 constexpr float kSwatch = 80, kSwatchGap = 90;
 constexpr int kSkinSlots = 4, kPartSlots = 5, kPaletteColumns = 8, kPaletteRows = 2;
-// A locked weapon shows no skins: its buttons take their row.
-constexpr float kLockedButtons = 515;
+// The buttons' height above the panel's foot; what shows above them ends
+// at these depths below the top of the body.
+constexpr float kButtons = 24;
+constexpr float kInfoEnd = 760, kSkinsEnd = 945, kPaletteEnd = 1286;
 
 // A green disc with a white tick: the equipped skin.
 std::shared_ptr<Sprite> EquippedMark() {
@@ -247,7 +249,7 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
     // How it opens: the price (grey until the weapon before is open) and
     // the videos watched towards it.
     KitButton* buy =
-        K::Button(body, "BtnBuy", K::Look::Price, "0", {420, 150}, {0.5f, 0}, {0, kLockedButtons});
+        K::Button(body, "BtnBuy", K::Look::Price, "0", {420, 150}, {0.5f, 0}, {0, kButtons});
     popup->obj_BtnBuy = buy->gameObject();
     popup->btn_Buy = buy;
     popup->img_BtnBuy = buy->faceImage.get();
@@ -259,7 +261,7 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
         if (self) self->BtnUnlock();
     });
     KitButton* video = K::Button(body, "BtnVideoAds", K::Look::Video, "0/0", {420, 150}, {0.5f, 0},
-                                 {0, kLockedButtons});
+                                 {0, kButtons});
     popup->obj_BtnVideoAds = video->gameObject();
     popup->txt_AmountVideoAds = video->label.get();
     if (!video->icons.empty()) popup->img_BtnVideoAds = video->icons.front().get();
@@ -269,18 +271,25 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
     popup->sprite_BtnOn = MatchPopupTemplates::VideoOn();
     popup->sprite_BtnOff = MatchPopupTemplates::VideoOff();
 
-    popup->yButtons_Paint = 10;
-    popup->yButtons = 335;
+    const float strip = -body->GetComponent<RectTransform>()->sizeDelta.y;  // above the body
+    const float button = kButtons + 150;
+    popup->rect_Panel = shell.panel.root->GetComponent<RectTransform>();
+    popup->rect_PanelShadow =
+        shell.panel.root->transform()->Find("Shadow")->gameObject()->GetComponent<RectTransform>();
+    popup->panelTop = kPanelRise + kPanel.y * 0.5f;
+    popup->heightPaint = strip + kPaletteEnd + button;
+    popup->heightSkins = strip + kSkinsEnd + button;
+    popup->heightLocked = strip + kInfoEnd + button;
     popup->partSpacing = kPartGap;
     KitButton* select =
-        K::Button(body, "BtnSelect", K::Look::Primary, "选择", {520, 140}, {0.5f, 0}, {0, 10});
+        K::Button(body, "BtnSelect", K::Look::Primary, "选择", {520, 140}, {0.5f, 0}, {0, kButtons});
     popup->obj_BtnSelect = select->gameObject();
     popup->txt_Select = select->label.get();
     select->button->onClick.AddListener([self] {
         if (self) self->BtnSelect();
     });
     KitButton* skinVideo = K::Button(body, "BtnUnlockSkin", K::Look::Video, "解锁皮肤", {520, 140},
-                                     {0.5f, 0}, {0, 10});
+                                     {0.5f, 0}, {0, kButtons});
     popup->obj_BtnUnlockSkin = skinVideo->gameObject();
     if (!skinVideo->icons.empty()) popup->img_BtnVideoAds2 = skinVideo->icons.front().get();
     skinVideo->button->onClick.AddListener([self] {
