@@ -260,8 +260,8 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
     buy->button->onClick.AddListener([self] {
         if (self) self->BtnUnlock();
     });
-    KitButton* video = K::Button(body, "BtnVideoAds", K::Look::Video, "0/0", {420, 150}, {0.5f, 0},
-                                 {0, kButtons});
+    KitButton* video =
+        K::Button(body, "BtnVideoAds", K::Look::Video, "0/0", {420, 150}, {0.5f, 0}, {0, kButtons});
     popup->obj_BtnVideoAds = video->gameObject();
     popup->txt_AmountVideoAds = video->label.get();
     if (!video->icons.empty()) popup->img_BtnVideoAds = video->icons.front().get();
@@ -281,8 +281,8 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
     popup->heightSkins = strip + kSkinsEnd + button;
     popup->heightLocked = strip + kInfoEnd + button;
     popup->partSpacing = kPartGap;
-    KitButton* select =
-        K::Button(body, "BtnSelect", K::Look::Primary, "选择", {520, 140}, {0.5f, 0}, {0, kButtons});
+    KitButton* select = K::Button(body, "BtnSelect", K::Look::Primary, "选择", {520, 140},
+                                  {0.5f, 0}, {0, kButtons});
     popup->obj_BtnSelect = select->gameObject();
     popup->txt_Select = select->label.get();
     select->button->onClick.AddListener([self] {

@@ -21,9 +21,8 @@ std::shared_ptr<Sprite> SkinPicture::Wearer(int32_t idCharSkin, Color background
         return ModelPicture::Fighter(0, kBody, background);
     const int32_t m = skins[static_cast<size_t>(idCharSkin)].idMaterial;
     const auto& colours = content.gameManager.listColorsChar;
-    const Color body = m >= 0 && static_cast<size_t>(m) < colours.size()
-                           ? colours[static_cast<size_t>(m)]
-                           : kBody;
+    const Color body =
+        m >= 0 && static_cast<size_t>(m) < colours.size() ? colours[static_cast<size_t>(m)] : kBody;
     return ModelPicture::Fighter(idCharSkin, body, background);
 }
 
