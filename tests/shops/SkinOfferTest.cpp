@@ -4,12 +4,14 @@
 #include <string>
 
 #include "ScreenWorld.h"
+#include "TestFiles.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/device/Device.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/ui/Text.h"
 #include "presentation/CharacterModel.h"
 #include "screens/FormGamePlay.h"
@@ -103,4 +105,27 @@ TEST(SkinOffer, ItsTimerStartsAtOneHundredForAReturningPlayer) {
     }
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+}
+
+// With no video ready the press fails at once, closes the offer and gives nothing.
+TEST(SkinOffer, APressWithNoVideoReadyClosesTheOfferAndGivesNothing) {
+    AdNetworkBehaviour empty;
+    empty.fill = AdFill::Empty;
+    AdNetwork::SetBehaviour(empty);
+    ScreenWorld w;
+    w.OpenArenaMenu();
+    w.gui().ShowPopup_Offer(true);
+    auto* offer = dynamic_cast<Popup_Offer*>(w.gui().popup_Offer.get());
+    ASSERT_TRUE(offer && offer->isOpened);
+    const int id = offer->idCharSkin;
+    w.pointer().Tap(ScreenWorld::CentreOf(*offer->obj_BtnVideoAds));
+    w.Step(0.2);
+    AdNetwork::SetBehaviour({});
+    EXPECT_FALSE(offer->isOpened);
+    EXPECT_FALSE(w.save().listCharSkin->at(size_t(id)).isUnlock);
+    int failed = 0;
+    for (const std::string& e : TestFiles::AnalyticsEvents())
+        failed += e == "ads_reward_fail:Unlock CharSkin By Offer";
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(w.gui().playerInstance->characterModel->gameObject()->activeSelf());
 }
