@@ -12,6 +12,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "shops/Popup_CharacterSkin.h"
+#include "shops/PriceColours.h"
 #include "shops/SkinPicture.h"
 
 namespace {
@@ -67,10 +68,9 @@ void Item_Skin::ReInit() {
     if (Image* face = img_face.get()) face->color = open ? KitStyle::kPanelLight : KitStyle::kGrey;
     if (open) return;
     const bool trial = data->amountVideoAds > 0 && entry && entry->amountVideAds == 0;
-    const bool affordable = save && save->gold >= data->costUnlock;
     if (Text* t = txt_price.get()) {
         t->text = std::to_string(data->costUnlock);
-        t->color = affordable ? KitStyle::kGold : KitStyle::kGreyText;
+        t->color = PriceColours::Of(save ? save->gold : 0, data->costUnlock);
     }
     if (Image* mark = img_priceMark.get()) mark->gameObject()->SetActive(trial);
 }

@@ -26,6 +26,7 @@
 #include "services/FireBaseManager.h"
 #include "services/IronsourceServices.h"
 #include "shops/Item_Skin.h"
+#include "shops/PriceColours.h"
 #include "shops/SkinDescription.h"
 
 namespace {
@@ -234,9 +235,12 @@ void Popup_CharacterSkin::SelectItem(int32_t idSkin) {
             rt->SetAnchorPoint({video ? 0.0f : 0.5f, 0.5f});
             rt->pivot = rt->anchorMin;
         }
-        if (Text* t = txt_price.get())
-            t->color =
-                Save() && Save()->gold >= skin->costUnlock ? KitStyle::kGold : KitStyle::kGreyText;
+        // The button repaints its label every frame: the colour goes through it.
+        const Color price = PriceColours::Of(Save() ? Save()->gold : 0, skin->costUnlock);
+        if (KitButton* b = btn_buy ? btn_buy->GetComponent<KitButton>() : nullptr)
+            b->labelColor = price;
+        else if (Text* t = txt_price.get())
+            t->color = price;
     }
     if (Text* t = txt_des.get())
         t->text = skin->property == Property_CharSkin::None ? "" : SkinDescription::Of(*skin);
@@ -310,7 +314,7 @@ void Popup_CharacterSkin::Unlock_Gold() {
     if (FireBaseManager* fb = Firebase())
         fb->post_event_skin_char_unlock(skin->nameCharSkin, "Gold");
     if (gui && gui->formGamePlay) gui->formGamePlay->Reload_Gold();
-    Celebrate();
+    Celebrate(false);
     ReloadItem();
     SelectItem(data_selected);
 }
@@ -355,7 +359,7 @@ void Popup_CharacterSkin::Unlock_Ads() {
             if (Popup_CharacterSkin* popup = self.get(); popup && popup->isOpened) {
                 if (unlocked) {
                     Dress(id);
-                    popup->Celebrate();
+                    popup->Celebrate(true);
                 }
                 popup->ReloadItem();
                 popup->SelectItem(id);
@@ -366,9 +370,10 @@ void Popup_CharacterSkin::Unlock_Ads() {
         failed);
 }
 
-void Popup_CharacterSkin::Celebrate() {
+void Popup_CharacterSkin::Celebrate(bool trial) {
     if (GameSave* s = Save(); s && s->isSound)
         if (AudioSource* a = audio_Unlock.get()) a->Play();
+    if (Text* t = txt_Unlocked.get()) t->text = trial ? "试穿一局!" : "解锁成功!";
     GameObject* badge = obj_Unlocked.get();
     if (!badge) return;
     badge->SetActive(true);

@@ -45,6 +45,7 @@ class Popup_CharacterSkin : public PopupBase {
     int32_t index = -1;          // the chosen tab
     Ref<AudioSource> audio_Click, audio_Unlock;
     Ref<GameObject> obj_Unlocked;  // the short celebration of an unlock
+    Ref<Text> txt_Unlocked;
     Ref<TweenScale> twn_Unlocked;
 
     void Awake() override;
@@ -80,6 +81,7 @@ class Popup_CharacterSkin : public PopupBase {
     void BuildTiles();
     // Puts skin `idSkin` on for good in the save and on the player.
     void Wear(int32_t idSkin);
-    void Celebrate();
+    // `trial`: the skin is on for one match, not owned.
+    void Celebrate(bool trial);
     GameObject* Page(int32_t tab) const;
 };

@@ -102,7 +102,9 @@ void Popup_CharacterSkin::BuildTemplate(GameObject& root) {
 
     GameObject* cheer = K::Widget(shell.panel.root, "Unlocked", {0.5f, 1}, {0, 110}, {700, 120});
     K::Plate(cheer, KitStyle::kGreen, 60);
-    K::Label(cheer, "解锁成功!", KitStyle::kTitle, {0.5f, 0.5f}, {0, 0}, {680, 110})->bold = true;
+    popup->txt_Unlocked =
+        K::Label(cheer, "解锁成功!", KitStyle::kTitle, {0.5f, 0.5f}, {0, 0}, {680, 110});
+    popup->txt_Unlocked->bold = true;
     auto* pop = cheer->AddComponent<TweenScale>();
     pop->from = {0.4f, 0.4f, 1};
     pop->to = {1, 1, 1};

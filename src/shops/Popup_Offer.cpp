@@ -54,8 +54,9 @@ void Popup_Offer::Show() {
         if (Text* t = txt_Des.get()) t->text = SkinDescription::Of(*skin);
         if (Text* t = txt_Name.get()) t->text = skin->nameCharSkin;
     }
+    // The preview fighter wears the skin, so a hat reads as something to put on.
     if (Image* card = img_Skin.get())
-        card->sprite = SkinPicture::Tile(idCharSkin, KitStyle::kPanelLight);
+        card->sprite = SkinPicture::Wearer(idCharSkin, KitStyle::kPanelLight);
     videoLoop_.Stop();
     videoLoop_ = StartSequence(CountVideoButton());
     Ref<GameObject> decline = obj_BtnLoseIt;

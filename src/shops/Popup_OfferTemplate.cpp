@@ -18,9 +18,9 @@ void Popup_Offer::BuildTemplate(GameObject& root) {
         root, "限时特惠", {900, 1180}, PopupUI::PopupOffer);
     GameObject* body = shell.panel.body;
 
+    // The picture is a raised tile of its own: no plate under it.
     GameObject* card = K::Widget(body, "Card", {0.5f, 1}, {0, -40}, {380, 380});
-    K::Plate(card, KitStyle::kPanelLight, KitStyle::kRadius);
-    auto* picture = K::Fill(card, "Picture", 24)->AddComponent<Image>();
+    auto* picture = K::Fill(card, "Picture")->AddComponent<Image>();
     picture->raycastTarget = false;
     popup->img_Skin = picture;
     popup->txt_Name = K::Label(body, "", KitStyle::kTitle, {0.5f, 1}, {0, -440}, {800, 90});

@@ -75,12 +75,6 @@ void SetText(const Ref<Text>& t, const std::string& text) {
 void SetShown(const Ref<GameObject>& o, bool shown) {
     if (GameObject* x = o.get()) x->SetActive(shown);
 }
-void SetY(const Ref<GameObject>& o, float y) {
-    if (!o) return;
-    if (auto* rt = o->GetComponent<RectTransform>()) {
-        rt->SetAnchoredPosition({rt->anchoredPosition().x, y});
-    }
-}
 void Equip(int v, int skin) {
     if (GameSave* save = Save()) {
         save->idWeapon = v;
@@ -186,6 +180,10 @@ void Popup_Weapon::Unlock(int v, const char* type) {
     if (!s) return;
     s->isUnlock = true;
     RaiseBest(v);
+    Announce(v, type);
+}
+
+void Popup_Weapon::Announce(int v, const char* type) {
     if (FireBaseManager* fb = Firebase())
         fb->post_event_weapon_unlock(Weapons()[size_t(v)].nameWeapon, type);
     if (v == idWeaponView) Celebrate();
@@ -228,13 +226,17 @@ void Popup_Weapon::Reload_Weapon() {
     if (showVideo)
         if (FireBaseManager* fb = Firebase()) fb->post_event_ads_reward_click(kUnlockWeapon);
     if (showBuy) {
-        if (KitButton* buy = btn_Buy.get()) buy->SetInteractable(prevOpen);
-        if (Text* price = txt_CostUnlock.get()) {
-            price->text = std::to_string(d.costUnlock);
-            const GameSave* save = Save();
-            price->color = !prevOpen                            ? color_TextOff_Buy
-                           : save && save->gold >= d.costUnlock ? color_TextOn_Buy
-                                                                : color_TextShort_Buy;
+        SetText(txt_CostUnlock, std::to_string(d.costUnlock));
+        const GameSave* save = Save();
+        const Color colour = !prevOpen                            ? color_TextOff_Buy
+                             : save && save->gold >= d.costUnlock ? color_TextOn_Buy
+                                                                  : color_TextShort_Buy;
+        // The button repaints its label every frame: the colour goes through it.
+        if (KitButton* buy = btn_Buy.get()) {
+            buy->labelColor = colour;
+            buy->SetInteractable(prevOpen);
+        } else if (Text* price = txt_CostUnlock.get()) {
+            price->color = colour;
         }
     }
     // Side by side when both show, each alone in the middle.
@@ -310,8 +312,7 @@ void Popup_Weapon::Reload_SelectSkin() {
     SetText(txt_Select, save->idWeapon == v && save->idSkin == idWeapon_Skin ? "已选" : "选择");
     for (const auto& card : list_ColorCur)
         if (card) card->Reload(card->img_Color ? card->img_Color->color : Color::white(), false);
-    SetY(obj_BtnSelect, painting ? yButtons_Paint : yButtons);
-    SetY(obj_BtnUnlockSkin, painting ? yButtons_Paint : yButtons);
+    FitPanel(!s->isUnlock ? heightLocked : painting ? heightPaint : heightSkins);
     if (!list_ColorCur.empty() && list_ColorCur[0]) Reload_ClickColor(0);
     if (!s->isUnlock) {
         SetShown(obj_BtnSelect, false);
@@ -347,6 +348,13 @@ void Popup_Weapon::Reload_SelectSkin() {
         if (card && card->img_BG)
             card->img_BG->color =
                 card->idCard == idWeapon_Skin ? KitStyle::kSelected : KitStyle::kPanelLight;
+}
+
+void Popup_Weapon::FitPanel(float height) {
+    for (RectTransform* rt : {rect_Panel.get(), rect_PanelShadow.get()})
+        if (rt) rt->sizeDelta = {rt->sizeDelta.x, height};
+    if (RectTransform* rt = rect_Panel.get())
+        rt->SetAnchoredPosition({rt->anchoredPosition().x, panelTop - height * 0.5f});
 }
 
 void Popup_Weapon::Reload_ClickColor(int idCard) {
@@ -404,7 +412,8 @@ void Popup_Weapon::BtnUnlock() {
         // The weapon is changed first, so that the one write of the gold
         // below holds both: no crash can leave one without the other.
         s->isBuy = true;
-        Unlock(v, "Gold");
+        s->isUnlock = true;
+        RaiseBest(v);
         Equip(v, 1);
         if (GameManager* gm = GameManager::instance.get()) {
             gm->ChangeGold(-d.costUnlock, "Buy_Weapon", true);
@@ -412,6 +421,7 @@ void Popup_Weapon::BtnUnlock() {
             save->gold = SaturatingInt::Add(save->gold, -int64_t(d.costUnlock));
             DataLoader::SaveGame();
         }
+        Announce(v, "Gold");
         if (GUIManager* gui = GUIManager::instance.get())
             if (FormGamePlay* form = gui->formGamePlay.get()) form->Reload_Gold();
         if (FireBaseManager* fb = Firebase()) fb->post_event_weapon_purchase(d.nameWeapon);

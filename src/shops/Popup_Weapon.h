@@ -15,6 +15,7 @@ class Card_Weapon;
 class GameObject;
 class Image;
 class KitButton;
+class RectTransform;
 class Text;
 class WeaponPreview;
 struct Sprite;
@@ -54,9 +55,12 @@ class Popup_Weapon : public PopupBase {
     Ref<WeaponPreview> preview;
     Ref<Text> txt_Celebrate;  // "解锁!" over the preview after an unlock
     Ref<AudioSource> audio_Click, audio_Unlock;
-    // The select and skin-unlock buttons' heights (local y): below the
-    // colour table while painting, under the skins otherwise.
-    float yButtons_Paint = 0, yButtons = 0;
+    // The panel fits what shows, its top kept in place and its buttons at
+    // its foot: full height while painting, shorter under the skins alone,
+    // shortest for a locked weapon.
+    Ref<RectTransform> rect_Panel, rect_PanelShadow;
+    float panelTop = 0;  // local y of the panel's top edge
+    float heightPaint = 0, heightSkins = 0, heightLocked = 0;
     float partSpacing = 0;  // between the part cards' middles
 
     void Show() override;
@@ -86,7 +90,10 @@ class Popup_Weapon : public PopupBase {
     // Opens weapon `v` (its entry, `idWeaponBest`, the event) and plays the
     // celebration; `type` is "Gold" or "Ads".
     void Unlock(int v, const char* type);
+    // Posts the unlock (after the gold it cost) and celebrates it.
+    void Announce(int v, const char* type);
     void Celebrate();
+    void FitPanel(float height);
     void ShowSkinPictures();
     SequenceHandle videoLoop_;
 };

@@ -16,12 +16,14 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenScale.h"
 #include "screens/Card_Color.h"
 #include "screens/Card_Weapon.h"
 #include "screens/MatchPopupTemplates.h"
 #include "screens/PopupUI.h"
 #include "shops/Popup_Weapon.h"
+#include "shops/PriceColours.h"
 #include "shops/WeaponPreview.h"
 
 namespace {
@@ -34,9 +36,10 @@ constexpr float kSkinTile = 160, kSkinGap = 184;
 constexpr float kPart = 100, kPartGap = 136;
 constexpr float kSwatch = 80, kSwatchGap = 90;
 constexpr int kSkinSlots = 4, kPartSlots = 5, kPaletteColumns = 8, kPaletteRows = 2;
-// A locked weapon shows no skins: its buttons take their row.
-constexpr float kLockedButtons = 515;
-constexpr Color kRed = Color::FromBytes(255, 120, 110);
+// The buttons' height above the panel's foot; what shows above them ends
+// at these depths below the top of the body.
+constexpr float kButtons = 24;
+constexpr float kInfoEnd = 760, kSkinsEnd = 945, kPaletteEnd = 1286;
 
 // A green disc with a white tick: the equipped skin.
 std::shared_ptr<Sprite> EquippedMark() {
@@ -49,6 +52,24 @@ std::shared_ptr<Sprite> EquippedMark() {
     c.Fill(C::Union(C::Segment({0.28f, 0.52f}, {0.44f, 0.34f}, 0.065f),
                     C::Segment({0.44f, 0.34f}, {0.74f, 0.68f}, 0.065f)),
            Color::white());
+    mark = Sprite::Create(c.ToTexture());
+    return mark;
+}
+
+// A painter's palette with four colours: the skin the player paints.
+std::shared_ptr<Sprite> PaintMark() {
+    static std::shared_ptr<Sprite> mark;
+    if (mark) return mark;
+    using C = IconCanvas;
+    C c(96);
+    const C::Shape board =
+        C::Subtract(C::Circle({0.5f, 0.5f}, 0.44f), C::Circle({0.66f, 0.7f}, 0.09f));
+    c.Fill(C::Grow(board, 0.04f), Color::FromBytes(20, 22, 40, 230));
+    c.Fill(board, Color::FromBytes(214, 160, 96), Color::FromBytes(240, 196, 130));
+    const Color dots[] = {Color::FromBytes(235, 64, 52), Color::FromBytes(255, 214, 40),
+                          Color::FromBytes(40, 200, 90), Color::FromBytes(50, 130, 240)};
+    const Vector2 at[] = {{0.3f, 0.36f}, {0.5f, 0.26f}, {0.7f, 0.36f}, {0.3f, 0.6f}};
+    for (int i = 0; i < 4; ++i) c.Fill(C::Circle(at[i], 0.085f), dots[i]);
     mark = Sprite::Create(c.ToTexture());
     return mark;
 }
@@ -97,6 +118,9 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
     auto [popup, shell] = MatchPopupTemplates::StartKitPopup<Popup_Weapon>(root, "武器", kPanel,
                                                                            PopupUI::PopupWeapon);
     popup->isViewGold = true;
+    // The panel covers the view: a light dim keeps the gold counter readable beside the prices.
+    if (auto* fade = shell.root->transform()->Find("Dim")->gameObject()->GetComponent<TweenAlpha>())
+        fade->to = 0.35f;
     if (auto* rt = shell.panel.root->GetComponent<RectTransform>())
         rt->SetAnchoredPosition({0, kPanelRise});
     Ref<Popup_Weapon> self = popup;
@@ -180,6 +204,11 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
         equipped->sprite = EquippedMark();
         equipped->raycastTarget = false;
         popup->list_SkinEquipped.push_back(equipped->gameObject());
+        if (i == 0) {
+            Image* paint = K::Icon(tile, KitIcon::Star, 56, {0, 1}, {-10, 10});
+            paint->sprite = PaintMark();
+            paint->raycastTarget = false;
+        }
         Ref<Card_Weapon> ref = card;
         tile->AddComponent<Button>()->onClick.AddListener([self, ref] {
             if (self && ref) self->BtnSelectSkin(ref->idCard);
@@ -220,19 +249,19 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
     // How it opens: the price (grey until the weapon before is open) and
     // the videos watched towards it.
     KitButton* buy =
-        K::Button(body, "BtnBuy", K::Look::Price, "0", {420, 150}, {0.5f, 0}, {0, kLockedButtons});
+        K::Button(body, "BtnBuy", K::Look::Price, "0", {420, 150}, {0.5f, 0}, {0, kButtons});
     popup->obj_BtnBuy = buy->gameObject();
     popup->btn_Buy = buy;
     popup->img_BtnBuy = buy->faceImage.get();
     popup->txt_CostUnlock = buy->label.get();
-    popup->color_TextOn_Buy = KitStyle::kGold;
+    popup->color_TextOn_Buy = PriceColours::kAffordable;
     popup->color_TextOff_Buy = KitStyle::kGreyText;
-    popup->color_TextShort_Buy = kRed;
+    popup->color_TextShort_Buy = PriceColours::kShort;
     buy->button->onClick.AddListener([self] {
         if (self) self->BtnUnlock();
     });
-    KitButton* video = K::Button(body, "BtnVideoAds", K::Look::Video, "0/0", {420, 150}, {0.5f, 0},
-                                 {0, kLockedButtons});
+    KitButton* video =
+        K::Button(body, "BtnVideoAds", K::Look::Video, "0/0", {420, 150}, {0.5f, 0}, {0, kButtons});
     popup->obj_BtnVideoAds = video->gameObject();
     popup->txt_AmountVideoAds = video->label.get();
     if (!video->icons.empty()) popup->img_BtnVideoAds = video->icons.front().get();
@@ -242,18 +271,25 @@ void Popup_Weapon::BuildTemplate(GameObject& root) {
     popup->sprite_BtnOn = MatchPopupTemplates::VideoOn();
     popup->sprite_BtnOff = MatchPopupTemplates::VideoOff();
 
-    popup->yButtons_Paint = 10;
-    popup->yButtons = 335;
+    const float strip = -body->GetComponent<RectTransform>()->sizeDelta.y;  // above the body
+    const float button = kButtons + 150;
+    popup->rect_Panel = shell.panel.root->GetComponent<RectTransform>();
+    popup->rect_PanelShadow =
+        shell.panel.root->transform()->Find("Shadow")->gameObject()->GetComponent<RectTransform>();
+    popup->panelTop = kPanelRise + kPanel.y * 0.5f;
+    popup->heightPaint = strip + kPaletteEnd + button;
+    popup->heightSkins = strip + kSkinsEnd + button;
+    popup->heightLocked = strip + kInfoEnd + button;
     popup->partSpacing = kPartGap;
-    KitButton* select =
-        K::Button(body, "BtnSelect", K::Look::Primary, "选择", {520, 140}, {0.5f, 0}, {0, 10});
+    KitButton* select = K::Button(body, "BtnSelect", K::Look::Primary, "选择", {520, 140},
+                                  {0.5f, 0}, {0, kButtons});
     popup->obj_BtnSelect = select->gameObject();
     popup->txt_Select = select->label.get();
     select->button->onClick.AddListener([self] {
         if (self) self->BtnSelect();
     });
     KitButton* skinVideo = K::Button(body, "BtnUnlockSkin", K::Look::Video, "解锁皮肤", {520, 140},
-                                     {0.5f, 0}, {0, 10});
+                                     {0.5f, 0}, {0, kButtons});
     popup->obj_BtnUnlockSkin = skinVideo->gameObject();
     if (!skinVideo->icons.empty()) popup->img_BtnVideoAds2 = skinVideo->icons.front().get();
     skinVideo->button->onClick.AddListener([self] {

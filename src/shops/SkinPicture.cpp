@@ -14,14 +14,26 @@ namespace {
 constexpr Color kBody = Color::FromBytes(52, 120, 220);
 }  // namespace
 
+std::shared_ptr<Sprite> SkinPicture::Wearer(int32_t idCharSkin, Color background) {
+    const GameContent& content = GameContent::instance();
+    const auto& skins = content.listCharSkin;
+    if (idCharSkin < 0 || static_cast<size_t>(idCharSkin) >= skins.size())
+        return ModelPicture::Fighter(0, kBody, background);
+    const int32_t m = skins[static_cast<size_t>(idCharSkin)].idMaterial;
+    const auto& colours = content.gameManager.listColorsChar;
+    const Color body =
+        m >= 0 && static_cast<size_t>(m) < colours.size() ? colours[static_cast<size_t>(m)] : kBody;
+    return ModelPicture::Fighter(idCharSkin, body, background);
+}
+
 std::shared_ptr<Sprite> SkinPicture::Tile(int32_t idCharSkin, Color background) {
     const auto& skins = GameContent::instance().listCharSkin;
     if (idCharSkin < 0 || static_cast<size_t>(idCharSkin) >= skins.size())
-        return ModelPicture::Fighter(0, kBody, background);
+        return Wearer(idCharSkin, background);
     const Data_CharSkin& skin = skins[static_cast<size_t>(idCharSkin)];
     const bool alone = (skin.type == CharSkin_Type::Hat || skin.type == CharSkin_Type::Shield) &&
                        !skin.listComponent.empty() && !skin.listComponent.front().isSkinMesh;
-    if (!alone) return ModelPicture::Fighter(idCharSkin, kBody, background);
+    if (!alone) return Wearer(idCharSkin, background);
     const CharSkin_Component part = skin.listComponent.front();
     ModelPicture::Shot shot;
     shot.key = "skin-part:" + skin.keyID + ":" + std::to_string(background.r) + "," +

@@ -12,4 +12,7 @@ struct Sprite;
 // outfits on a fighter (pants are part of the body's mesh).
 struct SkinPicture {
     static std::shared_ptr<Sprite> Tile(int32_t idCharSkin, Color background);
+    // A fighter wearing the skin, in the colour the skin puts on its wearer
+    // (the player's own blue for a skin that keeps the wearer's colour).
+    static std::shared_ptr<Sprite> Wearer(int32_t idCharSkin, Color background);
 };

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 #include "ScreenWorld.h"
+#include "TestFiles.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "platform/device/Device.h"
 #include "platform/engine/GameObject.h"
+#include "platform/services/AdNetwork.h"
 #include "platform/ui/Text.h"
 #include "presentation/CharacterModel.h"
 #include "screens/FormGamePlay.h"
@@ -76,5 +81,51 @@ TEST(SkinOffer, TheVideoWinsTheSkinForGoodAndTheDeclineComesAfterTwoSeconds) {
     EXPECT_TRUE(won.isUnlock && won.isBuy);
     EXPECT_EQ(w.save().idCharSkin, id);
     EXPECT_EQ(w.gui().playerInstance->idCharSkin, id);
+    EXPECT_TRUE(w.gui().playerInstance->characterModel->gameObject()->activeSelf());
+}
+
+// The timer starts at 0 for a new save and at 100 for a returning player,
+// whose first offer can come at the first menu past 20 seconds of play.
+TEST(SkinOffer, ItsTimerStartsAtOneHundredForAReturningPlayer) {
+    std::string folder = (std::filesystem::temp_directory_path() / "arena-offer-XXXXXX").string();
+    ASSERT_NE(mkdtemp(folder.data()), nullptr);
+    for (const bool returning : {false, true}) {
+        SCOPED_TRACE(returning ? "returning" : "new");
+        ScreenWorld w(folder);
+        w.OpenArenaMenu();
+        const float start = returning ? 100 : 0;
+        EXPECT_GE(w.gm().timeOffer, start);
+        EXPECT_LT(w.gm().timeOffer, start + 10);
+        EXPECT_FALSE(OfferOpen(w));
+        w.save().amountClick_BtnPlay = 1;
+        DataLoader::SaveGame();
+        w.Step(21 - (w.gm().timeOffer - start));  // 21 s of play since the start
+        w.form().Reload_Rank();
+        EXPECT_EQ(OfferOpen(w), returning);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+// With no video ready the press fails at once, closes the offer and gives nothing.
+TEST(SkinOffer, APressWithNoVideoReadyClosesTheOfferAndGivesNothing) {
+    AdNetworkBehaviour empty;
+    empty.fill = AdFill::Empty;
+    AdNetwork::SetBehaviour(empty);
+    ScreenWorld w;
+    w.OpenArenaMenu();
+    w.gui().ShowPopup_Offer(true);
+    auto* offer = dynamic_cast<Popup_Offer*>(w.gui().popup_Offer.get());
+    ASSERT_TRUE(offer && offer->isOpened);
+    const int id = offer->idCharSkin;
+    w.pointer().Tap(ScreenWorld::CentreOf(*offer->obj_BtnVideoAds));
+    w.Step(0.2);
+    AdNetwork::SetBehaviour({});
+    EXPECT_FALSE(offer->isOpened);
+    EXPECT_FALSE(w.save().listCharSkin->at(size_t(id)).isUnlock);
+    int failed = 0;
+    for (const std::string& e : TestFiles::AnalyticsEvents())
+        failed += e == "ads_reward_fail:Unlock CharSkin By Offer";
+    EXPECT_EQ(failed, 1);
     EXPECT_TRUE(w.gui().playerInstance->characterModel->gameObject()->activeSelf());
 }

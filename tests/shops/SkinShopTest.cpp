@@ -21,6 +21,7 @@
 #include "screens/Popup_EndGame.h"
 #include "shops/Item_Skin.h"
 #include "shops/Popup_CharacterSkin.h"
+#include "shops/PriceColours.h"
 
 namespace {
 // The arena menu with the skin shop opened by its menu button.
@@ -106,6 +107,9 @@ TEST_F(SkinShop, GoldBuysAtTheExactPriceInOneSaveAndNotOneShort) {
         w.save().gold = gold;
         Pick(0, cap);
         written.clear();
+        w.Step(0.05);  // the button repaints its label
+        EXPECT_EQ(shop->txt_price->color,
+                  gold >= price ? PriceColours::kAffordable : PriceColours::kShort);
         Tap(*shop->btn_buy);
         const bool bought = gold >= price;
         EXPECT_EQ(Entry(cap).isBuy, bought) << gold;
@@ -135,6 +139,7 @@ TEST_F(SkinShop, AVideoTrialLastsOneMatchAndBuyingAfterItKeepsTheSkin) {
     EXPECT_FALSE(Entry(party).isBuy);
     EXPECT_EQ(w.save().idCharSkin, party);
     EXPECT_TRUE(shop->obj_1Time->activeSelf()) << "the one-match badge";
+    EXPECT_EQ(shop->txt_Unlocked->text, "试穿一局!") << "cheered as a trial, not a purchase";
     Close();
     w.form().Show();  // a menu view before the match keeps it
     EXPECT_TRUE(Entry(party).isUnlock);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "ShopWorld.h"
 #include "TestFiles.h"
 #include "kit/KitButton.h"
+#include "kit/KitStyle.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
 #include "persistence/SaveRepairs.h"
@@ -20,6 +22,7 @@
 #include "screens/Card_Weapon.h"
 #include "screens/GUIManager.h"
 #include "shops/Popup_Weapon.h"
+#include "shops/PriceColours.h"
 
 namespace {
 const WeaponData& Design(int v) {
@@ -49,15 +52,16 @@ struct BuyCase {
     int weapon;
     int gold;
     bool buys;
+    Color price;  // as the button shows it
 };
 
 // Gold buys a weapon only when the one before it is open, and only when it
 // covers the price: the exact price does, one short does not.
 TEST(WeaponShop, GoldBuysTheNextWeaponInOrderAtItsPrice) {
     const BuyCase cases[] = {
-        {"exact gold", 1, 15, true},
-        {"one short", 1, 14, false},
-        {"the weapon before is locked", 3, 1000, false},
+        {"exact gold", 1, 15, true, PriceColours::kAffordable},
+        {"one short", 1, 14, false, PriceColours::kShort},
+        {"the weapon before is locked", 3, 1000, false, KitStyle::kGreyText},
     };
     for (const BuyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -70,6 +74,8 @@ TEST(WeaponShop, GoldBuysTheNextWeaponInOrderAtItsPrice) {
         ASSERT_TRUE(shop.obj_BtnBuy->activeSelf());
         EXPECT_EQ(shop.txt_CostUnlock->text, std::to_string(Design(c.weapon).costUnlock));
         EXPECT_EQ(shop.btn_Buy->looksDisabled(), c.weapon == 3) << "greyed until in order";
+        w.Step(0.05);  // the button repaints its label
+        EXPECT_EQ(shop.txt_CostUnlock->color, c.price);
         w.Tap(*shop.obj_BtnBuy);
         shop.BtnUnlock();  // a press the greyed look would not pass on
         EXPECT_EQ(w.entry(c.weapon).isUnlock, c.buys);
@@ -223,4 +229,31 @@ TEST(WeaponShop, PaintingAPartOutlivesARestart) {
     EXPECT_EQ(Hex(again.list_ColorCur.at(1)->img_Color->color), Hex(red));
     std::error_code ec;
     std::filesystem::remove_all(folder, ec);
+}
+
+// A locked skin of an open weapon is opened by one video, which also puts
+// it on; its tile loses the lock.
+TEST(WeaponShop, AVideoOpensALockedSkinAndEquipsIt) {
+    ShopWorld w;
+    w.OpenArenaMenu();
+    w.Step(2.5);  // the ads load
+    AdNetwork::SetViewer(true);
+    Popup_Weapon& shop = w.OpenWeaponShop();
+    ASSERT_EQ(shop.idWeaponView, 0);
+    const int skin = int(Design(0).listSkin.size()) - 1;
+    ASSERT_FALSE(std::count(w.entry(0).listUnlock.begin(), w.entry(0).listUnlock.end(), skin));
+    w.Tap(*shop.list_SkinWeapon.at(size_t(skin))->gameObject());
+    EXPECT_FALSE(shop.obj_BtnSelect->activeSelf());
+    ASSERT_TRUE(shop.obj_BtnUnlockSkin->activeSelf());
+    w.Tap(*shop.obj_BtnUnlockSkin);
+    w.Step(AdNetwork::kRewardedSeconds + 1);
+    AdNetwork::ViewerClose();
+    w.Step(0.5);
+    EXPECT_TRUE(std::count(w.entry(0).listUnlock.begin(), w.entry(0).listUnlock.end(), skin));
+    EXPECT_EQ(w.save().idSkin, skin);
+    EXPECT_EQ(ShopWorld::Count("skin_weapon_unlock"), 1);
+    EXPECT_EQ(ShopWorld::Count("ads_reward_complete:Unlock Skin"), 1);
+    EXPECT_TRUE(shop.obj_BtnSelect->activeSelf());
+    EXPECT_EQ(shop.txt_Select->text, "已选");
+    EXPECT_FALSE(shop.list_SkinWeapon.at(size_t(skin))->obj_Lock->activeSelf());
 }
