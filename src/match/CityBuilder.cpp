@@ -24,15 +24,15 @@ GameObject* Box(const std::string& name, Transform* parent, Vector3 center, Vect
 // all around the arena.
 void PaintGround(const SceneLayout& layout, Transform* city) {
     const float w = layout.width, d = layout.depth;
-    CityLook::Patch(city, Vector3::zero(), w * 3, d * 3, -0.02f, layout.groundColor);
-    CityLook::Patch(city, Vector3::zero(), w, d, 0.0f, layout.pavementColor);
+    std::vector<GroundMesh::Patch> patches{{0, 0, w * 3, d * 3, layout.groundColor},
+                                           {0, 0, w, d, layout.pavementColor}};
     for (float line : layout.streetLines) {
-        CityLook::Patch(city, {line, 0, 0}, layout.streetWidth, d, 0.01f, layout.streetColor);
-        CityLook::Patch(city, {0, 0, line}, w, layout.streetWidth, 0.012f, layout.streetColor);
+        patches.push_back({line, 0, layout.streetWidth, d, layout.streetColor});
+        patches.push_back({0, line, w, layout.streetWidth, layout.streetColor});
     }
     for (const Vector3& square : layout.squares)
-        CityLook::Patch(city, {square.x, 0, square.z}, square.y, square.y, 0.015f,
-                        layout.groundColor);
+        patches.push_back({square.x, square.z, square.y, square.y, layout.groundColor});
+    CityLook::Ground(city, patches);
 }
 
 }  // namespace

@@ -50,6 +50,15 @@ void CityLook::Building(Transform* building, Vector3 size, Color wall, Color roo
     look->GetComponent<MeshRenderer>()->SetMaterials({walls, std::make_shared<Material>(roof)});
 }
 
+void CityLook::Ground(Transform* parent, const std::vector<GroundMesh::Patch>& patches) {
+    std::vector<Color> colors;
+    auto mesh = GroundMesh::Cut(patches, 0, colors);
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const Color& c : colors) materials.push_back(Flat(c));
+    GameObject* ground = Part("GroundLook", parent, mesh, nullptr, Vector3::zero(), Vector3::one());
+    ground->GetComponent<MeshRenderer>()->SetMaterials(std::move(materials));
+}
+
 void CityLook::Patch(Transform* parent, Vector3 center, float width, float depth, float y,
                      Color color) {
     Part("Patch", parent, MeshFactory::Plane(), Flat(color), {center.x, y, center.z},
