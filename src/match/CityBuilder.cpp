@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSystem.h"
 #include "presentation/CityLook.h"
+#include "presentation/CityProps.h"
 #include "presentation/TransparentBuilding.h"
 
 namespace {
@@ -57,14 +58,16 @@ void CityBuilder::Build(const SceneLayout& layout, Transform* parent) {
     Box("Edge_South", city->transform(), {0, 0, -d / 2 - t / 2}, {w + 2 * t, h, t}, BuildingLayer);
     Box("Edge_East", city->transform(), {w / 2 + t / 2, 0, 0}, {t, h, d}, BuildingLayer);
     Box("Edge_West", city->transform(), {-w / 2 - t / 2, 0, 0}, {t, h, d}, BuildingLayer);
+    CityProps looks;
     for (const auto& p : layout.props) {
         GameObject* prop = Box(p.kind, city->transform(), p.center, p.size(), 0);
         prop->transform()->SetEulerAngles({0, p.yaw, 0});
         if (p.kind == "tree")
-            CityLook::Tree(city->transform(), p.center);
+            looks.Tree(p.center);
         else if (p.kind == "bench")
-            CityLook::Bench(city->transform(), p.center, p.yaw);
+            looks.Bench(p.center, p.yaw);
         else if (p.kind == "car")
-            CityLook::Car(city->transform(), p.center, p.yaw);
+            looks.Car(p.center, p.yaw);
     }
+    looks.Build(city->transform());
 }

@@ -24,7 +24,4 @@ struct CityLook {
                       Color color);
     // A flat arrow on the ground under `parent`, pointing along its forward.
     static void Arrow(Transform* parent, Color color);
-    static void Tree(Transform* parent, Vector3 at);
-    static void Bench(Transform* parent, Vector3 at, float yaw);
-    static void Car(Transform* parent, Vector3 at, float yaw);
 };
