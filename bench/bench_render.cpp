@@ -98,6 +98,11 @@ void BM_ArenaMatchFrame(benchmark::State& state) {
     // Each map's own match: a fresh save's menu would set up map 0's.
     const std::string scene = "FormGamePlay_" + std::to_string(state.range(0));
     AutoplayRunner runner(engine, backend->pointer(), 7);
+    // The runner is made for runs nobody sees and switches off what only the
+    // eye needs; this match is seen: posed fighters, labels that follow
+    // them, buildings that fade.
+    RenderSystem* render = RenderSystem::Current();
+    render->posesRigs = render->placesLabels = render->fadesBuildings = true;
     if (!runner.StartMatch(scene)) {
         state.SkipWithError(("the match did not start on " + scene).c_str());
         return;
