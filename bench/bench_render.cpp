@@ -1,12 +1,14 @@
 // Frames of a Survival match in a real window under software GL, 540 wide
-// and 960 or 1170 high (the common phone shapes): each arena's city, all its fighters (posed, dressed, labelled), their
-// shadows, indicators and the HUD, with the bot playing the player through
-// the window's scripted pointer. The match starts from the arena's main menu
-// with its play button, as a player starts it, and is timed after it has
-// run for a few seconds.
+// and 960 or 1170 high (the common phone shapes): each arena's city, all
+// its fighters (posed, dressed, labelled), their shadows, indicators and the
+// HUD, with the bot playing the player through the window's scripted
+// pointer. The match starts from the arena's main menu with its play
+// button, as a player starts it, and is timed after it has run for a few
+// seconds.
 // Without DISPLAY it starts its own Xvfb; with no X server at all it says
 // so and skips. `--screenshot=PREFIX` writes the last timed frame of each
-// map and height as PREFIX<map>_<height>.png, to compare the look before and after a change.
+// map and height as PREFIX<map>_<height>.png, to compare the look before
+// and after a change.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>

@@ -39,7 +39,9 @@ std::shared_ptr<Mesh> GroundMesh::Cut(const std::vector<Patch>& patches, float y
             mesh->uv.push_back({0, 0});
         }
     colors.clear();
-    const auto corner = [&](size_t i, size_t j) { return static_cast<uint32_t>(j * xs.size() + i); };
+    const auto corner = [&](size_t i, size_t j) {
+        return static_cast<uint32_t>(j * xs.size() + i);
+    };
     for (size_t j = 0; j + 1 < zs.size(); ++j)
         for (size_t i = 0; i + 1 < xs.size(); ++i) {
             const float cx = (xs[i] + xs[i + 1]) * 0.5f, cz = (zs[j] + zs[j + 1]) * 0.5f;

@@ -29,7 +29,7 @@ TEST(CityProps, JoinsThePropsIntoOneRendererWhereTheyStand) {
     EXPECT_EQ(renderers[0]->sharedMaterials().size(), 4u);
 
     EXPECT_NEAR(mesh.boundsMax().y, 2.9f, 1e-4f);
-    EXPECT_NEAR(mesh.boundsMax().x, 10.9f, 1e-4f);  // the crown's half width past the foot
+    EXPECT_NEAR(mesh.boundsMax().x, 10.9f, 1e-4f);   // the crown's half width past the foot
     EXPECT_NEAR(mesh.boundsMin().x, -11.9f, 1e-4f);  // the car's half length, turned onto x
 }
 

@@ -13,7 +13,7 @@ const Color kGrass{0, 1, 0, 1}, kPavement{0.5f, 0.5f, 0.5f, 1}, kStreet{0.2f, 0.
 // A city's ground in small: grass all round, pavement, two crossing
 // streets and a square of grass over them.
 const std::vector<GroundMesh::Patch> kCity{
-    {0, 0, 30, 30, kGrass},   {0, 0, 10, 10, kPavement}, {2, 0, 2, 10, kStreet},
+    {0, 0, 30, 30, kGrass},  {0, 0, 10, 10, kPavement}, {2, 0, 2, 10, kStreet},
     {0, -1, 10, 2, kStreet}, {-3, 3, 2, 2, kGrass},
 };
 
@@ -47,12 +47,12 @@ TEST(GroundMeshTest, EachPointShowsTheTopmostPatchAndIsCoveredOnce) {
         Color expected;
     };
     const Case cases[] = {
-        {-12, 12, kGrass},   // outside the arena
-        {-4, -4, kPavement}, // between the streets
-        {2.5f, 4, kStreet},  // on the street along z
+        {-12, 12, kGrass},     // outside the arena
+        {-4, -4, kPavement},   // between the streets
+        {2.5f, 4, kStreet},    // on the street along z
         {-4, -1.5f, kStreet},  // on the street along x
-        {2, -1, kStreet},    // the crossing
-        {-3, 3, kGrass},     // the square over the pavement
+        {2, -1, kStreet},      // the crossing
+        {-3, 3, kGrass},       // the square over the pavement
         {4.5f, 4.5f, kPavement},
     };
     for (const Case& c : cases) {
