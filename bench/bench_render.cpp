@@ -1,12 +1,14 @@
-// Frames of a Survival match in a real window under software GL at 540 x 960:
-// each arena's city, all its fighters (posed, dressed, labelled), their
-// shadows, indicators and the HUD, with the bot playing the player through
-// the window's scripted pointer. The match starts from the arena's main menu
-// with its play button, as a player starts it, and is timed after it has
-// run for a few seconds.
+// Frames of a Survival match in a real window under software GL, 540 wide
+// and 960 or 1170 high (the common phone shapes): each arena's city, all
+// its fighters (posed, dressed, labelled), their shadows, indicators and the
+// HUD, with the bot playing the player through the window's scripted
+// pointer. The match starts from the arena's main menu with its play
+// button, as a player starts it, and is timed after it has run for a few
+// seconds.
 // Without DISPLAY it starts its own Xvfb; with no X server at all it says
 // so and skips. `--screenshot=PREFIX` writes the last timed frame of each
-// map as PREFIX<map>.png, to compare the look before and after a change.
+// map and height as PREFIX<map>_<height>.png, to compare the look before
+// and after a change.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -59,7 +61,9 @@ struct OwnDisplay {
 };
 
 // CPU time of every thread of the process (the driver's rasteriser threads
-// too), in milliseconds: steadier than wall time on a busy machine.
+// too), in milliseconds: steadier than wall time on a busy machine. A frame
+// ends with the buffer swap, which waits for the rasteriser, so each frame's
+// share is its own.
 double ProcessCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -83,6 +87,7 @@ void BM_ArenaMatchFrame(benchmark::State& state) {
     Engine engine;
     SdlBackend::Options options;
     options.contentPath = ARENA_CONTENT_DIR;
+    options.height = static_cast<int>(state.range(1));
     auto created = SdlBackend::Create(options, error);
     if (!created) {
         state.SkipWithError(("no window, benchmark skipped: " + error).c_str());
@@ -95,6 +100,11 @@ void BM_ArenaMatchFrame(benchmark::State& state) {
     // Each map's own match: a fresh save's menu would set up map 0's.
     const std::string scene = "FormGamePlay_" + std::to_string(state.range(0));
     AutoplayRunner runner(engine, backend->pointer(), 7);
+    // The runner is made for runs nobody sees and switches off what only the
+    // eye needs; this match is seen: posed fighters, labels that follow
+    // them, buildings that fade.
+    RenderSystem* render = RenderSystem::Current();
+    render->posesRigs = render->placesLabels = render->fadesBuildings = true;
     if (!runner.StartMatch(scene)) {
         state.SkipWithError(("the match did not start on " + scene).c_str());
         return;
@@ -107,24 +117,29 @@ void BM_ArenaMatchFrame(benchmark::State& state) {
     };
     for (int i = 0; i < kWarmUpFrames; ++i) play();
 
-    std::vector<double> ms;
-    const double cpuStart = ProcessCpuMs();
+    std::vector<double> ms, cpu;
+    ms.reserve(state.max_iterations);
+    cpu.reserve(state.max_iterations);
     for (auto _ : state) {
-        auto t0 = std::chrono::steady_clock::now();
+        const auto t0 = std::chrono::steady_clock::now();
+        const double c0 = ProcessCpuMs();
         play();
+        cpu.push_back(ProcessCpuMs() - c0);
         ms.push_back(
             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0)
                 .count());
     }
-    const double cpuMs = (ProcessCpuMs() - cpuStart) / double(ms.size());
     if (!screenshotPrefix.empty()) {
-        backend->RequestScreenshot(screenshotPrefix + std::to_string(state.range(0)) + ".png");
+        backend->RequestScreenshot(screenshotPrefix + std::to_string(state.range(0)) + "_" +
+                                   std::to_string(state.range(1)) + ".png");
         play();
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
     state.counters["median_ms"] = ms[ms.size() / 2];
     state.counters["p95_ms"] = ms[ms.size() * 95 / 100];
-    state.counters["cpu_ms_all_threads"] = cpuMs;
+    state.counters["cpu_median_ms"] = cpu[cpu.size() / 2];
+    state.counters["cpu_p95_ms"] = cpu[cpu.size() * 95 / 100];
     state.counters["fighters"] = double(GUIManager::instance->listAllChar.size());
     state.counters["slots_drawn"] = double(RenderSystem::Current()->lastDrawCount());
     state.counters["widgets"] = double(UISystem::Current()->Collect().size());
@@ -133,7 +148,8 @@ void BM_ArenaMatchFrame(benchmark::State& state) {
     std::filesystem::remove_all(data);
 }
 BENCHMARK(BM_ArenaMatchFrame)
-    ->DenseRange(0, 2)
+    ->ArgNames({"map", "height"})
+    ->ArgsProduct({{0, 1, 2}, {960, 1170}})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

@@ -5,6 +5,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/RenderSystem.h"
 #include "presentation/CityLook.h"
+#include "presentation/CityProps.h"
 #include "presentation/TransparentBuilding.h"
 
 namespace {
@@ -24,15 +25,15 @@ GameObject* Box(const std::string& name, Transform* parent, Vector3 center, Vect
 // all around the arena.
 void PaintGround(const SceneLayout& layout, Transform* city) {
     const float w = layout.width, d = layout.depth;
-    CityLook::Patch(city, Vector3::zero(), w * 3, d * 3, -0.02f, layout.groundColor);
-    CityLook::Patch(city, Vector3::zero(), w, d, 0.0f, layout.pavementColor);
+    std::vector<GroundMesh::Patch> patches{{0, 0, w * 3, d * 3, layout.groundColor},
+                                           {0, 0, w, d, layout.pavementColor}};
     for (float line : layout.streetLines) {
-        CityLook::Patch(city, {line, 0, 0}, layout.streetWidth, d, 0.01f, layout.streetColor);
-        CityLook::Patch(city, {0, 0, line}, w, layout.streetWidth, 0.012f, layout.streetColor);
+        patches.push_back({line, 0, layout.streetWidth, d, layout.streetColor});
+        patches.push_back({0, line, w, layout.streetWidth, layout.streetColor});
     }
     for (const Vector3& square : layout.squares)
-        CityLook::Patch(city, {square.x, 0, square.z}, square.y, square.y, 0.015f,
-                        layout.groundColor);
+        patches.push_back({square.x, square.z, square.y, square.y, layout.groundColor});
+    CityLook::Ground(city, patches);
 }
 
 }  // namespace
@@ -57,14 +58,16 @@ void CityBuilder::Build(const SceneLayout& layout, Transform* parent) {
     Box("Edge_South", city->transform(), {0, 0, -d / 2 - t / 2}, {w + 2 * t, h, t}, BuildingLayer);
     Box("Edge_East", city->transform(), {w / 2 + t / 2, 0, 0}, {t, h, d}, BuildingLayer);
     Box("Edge_West", city->transform(), {-w / 2 - t / 2, 0, 0}, {t, h, d}, BuildingLayer);
+    CityProps looks;
     for (const auto& p : layout.props) {
         GameObject* prop = Box(p.kind, city->transform(), p.center, p.size(), 0);
         prop->transform()->SetEulerAngles({0, p.yaw, 0});
         if (p.kind == "tree")
-            CityLook::Tree(city->transform(), p.center);
+            looks.Tree(p.center);
         else if (p.kind == "bench")
-            CityLook::Bench(city->transform(), p.center, p.yaw);
+            looks.Bench(p.center, p.yaw);
         else if (p.kind == "car")
-            CityLook::Car(city->transform(), p.center, p.yaw);
+            looks.Car(p.center, p.yaw);
     }
+    looks.Build(city->transform());
 }

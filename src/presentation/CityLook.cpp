@@ -50,6 +50,15 @@ void CityLook::Building(Transform* building, Vector3 size, Color wall, Color roo
     look->GetComponent<MeshRenderer>()->SetMaterials({walls, std::make_shared<Material>(roof)});
 }
 
+void CityLook::Ground(Transform* parent, const std::vector<GroundMesh::Patch>& patches) {
+    std::vector<Color> colors;
+    auto mesh = GroundMesh::Cut(patches, 0, colors);
+    std::vector<std::shared_ptr<Material>> materials;
+    for (const Color& c : colors) materials.push_back(Flat(c));
+    GameObject* ground = Part("GroundLook", parent, mesh, nullptr, Vector3::zero(), Vector3::one());
+    ground->GetComponent<MeshRenderer>()->SetMaterials(std::move(materials));
+}
+
 void CityLook::Patch(Transform* parent, Vector3 center, float width, float depth, float y,
                      Color color) {
     Part("Patch", parent, MeshFactory::Plane(), Flat(color), {center.x, y, center.z},
@@ -64,36 +73,4 @@ void CityLook::Arrow(Transform* parent, Color color) {
                                 {side * 0.45f, 0.03f, 0.55f}, {0.5f, 1, 1.5f});
         wing->transform()->SetLocalEulerAngles({0, -side * 45, 0});
     }
-}
-
-void CityLook::Tree(Transform* parent, Vector3 at) {
-    GameObject* tree = GameObject::Create("TreeLook", parent);
-    tree->transform()->SetPosition(at);
-    Part("Trunk", tree->transform(), MeshFactory::Cylinder(), Flat(Color::FromBytes(140, 95, 60)),
-         {0, 0.6f, 0}, {0.35f, 0.6f, 0.35f});
-    Part("Crown", tree->transform(), MeshFactory::Sphere(), Flat(Color::FromBytes(80, 190, 90)),
-         {0, 2.0f, 0}, {1.8f, 1.8f, 1.8f});
-}
-
-void CityLook::Bench(Transform* parent, Vector3 at, float yaw) {
-    GameObject* bench = GameObject::Create("BenchLook", parent);
-    bench->transform()->SetPosition(at);
-    bench->transform()->SetEulerAngles({0, yaw, 0});
-    Part("Seat", bench->transform(), MeshFactory::Box(), Flat(Color::FromBytes(190, 120, 70)),
-         {0, 0.4f, 0}, {2.0f, 0.15f, 0.6f});
-    Part("Back", bench->transform(), MeshFactory::Box(), Flat(Color::FromBytes(190, 120, 70)),
-         {0, 0.7f, -0.25f}, {2.0f, 0.5f, 0.1f});
-}
-
-void CityLook::Car(Transform* parent, Vector3 at, float yaw) {
-    static const Color paints[] = {Color::FromBytes(240, 60, 60), Color::FromBytes(40, 140, 240),
-                                   Color::FromBytes(255, 200, 40), Color::FromBytes(250, 250, 250)};
-    GameObject* car = GameObject::Create("CarLook", parent);
-    car->transform()->SetPosition(at);
-    car->transform()->SetEulerAngles({0, yaw, 0});
-    Color paint = paints[static_cast<size_t>(std::fabs(at.x * 7 + at.z * 13)) % 4];
-    Part("Body", car->transform(), MeshFactory::Box(), Flat(paint), {0, 0.45f, 0},
-         {1.8f, 0.6f, 3.8f});
-    Part("Cabin", car->transform(), MeshFactory::Box(), Flat(Color::FromBytes(60, 80, 110)),
-         {0, 0.95f, -0.2f}, {1.5f, 0.5f, 2.0f});
 }

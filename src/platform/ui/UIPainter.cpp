@@ -36,6 +36,14 @@ struct Frame {
     }
 };
 
+// Shapes in flat colour: their own draw command without a texture.
+template <class F>
+void Untextured(ImDrawList* list, F&& draw) {
+    list->PushTextureID(UIPainter::kUntextured);
+    draw();
+    list->PopTextureID();
+}
+
 void PaintImage(const Frame& f, const Image& image) {
     Rect r = f.entry->layout.rect;
     Rect uv(0, 0, 1, 1);
@@ -68,11 +76,13 @@ void PaintImage(const Frame& f, const Image& image) {
     bool axisAligned = p0.y == p1.y && p1.x == p2.x;
     if (image.cornerRadius > 0 && axisAligned) {
         float radius = image.cornerRadius * f.entry->scale * f.entry->layout.toCanvas.ScaleX();
-        f.list->AddRectFilled({std::min(p0.x, p2.x), std::min(p0.y, p2.y)},
-                              {std::max(p0.x, p2.x), std::max(p0.y, p2.y)}, col, radius);
+        Untextured(f.list, [&] {
+            f.list->AddRectFilled({std::min(p0.x, p2.x), std::min(p0.y, p2.y)},
+                                  {std::max(p0.x, p2.x), std::max(p0.y, p2.y)}, col, radius);
+        });
         return;
     }
-    f.list->AddQuadFilled(p0, p1, p2, p3, col);
+    Untextured(f.list, [&] { f.list->AddQuadFilled(p0, p1, p2, p3, col); });
 }
 
 void NoteMissingGlyphs(ImFont* font, const std::string& s) {
@@ -146,9 +156,11 @@ void PaintText(const Frame& f, const Text& text, bool caret) {
     if (caret) {
         float bar = std::max(2.0f, px * 0.07f);
         ImVec2 lo{lineEnd + bar, y - px * 0.92f}, hi{lineEnd + 2 * bar, y - px * 0.08f};
-        if (rim > 0)
-            f.list->AddRectFilled({lo.x - rim, lo.y - rim}, {hi.x + rim, hi.y + rim}, rimCol);
-        f.list->AddRectFilled(lo, hi, col);
+        Untextured(f.list, [&] {
+            if (rim > 0)
+                f.list->AddRectFilled({lo.x - rim, lo.y - rim}, {hi.x + rim, hi.y + rim}, rimCol);
+            f.list->AddRectFilled(lo, hi, col);
+        });
     }
 }
 }  // namespace

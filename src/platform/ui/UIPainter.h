@@ -13,8 +13,12 @@ struct ImDrawData;
 
 // Draws widget entries into ImGui's background draw list (under ImGui
 // windows such as the debug console). Needs an ImGui frame in progress
-// with a font, which only a window backend provides.
+// with a font, which only a window backend provides. Plain shapes are
+// drawn with the texture id `kUntextured`: they only ever read the atlas's
+// white pixel, and a software rasteriser pays per pixel for that read.
 struct UIPainter {
+    static constexpr void* kUntextured = nullptr;
+
     static bool CanPaint();
     static void Paint(const std::vector<UISystem::Entry>& entries, const InputField* focused);
     // Draws the entries into a render target at once, through the backend's submitter.

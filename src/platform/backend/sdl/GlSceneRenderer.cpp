@@ -379,32 +379,31 @@ void GlSceneRenderer::DrawItems(const std::vector<DrawItem>& items, bool keepOrd
     std::vector<std::pair<BatchKey, const DrawItem*>> keyed;
     keyed.reserve(items.size());
     for (const DrawItem& d : items) keyed.push_back({keyOf(d), &d});
-    // Runs of equal keys are batches. Opaque batches go small to large, so
-    // that the ground, drawn last, is hidden by depth where things stand on
-    // it instead of being shaded under them; inside a batch the same holds
-    // (the streets before the pavement before the grass they lie on), and
-    // equal sizes go near to far.
+    // Runs of equal keys are batches. Opaque ones go front to back by how
+    // far each thing reaches (its depth plus its size), inside a batch and
+    // batch by batch after their nearest member, so that depth hides what is
+    // behind before it is shaded; the ground, as large as the city, comes last.
+    auto reach = [](const DrawItem& d) { return d.viewDepth + d.radius; };
     if (!keepOrder)
-        std::sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+        std::sort(keyed.begin(), keyed.end(), [&](const auto& a, const auto& b) {
             if (a.first != b.first) return a.first < b.first;
-            if (a.second->radius != b.second->radius) return a.second->radius < b.second->radius;
-            return a.second->viewDepth < b.second->viewDepth;
+            return reach(*a.second) < reach(*b.second);
         });
     struct Run {
         size_t begin, end;
-        float radius;
+        float reach;
     };
     std::vector<Run> runs;
     for (size_t i = 0; i < keyed.size();) {
-        Run run{i, i, 0};
+        Run run{i, i, reach(*keyed[i].second)};
         while (run.end < keyed.size() && keyed[run.end].first == keyed[i].first)
-            run.radius = std::max(run.radius, keyed[run.end++].second->radius);
+            run.reach = std::min(run.reach, reach(*keyed[run.end++].second));
         runs.push_back(run);
         i = run.end;
     }
     if (!keepOrder)
         std::stable_sort(runs.begin(), runs.end(),
-                         [](const Run& a, const Run& b) { return a.radius < b.radius; });
+                         [](const Run& a, const Run& b) { return a.reach < b.reach; });
     std::vector<Instance> batch;
     for (const Run& run : runs) {
         const BatchKey& key = keyed[run.begin].first;

@@ -19,8 +19,8 @@ struct SoftDisc;
 // targets are copied to the GPU on first use and refreshed when their
 // version changes; what goes unused for a few seconds is freed. Opaque
 // slots that share mesh, texture and blend state are drawn as one
-// instanced batch, small things first and each batch near to far, so that
-// depth hides what is behind before it is shaded. Needs its GL context
+// instanced batch, front to back, so that depth hides what is behind
+// before it is shaded. Needs its GL context
 // current on the calling thread.
 class GlSceneRenderer : public RenderDevice {
   public:

@@ -26,11 +26,20 @@ uniform sampler2D uTex;
 out vec4 fragColor;
 void main() { fragColor = vColor * texture(uTex, vUV); }
 )";
+
+const char* kFlatFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
+)";
 }  // namespace
 
 ImGuiGlRenderer::ImGuiGlRenderer() {
-    if (!program_.Build(kVertex, kFragment, "ui")) return;
-    uProjection_ = program_.Uniform("uProjection");
+    if (!textured_.Build(kVertex, kFragment, "ui") ||
+        !flat_.Build(kVertex, kFlatFragment, "ui flat"))
+        return;
+    texturedProjection_ = textured_.Uniform("uProjection");
+    flatProjection_ = flat_.Uniform("uProjection");
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vbo_);
     glGenBuffers(1, &ebo_);
@@ -88,8 +97,11 @@ void ImGuiGlRenderer::Render(const ImDrawData* data) {
     const float projection[16] = {2 / (r - l), 0, 0, 0,  0, 2 / (t - b),       0,
                                   0,           0, 0, -1, 0, (r + l) / (l - r), (t + b) / (b - t),
                                   0,           1};
-    glUseProgram(program_.id());
-    glUniformMatrix4fv(uProjection_, 1, GL_FALSE, projection);
+    glUseProgram(flat_.id());
+    glUniformMatrix4fv(flatProjection_, 1, GL_FALSE, projection);
+    glUseProgram(textured_.id());
+    glUniformMatrix4fv(texturedProjection_, 1, GL_FALSE, projection);
+    bool textured = true;
     glBindVertexArray(vao_);
     glActiveTexture(GL_TEXTURE0);
     ImVec2 clipOff = data->DisplayPos, clipScale = data->FramebufferScale;
@@ -110,8 +122,12 @@ void ImGuiGlRenderer::Render(const ImDrawData* data) {
             if (x1 <= x0 || y1 <= y0) continue;
             // GL's scissor origin is the bottom left.
             glScissor(int(x0), int(fbH - y1), int(x1 - x0), int(y1 - y0));
-            glBindTexture(GL_TEXTURE_2D,
-                          static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID())));
+            const auto texture = static_cast<GLuint>(reinterpret_cast<uintptr_t>(cmd.GetTexID()));
+            if ((texture != 0) != textured) {
+                textured = texture != 0;
+                glUseProgram(textured ? textured_.id() : flat_.id());
+            }
+            if (textured) glBindTexture(GL_TEXTURE_2D, texture);
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>(cmd.ElemCount),
                                      sizeof(ImDrawIdx) == 2 ? GL_UNSIGNED_SHORT : GL_UNSIGNED_INT,
                                      reinterpret_cast<void*>(cmd.IdxOffset * sizeof(ImDrawIdx)),
