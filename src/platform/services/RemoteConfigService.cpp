@@ -24,19 +24,23 @@ Values& V() {
 HttpRequestId RemoteConfigService::Fetch(const std::string& url,
                                          std::function<void(bool fetched)> done) {
     auto complete = [url, done = std::move(done)](const HttpResponse& reply) {
-        Json doc = reply.ok() ? Json::parse(reply.body, nullptr, false) : Json();
-        bool fetched = reply.ok() && doc.is_object();
-        if (!reply.ok())
-            Debug::LogWarning("remote configuration " + url + ": " + LogExcerpt::Of(reply.error));
-        else if (!fetched)
-            Debug::LogWarning("remote configuration " + url + ": the reply is not a JSON object");
-        if (fetched) {
-            std::lock_guard lock(V().mutex);
-            V().fetched = std::move(doc);
-        }
-        done(fetched);
+        done(TakeReply(url, reply));
     };
     return HttpClient::Get(url, std::move(complete), HttpCompletion::WorkerThread);
+}
+
+bool RemoteConfigService::TakeReply(const std::string& url, const HttpResponse& reply) {
+    Json doc = reply.ok() ? Json::parse(reply.body, nullptr, false) : Json();
+    bool fetched = reply.ok() && doc.is_object();
+    if (!reply.ok())
+        Debug::LogWarning("remote configuration " + url + ": " + LogExcerpt::Of(reply.error));
+    else if (!fetched)
+        Debug::LogWarning("remote configuration " + url + ": the reply is not a JSON object");
+    if (fetched) {
+        std::lock_guard lock(V().mutex);
+        V().fetched = std::move(doc);
+    }
+    return fetched;
 }
 
 void RemoteConfigService::Cancel(HttpRequestId id) {
