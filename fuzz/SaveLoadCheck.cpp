@@ -50,12 +50,12 @@ void SaveLoadCheck::CheckRanges(const GameSave& save, const GameContent& content
     FuzzRequire(Within(save.idWeapon, weapons.size()), "idWeapon is a weapon");
     FuzzRequire(Within(save.idSkin, weapons[size_t(save.idWeapon)].listSkin.size()),
                 "idSkin is a skin of the weapon");
-    const size_t palette = std::min(content.gameManager.listColors.size(),
-                                    content.gameManager.listColorsChar.size());
+    const size_t palette =
+        std::min(content.gameManager.listColors.size(), content.gameManager.listColorsChar.size());
     FuzzRequire(Within(save.idMaterial, palette), "idMaterial is a colour of both palettes");
-    FuzzRequire(save.idMode >= -1 && save.idMode <= 2 && save.idMode_old >= -1 &&
-                    save.idMode_old <= 2,
-                "idMode and idMode_old are modes");
+    FuzzRequire(
+        save.idMode >= -1 && save.idMode <= 2 && save.idMode_old >= -1 && save.idMode_old <= 2,
+        "idMode and idMode_old are modes");
     FuzzRequire(Within(save.rank, content.gameManager.amountExp_NextRank.size()), "rank is a rank");
     const size_t levels = size_t(content.gameManager.MAX_DAY) * content.listDataLevel.size();
     FuzzRequire(Within(save.zombie_level, levels) && Within(save.zombie_level_old, levels),
@@ -66,10 +66,11 @@ void SaveLoadCheck::CheckRanges(const GameSave& save, const GameContent& content
                 "the abilities are abilities");
     FuzzRequire(save.updateProperty.size() == content.listProperty.size(),
                 "one upgrade level per property");
-    for (size_t i = 0; i < save.updateProperty.size(); ++i)
-        FuzzRequire(save.updateProperty[i] >= 0 &&
-                        size_t(save.updateProperty[i]) <= content.listProperty[i].costUpgrade.size(),
+    for (size_t i = 0; i < save.updateProperty.size(); ++i) {
+        const int32_t level = save.updateProperty[i];
+        FuzzRequire(level >= 0 && size_t(level) <= content.listProperty[i].costUpgrade.size(),
                     "upgrade levels are within their price lists");
+    }
     FuzzRequire(save.gameMode.has_value(), "the modes are built");
     for (const GameMode_Save& mode : *save.gameMode)
         FuzzRequire(Within(mode.idMap, content.listMap.size()), "each mode's map is a map");

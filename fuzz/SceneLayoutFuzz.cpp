@@ -34,10 +34,11 @@ void CheckLayout(const SceneLayout& s) {
     for (const SceneLayout::Building& b : s.buildings)
         FuzzRequire(OnGround(b.center) && Sized(b.size), "buildings stand within the extent");
     for (const SceneLayout::Zone& z : s.tutorial.zones)
-        FuzzRequire(OnGround(z.center) && Sized(z.size) && z.id >= 0 &&
-                        z.id <= SceneLayout::MaxZoneId,
-                    "tutorial zones lie within the extent");
-    for (const Vector3& node : s.nodesMoveAI) FuzzRequire(OnGround(node), "nodes lie within the extent");
+        FuzzRequire(
+            OnGround(z.center) && Sized(z.size) && z.id >= 0 && z.id <= SceneLayout::MaxZoneId,
+            "tutorial zones lie within the extent");
+    for (const Vector3& node : s.nodesMoveAI)
+        FuzzRequire(OnGround(node), "nodes lie within the extent");
     CheckPoints(s.nodesStartGame);
     CheckPoints({s.player});
     for (const SceneLayout::StartGroup& g : s.startGroups) {
