@@ -65,5 +65,36 @@ package: deps build/release/build.ninja
 	cmake --build build/release --target arena arena_icon_png
 	cd build/release && cpack --config CPackConfig.cmake
 
+# The fuzz build: clang with libFuzzer and the sanitizers, its own packages
+# (clang 16: the first of Debian's that has std::source_location).
+# Each target runs for FUZZ_SECONDS from its seed corpus in fuzz/corpus
+# (left as it is: what the fuzzer finds goes to build/fuzz/corpus); an input
+# that fails is kept as build/fuzz/crashes/<target>-*. `make test` replays
+# the seed corpora without clang.
+FUZZ_TARGETS := settings_file game_save_text game_content scene_layout \
+	remote_config_reply network_time_reply command_line
+FUZZ_SECONDS ?= 600
+# The save targets write a settings file per input: a memory folder keeps
+# its fsync cheap.
+FUZZ_TMP := $(shell [ -d /dev/shm ] && echo /dev/shm || echo /tmp)
+.PHONY: fuzz
+fuzz: PACKAGES += clang-16 libclang-rt-16-dev
+
+build/fuzz/build.ninja: | deps
+	cmake -S . -B build/fuzz $(CMAKE_FLAGS) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DARENA_FUZZ=ON \
+		-DCMAKE_C_COMPILER=clang-16 -DCMAKE_CXX_COMPILER=clang++-16
+
+fuzz: deps build/fuzz/build.ninja
+	cmake --build build/fuzz -j $(JOBS) --target $(addprefix fuzz_,$(FUZZ_TARGETS))
+	@mkdir -p build/fuzz/crashes
+	@for t in $(FUZZ_TARGETS); do \
+		mkdir -p build/fuzz/corpus/$$t; \
+		echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+		TMPDIR=$(FUZZ_TMP) ./build/fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -timeout=30 \
+			-artifact_prefix=build/fuzz/crashes/$$t- build/fuzz/corpus/$$t fuzz/corpus/$$t \
+			> build/fuzz/$$t.log 2>&1 || { tail -60 build/fuzz/$$t.log; exit 1; }; \
+		grep '^Done' build/fuzz/$$t.log; \
+	done
+
 clean:
 	rm -rf build

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "persistence/JsonNesting.h"
+#include "platform/json/JsonNesting.h"
 
 namespace fs = std::filesystem;
 

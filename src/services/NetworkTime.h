@@ -57,15 +57,18 @@ class NetworkTime {
     // Seconds since 1970-01-01 UTC, in local time.
     static LocalDateTime ToLocal(int64_t unixSeconds);
 
-  private:
     // What the worker read from a reply; texts from the server are excerpts.
     struct Reading {
         std::string requestError;          // the request itself failed
-        std::optional<LocalDateTime> now;  // the network's time
+        std::optional<LocalDateTime> now;  // the network's time, within the years
         std::string why;                   // else: why the reply cannot be used
     };
+    // The date server's reply: its "date" header.
     static Reading ReadDateReply(const HttpResponse& reply);
+    // The world-time service's reply: the "datetime" text of its JSON body.
     static Reading ReadWorldTimeReply(const HttpResponse& reply);
+
+  private:
     // `now` once the date `what` is within the years, else the reason.
     static void TakeDate(Reading& reading, LocalDateTime date, const std::string& what);
 

@@ -92,8 +92,14 @@ TEST_F(RemoteConfigTest, AFailedFetchIsLoggedAndLeavesTheKeyUnread) {
     server.Reply("/broken", 500, "{}");
     server.Reply("/text", 200, "not json");
     server.Reply("/array", 200, "[1, 2]");
+    // Nested deep enough that copying it on activation would overflow the stack.
+    server.Reply("/deep", 200,
+                 "{\"k\":" + std::string(100000, '[') + std::string(100000, ']') + "}");
     const std::string urls[] = {
-        server.url("/broken"), server.url("/text"), server.url("/array"),
+        server.url("/broken"),
+        server.url("/text"),
+        server.url("/array"),
+        server.url("/deep"),
         "http://127.0.0.1:" + std::to_string(LocalHttpServer::RefusedPort()) + "/config",
         "file://no_such_config.json"};
     for (const std::string& url : urls) {

@@ -30,12 +30,30 @@ bool SameWithoutCase(const std::string& a, const std::string& b) {
     return true;
 }
 
+std::string Trim(const std::string& text) {
+    size_t b = text.find_first_not_of(" \t\r\n");
+    size_t e = text.find_last_not_of(" \t\r\n");
+    return b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
+}
+
 }  // namespace
 
 const std::string* HttpResponse::header(const std::string& name) const {
     for (const auto& [key, value] : headers)
         if (SameWithoutCase(key, name)) return &value;
     return nullptr;
+}
+
+void HttpResponse::ReadHeaderLine(const std::string& line) {
+    if (line.rfind("HTTP/", 0) == 0) {
+        headers.clear();
+        return;
+    }
+    size_t colon = line.find(':');
+    if (colon == std::string::npos) return;
+    std::string name = Trim(line.substr(0, colon));
+    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
+    headers.emplace_back(name, Trim(line.substr(colon + 1)));
 }
 
 HttpRequestId HttpClient::Get(const std::string& url, HttpCallback done, HttpCompletion completion,

@@ -24,6 +24,10 @@ struct HttpResponse {
     bool ok() const { return error.empty(); }
     // The first header of that name, compared without case; null when absent.
     const std::string* header(const std::string& name) const;
+    // Takes one header line as it arrived ("Name: value\r\n"). A status
+    // line starts the headers of the next reply of a redirect chain; a line
+    // without a colon is skipped.
+    void ReadHeaderLine(const std::string& line);
 };
 
 struct HttpRequestOptions {

@@ -3,7 +3,6 @@
 #include <curl/curl.h>
 
 #include <atomic>
-#include <cctype>
 #include <exception>
 #include <filesystem>
 #include <fstream>
@@ -44,26 +43,9 @@ std::string CapText(size_t cap) {
     return "reply larger than " + std::to_string(cap) + " bytes";
 }
 
-std::string Trim(std::string text) {
-    size_t b = text.find_first_not_of(" \t\r\n");
-    size_t e = text.find_last_not_of(" \t\r\n");
-    return b == std::string::npos ? std::string() : text.substr(b, e - b + 1);
-}
-
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
-    auto* t = static_cast<Transfer*>(user);
-    std::string line(data, size * count);
-    // Each reply of a redirect chain starts with its status line.
-    if (line.rfind("HTTP/", 0) == 0) {
-        t->response.headers.clear();
-        return line.size();
-    }
-    size_t colon = line.find(':');
-    if (colon == std::string::npos) return line.size();
-    std::string name = Trim(line.substr(0, colon));
-    for (char& c : name) c = char(std::tolower(static_cast<unsigned char>(c)));
-    t->response.headers.emplace_back(name, Trim(line.substr(colon + 1)));
-    return line.size();
+    static_cast<Transfer*>(user)->response.ReadHeaderLine(std::string(data, size * count));
+    return size * count;
 }
 
 size_t OnBody(char* data, size_t size, size_t count, void* user) {

@@ -1,10 +1,12 @@
 #include "platform/services/RemoteConfigService.h"
 
 #include <mutex>
+#include <string>
 
 #include "platform/engine/Debug.h"
 #include "platform/engine/LogExcerpt.h"
 #include "platform/json/Json.h"
+#include "platform/json/JsonNesting.h"
 
 namespace {
 
@@ -24,19 +26,29 @@ Values& V() {
 HttpRequestId RemoteConfigService::Fetch(const std::string& url,
                                          std::function<void(bool fetched)> done) {
     auto complete = [url, done = std::move(done)](const HttpResponse& reply) {
-        Json doc = reply.ok() ? Json::parse(reply.body, nullptr, false) : Json();
-        bool fetched = reply.ok() && doc.is_object();
-        if (!reply.ok())
-            Debug::LogWarning("remote configuration " + url + ": " + LogExcerpt::Of(reply.error));
-        else if (!fetched)
-            Debug::LogWarning("remote configuration " + url + ": the reply is not a JSON object");
-        if (fetched) {
-            std::lock_guard lock(V().mutex);
-            V().fetched = std::move(doc);
-        }
-        done(fetched);
+        done(TakeReply(url, reply));
     };
     return HttpClient::Get(url, std::move(complete), HttpCompletion::WorkerThread);
+}
+
+bool RemoteConfigService::TakeReply(const std::string& url, const HttpResponse& reply) {
+    // Copying and writing out a document recurse once per level: one nested
+    // deeper than any configuration would exhaust the stack when activated.
+    const bool within = reply.ok() && JsonNesting::Within(reply.body, MaxDepth);
+    Json doc = within ? Json::parse(reply.body, nullptr, false) : Json();
+    bool fetched = within && doc.is_object();
+    if (!reply.ok())
+        Debug::LogWarning("remote configuration " + url + ": " + LogExcerpt::Of(reply.error));
+    else if (!within)
+        Debug::LogWarning("remote configuration " + url + ": the reply nests deeper than " +
+                          std::to_string(MaxDepth) + " levels");
+    else if (!fetched)
+        Debug::LogWarning("remote configuration " + url + ": the reply is not a JSON object");
+    if (fetched) {
+        std::lock_guard lock(V().mutex);
+        V().fetched = std::move(doc);
+    }
+    return fetched;
 }
 
 void RemoteConfigService::Cancel(HttpRequestId id) {

@@ -17,6 +17,13 @@ struct RemoteConfigService {
     // `done` runs on the client's worker thread with true when a JSON object
     // arrived; the reason of a failure is logged. It must be short.
     static HttpRequestId Fetch(const std::string& url, std::function<void(bool fetched)> done);
+    // [Limit: a reply's arrays and objects nest at most MaxDepth levels deep]
+    static constexpr int MaxDepth = 32;
+
+    // What a fetch does with its reply, on the worker: a JSON object within
+    // MaxDepth becomes the fetched document, anything else is logged and
+    // keeps the one before. Returns whether an object arrived.
+    static bool TakeReply(const std::string& url, const HttpResponse& reply);
     // After this returns `done` of that fetch neither runs nor will run.
     static void Cancel(HttpRequestId id);
     static void Activate();

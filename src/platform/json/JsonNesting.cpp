@@ -1,4 +1,4 @@
-#include "persistence/JsonNesting.h"
+#include "platform/json/JsonNesting.h"
 
 bool JsonNesting::Within(std::string_view text, int maxDepth) {
     int depth = 0;
