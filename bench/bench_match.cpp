@@ -20,6 +20,7 @@
 #include "platform/navigation/NavMesh.h"
 #include "platform/navigation/NavMeshCache.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UISystem.h"
 #include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
 #include "services/FireBaseManager.h"
@@ -36,10 +37,12 @@ struct Game : TestWorld {
         DataLoader::gameSave_BackUp = nullptr;
         FireBaseManager::isDebugBuild = false;
         MatchScene::Register();
-        // Headless: nobody sees the poses, the labels or the buildings fade.
+        // Headless: nobody sees the poses, the labels, the buildings fade or
+        // the buttons restyle between presses.
         engine().GetSystem<RenderSystem>()->posesRigs = false;
         engine().GetSystem<RenderSystem>()->placesLabels = false;
         engine().GetSystem<RenderSystem>()->fadesBuildings = false;
+        engine().GetSystem<UISystem>()->restylesEveryFrame = false;
     }
 };
 

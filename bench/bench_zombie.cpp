@@ -13,6 +13,7 @@
 #include "persistence/GameContent.h"
 #include "platform/engine/Transform.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UISystem.h"
 #include "scenes/MatchScene.h"
 #include "screens/GUIManager.h"
 #include "zombie_city/Corona.h"
@@ -43,11 +44,12 @@ class Day {
         DataLoader::gameSave = nullptr;
         DataLoader::gameSave_BackUp = nullptr;
         MatchScene::Register();
-        // Headless runs draw nothing, pose no rigs, place no labels and fade no
-        // buildings, as the bot's.
+        // Headless runs draw nothing, pose no rigs, place no labels, fade no
+        // buildings and restyle no buttons between presses, as the bot's.
         world_->engine().GetSystem<RenderSystem>()->posesRigs = false;
         world_->engine().GetSystem<RenderSystem>()->placesLabels = false;
         world_->engine().GetSystem<RenderSystem>()->fadesBuildings = false;
+        world_->engine().GetSystem<UISystem>()->restylesEveryFrame = false;
         world_->LoadScene("FormZombieCity");
         world_->Frame();
         DataLoader::gameSave->idMode = 2;

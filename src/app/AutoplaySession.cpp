@@ -14,6 +14,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/render/RenderSystem.h"
+#include "platform/ui/UISystem.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
 #include "screens/PopupBase.h"
@@ -31,12 +32,14 @@ AutoplaySession::AutoplaySession(Engine& engine, ScriptedPointer& pointer, uint6
     const LocalDateTime start = SaveDate::Now();
     SaveDate::SetClock(
         [this, start] { return start + std::chrono::seconds(static_cast<int64_t>(simulated_)); });
-    // Nobody sees the fighters' poses, their labels or the buildings fade.
+    // Nobody sees the fighters' poses, their labels, the buildings fade or
+    // the buttons' looks between presses.
     if (auto* render = engine.GetSystem<RenderSystem>()) {
         render->posesRigs = false;
         render->placesLabels = false;
         render->fadesBuildings = false;
     }
+    if (auto* ui = engine.GetSystem<UISystem>()) ui->restylesEveryFrame = false;
 }
 
 AutoplaySession::~AutoplaySession() {

@@ -5,6 +5,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
 
 namespace {
 constexpr Color kDimmedIcon{0.78f, 0.78f, 0.8f, 0.75f};
@@ -29,6 +30,11 @@ bool KitButton::looksDisabled() const {
 bool KitButton::looksPressed() const {
     Button* b = button.get();
     return b && b->isPressed() && !looksDisabled();
+}
+
+void KitButton::LateUpdate() {
+    if (const UISystem* ui = UISystem::Current(); ui && !ui->RestylesThisFrame()) return;
+    Refresh();
 }
 
 void KitButton::Refresh() {

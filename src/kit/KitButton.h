@@ -14,7 +14,8 @@ class Text;
 // The look of a kit button: a raised face over a darker bottom edge. While
 // pressed the face sinks by `depth` and covers the edge; while the button is
 // not interactable it turns grey and keeps its place. Built by ScreenKit;
-// reapplied every frame after the pointer has been routed.
+// reapplied every frame after the pointer has been routed (in runs that draw
+// nothing, on frames with a press or a release only).
 class KitButton : public Component {
   public:
     Ref<Button> button;
@@ -36,5 +37,5 @@ class KitButton : public Component {
     void Refresh();
 
     void Start() override { Refresh(); }
-    void LateUpdate() override { Refresh(); }
+    void LateUpdate() override;
 };

@@ -66,6 +66,12 @@ float TemplateSpeed(const CharacterBase& thrower, float fallback) {
 
 }  // namespace
 
+// Room for the hits of a flight taken when the projectile is made, not at
+// its first hit in the middle of a step.
+DamageEntity::DamageEntity() {
+    list_ApplyDamage.reserve(4);
+}
+
 void DamageEntity::SetTemplate(int32_t weapon, const DamageEntityData& data) {
     idWeapon = weapon;
     lifeTime = data.lifeTime;

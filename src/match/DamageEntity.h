@@ -26,6 +26,8 @@ struct DamageEntityData;
 // units per second, so a throw reaches speed × 0.1 × `lifeTimeTotal` units.
 class DamageEntity : public Component {
   public:
+    DamageEntity();
+
     int32_t idWeapon = 0;  // pool key: index into listWeapon
     int32_t idSkin = 0;
     bool isWeaponRotate = false;

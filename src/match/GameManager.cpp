@@ -13,6 +13,7 @@
 #include "match/Leader.h"
 #include "match/MatchEvents.h"
 #include "match/MatchRoster.h"
+#include "match/NearestGrid.h"
 #include "match/PlayerController.h"
 #include "persistence/Ability.h"
 #include "persistence/ActiveSettings.h"
@@ -515,7 +516,8 @@ void GameManager::ReloadAll_CharMinDistance() {
     MatchRoster* gui = MatchRoster::Current();
     if (!gui) return;
     // Resolved once per step into buffers that keep their capacity: the
-    // search runs every physics step over every pair.
+    // search runs every physics step for every fighter, the living ones
+    // through a grid.
     struct Entry {
         CharacterBase* fighter;
         Vector3 at;
@@ -524,12 +526,22 @@ void GameManager::ReloadAll_CharMinDistance() {
         bool shown;
         Vector3 at;
     };
-    static std::vector<Entry> fighters;
+    static std::vector<Entry> fighters, living;
     static std::vector<Pickup> pickups;
+    static NearestGrid grid;
     fighters.clear();
+    living.clear();
     pickups.clear();
-    for (const auto& ref : gui->listAllChar)
-        if (CharacterBase* f = ref.get()) fighters.push_back({f, f->transform()->position()});
+    grid.Clear();
+    for (const auto& ref : gui->listAllChar) {
+        CharacterBase* f = ref.get();
+        if (!f) continue;
+        fighters.push_back({f, f->transform()->position()});
+        if (f->Hp <= 0) continue;
+        living.push_back(fighters.back());
+        grid.Add(fighters.back().at, f);
+    }
+    grid.Build();
     for (const auto& ref : gui->listEnergy) {
         Energy* e = ref.get();
         bool shown = e && e->IsShown();
@@ -537,18 +549,10 @@ void GameManager::ReloadAll_CharMinDistance() {
     }
     for (Entry& i : fighters) {
         CharacterBase& f = *i.fighter;
-        CharacterBase* best = nullptr;
         float bestSq = 0;
-        for (const Entry& j : fighters) {
-            if (j.fighter == &f || j.fighter->Hp <= 0) continue;
-            float d = (j.at - i.at).sqrMagnitude();
-            if (!best || d < bestSq) {
-                best = j.fighter;
-                bestSq = d;
-            }
-        }
-        f.charMinDistance = best;
-        f.minDistance = best ? std::sqrt(bestSq) : -1;
+        const int32_t best = grid.Nearest(i.at, &f, bestSq);
+        f.charMinDistance = best >= 0 ? living[static_cast<size_t>(best)].fighter : nullptr;
+        f.minDistance = best >= 0 ? std::sqrt(bestSq) : -1;
         int32_t pickup = -1;
         float pickupSq = 0;
         for (size_t j = 0; j < pickups.size(); ++j) {

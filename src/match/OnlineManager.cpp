@@ -28,29 +28,43 @@ void OnlineManager::FixedUpdate() {
     if (live) gm->ReloadAll_CharMinDistance();
     const float dt = Time::deltaTime();
     const auto& fighters = gui->listAllChar;
+    // Counted once, at the first active opponent: deaths come from the
+    // physics step, so within this pass only an opponent's own decision
+    // (dying, coming back) moves the count, and it is followed by that.
+    bool counted = false;
+    int32_t inPlay = 0;
     for (size_t k = 1; k < fighters.size(); ++k) {
         Leader* leader = fighters[k] ? fighters[k]->leader.get() : nullptr;
         if (!leader || !leader->gameObject()->activeSelf()) continue;
         AI = leader;
         leader->CountDownTimers(dt);
         if (live) {
-            Recount();
+            if (!counted) inPlay = CountInPlay();
+            counted = true;
+            Recount(inPlay);
+            const bool was = InPlay(fighters[k].get());
             leader->DecideLive();
+            inPlay += InPlay(fighters[k].get()) - was;
         } else {
             leader->DecideOutOfPlay();
         }
     }
 }
 
-void OnlineManager::Recount() {
+bool OnlineManager::InPlay(const CharacterBase* f) {
+    return f && (f->Hp >= 1 || f->isCanReborn);
+}
+
+int32_t OnlineManager::CountInPlay() {
+    int32_t inPlay = 0;
+    const auto& fighters = MatchRoster::Current()->listAllChar;
+    for (size_t k = 1; k < fighters.size(); ++k) inPlay += InPlay(fighters[k].get());
+    return inPlay;
+}
+
+void OnlineManager::Recount(int32_t inPlay) {
     GameManager* gm = GameManager::instance.get();
     MatchRoster* gui = MatchRoster::Current();
-    int32_t inPlay = 0;
-    const auto& fighters = gui->listAllChar;
-    for (size_t k = 1; k < fighters.size(); ++k) {
-        const CharacterBase* f = fighters[k].get();
-        if (f && (f->Hp >= 1 || f->isCanReborn)) ++inPlay;
-    }
     gm->amountAIAlive = inPlay;
     gui->amountAILeft = std::max(gm->amountAIAlive, 0) + std::max(gm->amountAIWait, 0);
     ShowAlive(gui->amountAILeft + 1);

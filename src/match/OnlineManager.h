@@ -6,6 +6,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
+class CharacterBase;
 class Leader;
 class Text;
 
@@ -26,11 +27,13 @@ class OnlineManager : public Component {
     // The match is live for the opponents: running, or ended for the player
     // while two or more opponents still fight.
     static bool IsLive();
-    // Recounts the opponents in play (alive or about to come back) and those
-    // left with the waiting ones; wins the match when none is left.
-    void Recount();
+    // Takes the count of opponents in play (alive or about to come back),
+    // shows those left with the waiting ones and wins the match when none is left.
+    void Recount(int32_t inPlay);
 
   private:
+    static bool InPlay(const CharacterBase* f);
+    static int32_t CountInPlay();
     void ShowAlive(int32_t left);
 
     int32_t shownAlive_ = -1;

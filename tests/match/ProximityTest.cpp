@@ -120,6 +120,8 @@ TEST(SurvivalStep, TheRecountIncludesTheDeadAboutToComeBackAndTheWaiting) {
     world.gui().GetComponent<OnlineManager>()->txt_alive = alive;
     world.fighter(1).Hp = 0;
     world.Frame(0.02);  // it enters its death, taking one of the waiting
+    // The next opponent's recount in the same step counts it already.
+    EXPECT_EQ(world.gm().amountAIAlive, 2);
     world.Frame(0.02);
     EXPECT_EQ(world.gm().amountAIWait, 4);
     EXPECT_EQ(world.gm().amountAIAlive, 2);

@@ -15,6 +15,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
+#include "platform/ui/UISystem.h"
 #include "screens/PopupBase.h"
 
 namespace {
@@ -97,6 +98,28 @@ TEST(KitButton, DisabledGreysOutKeepsItsPlaceAndIgnoresTaps) {
     w.pointer().Tap(w.Centre(*b->gameObject()));
     w.Step(3.0 / 60);
     EXPECT_EQ(clicks, 1);
+}
+
+// Runs that draw nothing restyle on presses and releases only: a button
+// greyed behind the kit's back keeps its look until the next one, and a
+// press still sinks the face that its release raises.
+TEST(KitButton, WithoutEveryFrameRestylingLooksChangeOnPressAndRelease) {
+    KitWorld w;
+    UISystem::Current()->restylesEveryFrame = false;
+    KitButton* play = w.menu.play;
+    KitButton* price = w.menu.price;
+    const Color face = price->faceImage->color;
+    price->button->interactable = false;
+    w.Step(3.0 / 60);
+    EXPECT_EQ(price->faceImage->color, face);
+    Vector2 raised = play->face->anchoredPosition();
+    w.pointer().Press(w.Centre(*play->gameObject()));
+    w.Step(2.0 / 60);
+    EXPECT_EQ(price->faceImage->color, KitStyle::kGrey);
+    EXPECT_FLOAT_EQ(play->face->anchoredPosition().y, raised.y - play->depth);
+    w.pointer().Release();
+    w.Step(2.0 / 60);
+    EXPECT_FLOAT_EQ(play->face->anchoredPosition().y, raised.y);
 }
 
 TEST(KitPopup, DimSwallowsTapsAndTheCloseButtonCloses) {

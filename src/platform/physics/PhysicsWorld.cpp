@@ -74,17 +74,37 @@ void PhysicsWorld::Unregister(Collider& c) {
 void PhysicsWorld::Register(Rigidbody& body) {
     body.index_ = static_cast<int32_t>(bodies_.size());
     bodies_.push_back(&body);
-    ++bodyEpoch_;
+    BodyChangedUnder(*body.gameObject());
 }
 
 void PhysicsWorld::Unregister(Rigidbody& body) {
+    if (body.index_ < 0) return;
+    Remove(body);
+    BodyChangedUnder(*body.gameObject());
+}
+
+void PhysicsWorld::Forget(Rigidbody& body) {
+    if (body.index_ < 0) return;
+    Remove(body);
+    ++bodyEpoch_;
+}
+
+void PhysicsWorld::Remove(Rigidbody& body) {
     int32_t i = body.index_;
-    if (i < 0) return;
     bodies_[i] = bodies_.back();
     bodies_[i]->index_ = i;
     bodies_.pop_back();
     body.index_ = -1;
-    ++bodyEpoch_;
+}
+
+// Only colliders on the body's object and below can have it as their body:
+// they look theirs up again, the rest keep what they found.
+void PhysicsWorld::BodyChangedUnder(const GameObject& object) {
+    for (const auto& component : object.components())
+        if (auto* c = dynamic_cast<Collider*>(component.get());
+            c && c->world_ == this && c->proxy_ >= 0)
+            proxies_[c->proxy_].bodyEpoch = bodyEpoch_ - 1;
+    for (int i = 0; i < object.childObjectCount(); ++i) BodyChangedUnder(*object.childObject(i));
 }
 
 void PhysicsWorld::SyncShape(Proxy& p, uint64_t transformVersion) {

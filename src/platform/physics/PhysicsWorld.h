@@ -14,6 +14,7 @@
 
 class Collider;
 class Component;
+class GameObject;
 class Rigidbody;
 class Transform;
 
@@ -86,6 +87,11 @@ class PhysicsWorld : public EngineSystem {
     void Unregister(Collider& c);
     void Register(Rigidbody& body);
     void Unregister(Rigidbody& body);
+    // A body destroyed while still registered: its object may be half gone,
+    // so every collider looks its body up again.
+    void Forget(Rigidbody& body);
+    void Remove(Rigidbody& body);
+    void BodyChangedUnder(const GameObject& object);
 
     void Integrate(float dt);
     bool Refresh(int32_t index);
@@ -104,7 +110,7 @@ class PhysicsWorld : public EngineSystem {
     std::vector<int32_t> scratch_;
     std::vector<int32_t> candidates_;
     std::vector<Rigidbody*> bodies_;
-    uint32_t bodyEpoch_ = 1;
+    uint32_t bodyEpoch_ = 1;  // moved on when every collider must look its body up
     // Triggers and solid colliders are listed apart: solids pair with
     // triggers only.
     BroadphaseGrid triggers_, solids_;

@@ -3,7 +3,7 @@
 #include "platform/physics/PhysicsWorld.h"
 
 Rigidbody::~Rigidbody() {
-    if (world_ && index_ >= 0) world_->Unregister(*this);
+    if (world_ && index_ >= 0) world_->Forget(*this);
 }
 
 void Rigidbody::OnEnable() {

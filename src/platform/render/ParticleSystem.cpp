@@ -30,6 +30,10 @@ void ParticleSystem::Clear() {
 }
 
 void ParticleSystem::Emit(int count) {
+    // The whole room at the first emission, so that bursts overlapping later
+    // never reallocate in the middle of play.
+    if (particles_.capacity() == 0 && count > 0)
+        particles_.reserve(static_cast<size_t>(std::max(maxParticles, 0)));
     Vector3 origin = transform()->position();
     float scale = transform()->lossyScale().x;
     for (int i = 0; i < count && int(particles_.size()) < maxParticles; ++i) {

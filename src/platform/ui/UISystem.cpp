@@ -133,6 +133,10 @@ void UISystem::BeginFrame() {
     }
 }
 
+bool UISystem::RestylesThisFrame() const {
+    return restylesEveryFrame || Input::GetMouseButtonDown(0) || Input::GetMouseButtonUp(0);
+}
+
 void UISystem::RoutePointer() {
     Vector3 m = Input::mousePosition();
     Vector2 at{m.x, m.y};

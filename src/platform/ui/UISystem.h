@@ -68,6 +68,13 @@ class UISystem : public EngineSystem {
     // Pointer travel (pixels) after which a press in a scroll view becomes a drag.
     static constexpr float kDragThreshold = 12.0f;
 
+    // Widgets restyle themselves every frame for the eye (a kit button's
+    // pressed and greyed looks, which ask the canvas groups above it); runs
+    // that draw nothing switch it off, and widgets then restyle on frames
+    // with a press or a release only, as the widget pass collects.
+    bool restylesEveryFrame = true;
+    bool RestylesThisFrame() const;
+
   private:
     void Visit(GameObject& object, const RectTransform::Layout& parent, float scale, float alpha,
                bool blocks, std::optional<Rect> clip);

@@ -191,6 +191,31 @@ TEST(Triggers, AMissGivesNoContact) {
     EXPECT_TRUE(Log(fighter).empty());
 }
 
+// Two triggers under one parent touch until a body on the parent carries
+// both, and again once it is gone; a collider elsewhere keeps its contact.
+TEST(Rigidbodies, ABodyComingOrGoingAboveCollidersRegroupsThem) {
+    TestWorld world;
+    GameObject* parent = GameObject::Create("parent");
+    GameObject* a = Sphere("a", {0, 0, 0}, 0.5f, true);
+    GameObject* b = Sphere("b", {0.5f, 0, 0}, 0.5f, true);
+    a->transform()->SetParent(parent->transform());
+    b->transform()->SetParent(parent->transform());
+    GameObject* zone = Box("zone", {10, 0, 0}, {2, 2, 2}, true);
+    GameObject* ball = Sphere("ball", {10, 0, 0}, 0.5f, false);
+    auto nudge = [&] {
+        parent->transform()->SetPosition(parent->transform()->position() + Vector3(0, 0, 0.01f));
+        ball->transform()->SetPosition(ball->transform()->position() + Vector3(0, 0, 0.01f));
+        world.Step(0.02, 0.02);
+    };
+    nudge();
+    auto* body = parent->AddComponent<Rigidbody>();
+    nudge();
+    body->SetEnabled(false);
+    nudge();
+    EXPECT_EQ(Log(a), (Lines{"+b", "-b", "+b"}));
+    EXPECT_EQ(Log(zone), (Lines{"+ball"}));
+}
+
 TEST(Rigidbodies, MoveByVelocityEachFixedStepUnlessKinematic) {
     TestWorld world;
     auto* moving = GameObject::Create("moving")->AddComponent<Rigidbody>();
