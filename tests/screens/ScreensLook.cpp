@@ -9,19 +9,17 @@
 // (the unlock popup over the menu), crowd (a match on the crowded third map), results (the
 // results after a fall), dayz (the menu with the Day Z entry open).
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <string>
 
+#include "LookGame.h"
 #include "LookWindow.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/storage/StoredSettings.h"
 #include "scenes/MatchScene.h"
 #include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
@@ -48,17 +46,8 @@ int main(int argc, char** argv) {
                                   : view == "dayz"  ? 100
                                   : view == "texts" ? 20
                                                     : 40);
-    std::string pattern = (std::filesystem::temp_directory_path() / "screens-look-XXXXXX").string();
-    std::string data = mkdtemp(pattern.data());
-    Application::SetContentPath(ARENA_CONTENT_DIR);
-    Application::SetDataPath(data);
-    StoredSettings::Open(data);
-    std::string error;
-    if (!GameContent::Load(ARENA_CONTENT_DIR, error)) {
-        std::fprintf(stderr, "screens_look: %s\n", error.c_str());
-        return 1;
-    }
-    GameContent::instance().gameManager.isSkipTut = true;
+    LookGame game("screens_look", ARENA_CONTENT_DIR);
+    if (!game.ok()) return 1;
     if (view == "crowd") GameContent::instance().gameManager.idSurvival_Map = 2;
     {
         Engine engine;
@@ -115,7 +104,5 @@ int main(int argc, char** argv) {
         }
         engine.NotifyQuit();
     }
-    StoredSettings::Close();
-    std::filesystem::remove_all(data);
     return 0;
 }

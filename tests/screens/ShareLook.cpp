@@ -6,20 +6,17 @@
 // ($XDG_CACHE_HOME/arena/shared_img.png); opening it is only logged here.
 // Views: share (the newest picture), oldest (browsed back to the first).
 #include <cstdio>
-#include <filesystem>
 #include <string>
 
+#include "LookGame.h"
 #include "LookWindow.h"
 #include "match/GameManager.h"
 #include "match/PlayerController.h"
-#include "persistence/GameContent.h"
 #include "platform/backend/sdl/SdlBackend.h"
 #include "platform/device/Device.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/storage/StoredSettings.h"
 #include "scenes/MatchScene.h"
 #include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
@@ -37,17 +34,8 @@ int main(int argc, char** argv) {
     if (!LookWindow::ReadArgs(argc, argv, "usage: share_look WIDTHxHEIGHT share|oldest OUT.png",
                               args))
         return 2;
-    std::string pattern = (std::filesystem::temp_directory_path() / "share-look-XXXXXX").string();
-    std::string data = mkdtemp(pattern.data());
-    Application::SetContentPath(ARENA_CONTENT_DIR);
-    Application::SetDataPath(data);
-    StoredSettings::Open(data);
-    std::string error;
-    if (!GameContent::Load(ARENA_CONTENT_DIR, error)) {
-        std::fprintf(stderr, "share_look: %s\n", error.c_str());
-        return 1;
-    }
-    GameContent::instance().gameManager.isSkipTut = true;
+    LookGame game("share_look", ARENA_CONTENT_DIR);
+    if (!game.ok()) return 1;
     int result = 1;
     {
         Engine engine;
@@ -105,8 +93,6 @@ int main(int argc, char** argv) {
         }
         engine.NotifyQuit();
     }
-    StoredSettings::Close();
-    std::filesystem::remove_all(data);
     if (result != 0)
         std::fprintf(stderr, "share_look: the share popup never came up three times\n");
     return result;

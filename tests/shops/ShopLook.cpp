@@ -16,17 +16,15 @@
 //   offer          the skin offer, two seconds in
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "LookGame.h"
 #include "LookWindow.h"
 #include "match/PlayerController.h"
 #include "persistence/DataLoader.h"
 #include "persistence/GameContent.h"
-#include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
-#include "platform/storage/StoredSettings.h"
 #include "scenes/MatchScene.h"
 #include "scenes/ScreenScene.h"
 #include "screens/FormGamePlay.h"
@@ -116,17 +114,8 @@ int main(int argc, char** argv) {
     constexpr int kMenuUp = 360;
     // The celebration is caught at its height; the rest once popped in.
     const int kFrame = kMenuUp + (args.view == "weapon_unlock" ? 14 : 150);
-    std::string pattern = (std::filesystem::temp_directory_path() / "shop-look-XXXXXX").string();
-    std::string data = mkdtemp(pattern.data());
-    Application::SetContentPath(ARENA_CONTENT_DIR);
-    Application::SetDataPath(data);
-    StoredSettings::Open(data);
-    std::string error;
-    if (!GameContent::Load(ARENA_CONTENT_DIR, error)) {
-        std::fprintf(stderr, "shop_look: %s\n", error.c_str());
-        return 1;
-    }
-    GameContent::instance().gameManager.isSkipTut = true;
+    LookGame game("shop_look", ARENA_CONTENT_DIR);
+    if (!game.ok()) return 1;
     {
         Engine engine;
         if (!LookWindow::Open(engine, "shop_look", args, kFrame, ARENA_CONTENT_DIR)) return 1;
@@ -139,7 +128,5 @@ int main(int argc, char** argv) {
         }
         engine.NotifyQuit();
     }
-    StoredSettings::Close();
-    std::filesystem::remove_all(data);
     return 0;
 }
