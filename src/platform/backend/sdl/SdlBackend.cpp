@@ -91,8 +91,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
         return nullptr;
     }
-    // The main loop paces frames itself.
-    SDL_GL_SetSwapInterval(0);
+    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0)
+        Debug::LogWarning(std::string("vsync: cannot set the swap interval (") + SDL_GetError() +
+                          ")");
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
