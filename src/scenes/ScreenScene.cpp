@@ -26,6 +26,7 @@
 #include "screens/FormGamePlay.h"
 #include "screens/FormGamePlayLayout.h"
 #include "screens/FormMainMenu.h"
+#include "screens/FocusPause.h"
 #include "screens/FormTutorial.h"
 #include "screens/GUIManager.h"
 #include "screens/MatchPopupTemplates.h"
@@ -207,6 +208,7 @@ void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     BuildFloatingTexts(gui);
     gui.popupCanvas = K::Fill(Layer("PopupCanvas", 10), "Popups");
     gui.obj_TouchToResume = TouchToResume::Create(Layer("TouchToResumeCanvas", 11));
+    gui.gameObject()->AddComponent<FocusPause>();
     BuildCover(gui);
     BuildLoading(gui);
     BuildBlockInput(gui);

@@ -2,12 +2,18 @@
 
 #include <string>
 
+#include "platform/engine/Signal.h"
+
 // Process-wide settings that the game reads and sets.
 struct Application {
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
     static bool vSync();
     static void SetVSync(bool on);
+
+    // Raised by the window: false when it loses the focus or is minimised,
+    // true when it has the focus again.
+    static inline Signal<bool> focusChanged;
 
     // Asks the main loop to stop after this frame.
     static void Quit();

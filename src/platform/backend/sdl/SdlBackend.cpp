@@ -179,7 +179,20 @@ void SdlBackend::Window::PumpEvents() {
                 Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateScreenSize();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                        Application::focusChanged.Emit(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::focusChanged.Emit(true);
+                        break;
+                    default:
+                        break;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)
