@@ -11,8 +11,8 @@ struct Application {
     static bool vSync();
     static void SetVSync(bool on);
 
-    // Raised by the window: false when it loses the focus or is minimised,
-    // true when it has the focus again.
+    // Raised by the window: false when it loses the focus, is minimised or
+    // is hidden; true when it has the focus again.
     static inline Signal<bool> focusChanged;
 
     // Asks the main loop to stop after this frame.

@@ -185,6 +185,7 @@ void SdlBackend::Window::PumpEvents() {
                         break;
                     case SDL_WINDOWEVENT_FOCUS_LOST:
                     case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
                         Application::focusChanged.Emit(false);
                         break;
                     case SDL_WINDOWEVENT_FOCUS_GAINED:
