@@ -8,6 +8,8 @@
 struct Application {
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // The game turns it off, as a phone build does; the desktop window
+    // follows its own vsync option instead.
     static bool vSync();
     static void SetVSync(bool on);
 
