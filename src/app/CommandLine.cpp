@@ -134,6 +134,19 @@ const std::vector<Option>& Options() {
              return true;
          }},
         {"--fullscreen", nullptr, "fill the screen", Flag(&CommandLine::fullscreen)},
+        {"--vsync", "on|off",
+         "wait for the display's refresh at each frame (default\n"
+         "on; off for measurements); either way frames are\n"
+         "capped at the content's frame rate",
+         [](CommandLine& cl, const std::string& v, std::string& error) {
+             if (v != "on" && v != "off") {
+                 error = "--vsync takes on or off, not '" + v + "'";
+                 return false;
+             }
+             cl.vsync = v == "on";
+             cl.vsyncGiven = true;
+             return true;
+         }},
         {"--console", nullptr,
          "allow the developers' log console (off by default): the\n"
          "BackQuote key (`) shows and hides it in the window",
@@ -244,6 +257,10 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (cl.autoplay && !cl.scene.empty() && cl.scene.rfind("FormGamePlay_", 0) != 0) {
         error = "--autoplay plays Survival: --scene must be FormGamePlay_0, _1 or _2";
+        return std::nullopt;
+    }
+    if (cl.vsyncGiven && cl.headless) {
+        error = "--vsync paces the window; drop --headless";
         return std::nullopt;
     }
     if (!cl.screenshot.empty() && cl.headless) {

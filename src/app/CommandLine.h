@@ -20,6 +20,8 @@ struct CommandLine {
     int windowWidth = 540;  // [Limit: 64..8192]
     int windowHeight = 960;
     bool fullscreen = false;
+    bool vsync = true;  // each frame waits for the display's refresh
+    bool vsyncGiven = false;
     bool console = false;    // the developers' log console may be opened
     std::string screenshot;  // PNG of frame `frames`, then exit
     std::string font = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/FramePacer.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Engine.h"
 
@@ -12,6 +13,7 @@ RunStats MainLoop::Run(Engine& engine, bool fast, std::optional<double> seconds,
     using Clock = std::chrono::steady_clock;
     RunStats stats;
     auto last = Clock::now();
+    FramePacer pacer(last);
     double simulated = 0;
     while (!Application::quitRequested()) {
         if (frames && stats.frames >= *frames) break;
@@ -21,8 +23,7 @@ RunStats MainLoop::Run(Engine& engine, bool fast, std::optional<double> seconds,
         if (fast) {
             dt = frameTime;
         } else {
-            auto target = last + std::chrono::duration<double>(frameTime);
-            std::this_thread::sleep_until(target);
+            std::this_thread::sleep_until(pacer.Next(frameTime, Clock::now()));
             auto now = Clock::now();
             dt = std::chrono::duration<double>(now - last).count();
             last = now;

@@ -13,7 +13,7 @@ struct RunStats {
 
 // Drives frames until the game quits or a bound is reached. With `fast`,
 // each frame advances 1/targetFrameRate seconds without waiting; otherwise
-// frames are paced to the target frame rate in real time.
+// frames are capped at the target frame rate in real time (FramePacer).
 struct MainLoop {
     static RunStats Run(Engine& engine, bool fast, std::optional<double> seconds,
                         std::optional<int64_t> frames);

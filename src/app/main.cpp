@@ -112,6 +112,7 @@ int main(int argc, char** argv) {
             window.width = cl->windowWidth;
             window.height = cl->windowHeight;
             window.fullscreen = cl->fullscreen;
+            window.vsync = cl->vsync;
             window.fontPath = cl->font;
             window.contentPath = Application::contentPath();
             window.screenshotPath = cl->screenshot;

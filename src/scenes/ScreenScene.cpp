@@ -23,6 +23,7 @@
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
 #include "scenes/MatchScene.h"
+#include "screens/FocusPause.h"
 #include "screens/FormGamePlay.h"
 #include "screens/FormGamePlayLayout.h"
 #include "screens/FormMainMenu.h"
@@ -207,6 +208,7 @@ void ScreenScene::Build(const std::string& sceneName, GUIManager& gui) {
     BuildFloatingTexts(gui);
     gui.popupCanvas = K::Fill(Layer("PopupCanvas", 10), "Popups");
     gui.obj_TouchToResume = TouchToResume::Create(Layer("TouchToResumeCanvas", 11));
+    gui.gameObject()->AddComponent<FocusPause>();
     BuildCover(gui);
     BuildLoading(gui);
     BuildBlockInput(gui);

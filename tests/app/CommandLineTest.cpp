@@ -18,6 +18,8 @@ std::optional<CommandLine> Parse(std::vector<std::string> args, std::string& err
 TEST(CommandLine, ReadsTheWindowOptions) {
     std::string error;
     EXPECT_FALSE(Parse({}, error)->console) << "the log console is locked by default";
+    EXPECT_TRUE(Parse({}, error)->vsync) << "vsync is on by default";
+    EXPECT_FALSE(Parse({"--vsync", "off"}, error)->vsync);
     auto cl = Parse({"--window", "720x1280", "--fullscreen", "--font", "/f.ttf", "--screenshot",
                      "/tmp/a.png", "--frames", "5", "--console"},
                     error);
@@ -73,6 +75,8 @@ TEST(CommandLine, RejectsBadOptions) {
         {{"--window", "720x1280x3"}, "--window takes WIDTHxHEIGHT"},
         {{"--screenshot", "a.png"}, "--screenshot needs --frames"},
         {{"--screenshot", "a.png", "--frames", "3", "--headless"}, "--screenshot needs the window"},
+        {{"--vsync", "yes"}, "--vsync takes on or off, not 'yes'"},
+        {{"--vsync", "off", "--headless"}, "--vsync paces the window"},
         {{"--font"}, "--font needs a value"},
         {{"--seconds", "inf"}, "--seconds takes a finite decimal number"},
         {{"--seconds", "nan"}, "--seconds takes a finite decimal number"},

@@ -2,12 +2,20 @@
 
 #include <string>
 
+#include "platform/engine/Signal.h"
+
 // Process-wide settings that the game reads and sets.
 struct Application {
     static int targetFrameRate();
     static void SetTargetFrameRate(int fps);
+    // The game turns it off, as a phone build does; the desktop window
+    // follows its own vsync option instead.
     static bool vSync();
     static void SetVSync(bool on);
+
+    // Raised by the window: false when it loses the focus, is minimised or
+    // is hidden; true when it has the focus again.
+    static inline Signal<bool> focusChanged;
 
     // Asks the main loop to stop after this frame.
     static void Quit();

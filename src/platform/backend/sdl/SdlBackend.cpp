@@ -91,8 +91,9 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         error = std::string("no OpenGL 3.3 core context (") + SDL_GetError() + ")";
         return nullptr;
     }
-    // The main loop paces frames itself.
-    SDL_GL_SetSwapInterval(0);
+    if (SDL_GL_SetSwapInterval(options.vsync ? 1 : 0) != 0)
+        Debug::LogWarning(std::string("vsync: cannot set the swap interval (") + SDL_GetError() +
+                          ")");
 
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
@@ -178,7 +179,21 @@ void SdlBackend::Window::PumpEvents() {
                 Application::Quit();
                 break;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateScreenSize();
+                switch (e.window.event) {
+                    case SDL_WINDOWEVENT_SIZE_CHANGED:
+                        UpdateScreenSize();
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_LOST:
+                    case SDL_WINDOWEVENT_MINIMIZED:
+                    case SDL_WINDOWEVENT_HIDDEN:
+                        Application::focusChanged.Emit(false);
+                        break;
+                    case SDL_WINDOWEVENT_FOCUS_GAINED:
+                        Application::focusChanged.Emit(true);
+                        break;
+                    default:
+                        break;
+                }
                 break;
             case SDL_MOUSEBUTTONDOWN:
                 if (e.button.button == SDL_BUTTON_LEFT)

@@ -17,6 +17,9 @@ class SdlBackend : public EngineSystem {
         int width = 540;  // window size in pixels
         int height = 960;
         bool fullscreen = false;
+        // Each swap waits for the display's refresh; the main loop's cap at
+        // the target frame rate holds either way.
+        bool vsync = true;
         std::string fontPath = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
         std::string contentPath;     // scanned for the characters the font needs
         std::string screenshotPath;  // written as PNG at the end of frame `screenshotFrame`
