@@ -177,8 +177,8 @@ void GUIManager::EnterKey() {
         PressFirst(form->btn_Default);
 }
 
-// The pause key opens the form's pause where it has one, and closes the
-// pause popup again.
+// The pause key opens the form's pause where it has one during play, and
+// closes the pause popup again.
 void GUIManager::PauseKey() {
     if (MaxManager::isFullScreenShowing()) return;
     if (obj_BlockInput && obj_BlockInput->activeSelf()) return;
@@ -186,8 +186,10 @@ void GUIManager::PauseKey() {
         if (popup->idPopup == PopupUI::PopupPause) PressFirst(popup->btn_Default);
         return;
     }
+    // Between matches the pause button stands slid away, not switched off.
+    const GameManager* gm = GameManager::instance.get();
     FormBase* form = formCurrent.get();
-    if (form && form->btn_Pause) PressFirst({form->btn_Pause});
+    if (gm && gm->isGameRunning && form && form->btn_Pause) PressFirst({form->btn_Pause});
 }
 
 void GUIManager::ChangeForm(FormUI formNext, bool /*openLoading*/) {
