@@ -70,6 +70,9 @@ void ReportKey(const SDL_KeyboardEvent& e) {
     }
     // Only erasing repeats while the key is held; a held Enter presses once.
     if (e.repeat && *key != KeyCode::Backspace) return;
+    // Typing into the console neither steers nor presses buttons.
+    const bool console = *key == KeyCode::Escape || *key == KeyCode::BackQuote;
+    if (ImGui::GetIO().WantTextInput && !console && *key != KeyCode::Backspace) return;
     Input::ReportKeyDown(*key);
 }
 }  // namespace
