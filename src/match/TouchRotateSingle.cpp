@@ -17,7 +17,7 @@ void TouchRotateSingle::FixedUpdate() {
     Vector3 at = Input::mousePosition();
     if (!dragging || ArenaTouch::began()) {
         dragging = true;
-        center = at;
+        center = Input::pressPosition();
         return;
     }
     direction = at - center;

@@ -7,6 +7,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 
+class Button;
 class GameObject;
 class TweenPosition;
 
@@ -24,6 +25,10 @@ class FormBase : public Component {
     std::vector<Ref<TweenPosition>> twn_Pos;
     Ref<TweenPosition> twn_Pos_Gold;  // may be empty
     bool isNotTwnStart = false;
+    // Enter presses the first of these shown while no popup is open; the
+    // pause key presses btn_Pause while it is shown.
+    std::vector<Ref<Button>> btn_Default;
+    Ref<Button> btn_Pause;
     std::function<void()> OnClosed;  // run once by Close; cleared by Show
 
     virtual void Show();

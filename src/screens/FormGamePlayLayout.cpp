@@ -132,6 +132,7 @@ void BuildBottom(GameObject* form, FormGamePlay& f) {
     KitButton* play = K::Button(bottom, "BtnStart", K::Look::Primary, "开始!", {640, 200},
                                 {0.5f, 0}, {0, row + 180});
     Bind(play->button, &f, &FormGamePlay::BtnStart);
+    f.btn_Default.push_back(play->button);
     f.txt_GameMode_BestCore = K::Label(bottom, "区域1       最好#10", KitStyle::kBody, {0.5f, 0},
                                        {0, row + 400}, {700, 64});
     BuildZombieCity(bottom, f, row + 500);
@@ -167,6 +168,7 @@ void BuildHud(GameObject* form, FormGamePlay& f) {
     f.obj_Alive = alive;
     KitButton* pause = K::IconButton(hud, "BtnPause", KitIcon::Pause, 112, {1, 1}, {-kM, -kM});
     Bind(pause->button, &f, &FormGamePlay::BtnPause);
+    f.btn_Pause = pause->button;
     f.obj_Pause_Survival = pause->gameObject();
     TweenPosition* slide = Slide(hud, {0, 400});
     slide->Sample(0);

@@ -27,11 +27,13 @@
 #include "platform/engine/Transform.h"
 #include "platform/input/Input.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/TweenAlpha.h"
 #include "platform/ui/TweenPosition.h"
+#include "platform/ui/UISystem.h"
 #include "presentation/CharacterModel.h"
 #include "screens/FormBase.h"
 #include "screens/FormGamePlay.h"
@@ -127,20 +129,67 @@ void GUIManager::Update() {
     // A full-screen ad holds the game time without taking the pause, so
     // nothing of the pause has to be given back when it closes.
     Time::SetTimeScale(isPause || MaxManager::isFullScreenShowing() ? 0.0f : 1.0f);
-    if (!Input::GetKeyDown(KeyCode::Escape)) return;
-    // Behind a full-screen ad the back key is the ad's, as on a phone.
-    if (MaxManager::BackKey() || isBlockEscape) return;
-    if (obj_BlockInput && obj_BlockInput->activeSelf()) return;
-    if (!popupCanvas) return;
+    if (Input::GetKeyDown(KeyCode::Escape)) BackKey();
+    if (Input::GetKeyDown(KeyCode::Return)) EnterKey();
+    if (Input::GetKeyDown(KeyCode::Pause)) PauseKey();
+}
+
+PopupBase* GUIManager::TopPopup() const {
+    if (!popupCanvas) return nullptr;
     Transform* layer = popupCanvas->transform();
     for (int i = layer->childCount() - 1; i >= 0; --i) {
         GameObject* child = layer->GetChild(i)->gameObject();
         if (!child->activeSelf()) continue;
-        PopupBase* popup = child->GetComponent<PopupBase>();
-        if (!popup) continue;
-        if (popup->isCloseByEscape) popup->Close(true);
+        if (PopupBase* popup = child->GetComponent<PopupBase>()) return popup;
+    }
+    return nullptr;
+}
+
+void GUIManager::BackKey() {
+    // Behind a full-screen ad the back key is the ad's, as on a phone.
+    if (MaxManager::BackKey() || isBlockEscape) return;
+    if (obj_BlockInput && obj_BlockInput->activeSelf()) return;
+    PopupBase* popup = TopPopup();
+    if (popup && popup->isCloseByEscape) popup->Close(true);
+}
+
+namespace {
+// Presses the first button shown and pressable, as a tap on it would.
+void PressFirst(const std::vector<Ref<Button>>& buttons) {
+    for (const Ref<Button>& b : buttons)
+        if (b && b->IsInteractable()) {
+            b->OnPointerClick();
+            return;
+        }
+}
+}  // namespace
+
+// Enter is the finger on the open popup's (or else the form's) default
+// button, except where a text field or the touch-to-resume layer has it.
+void GUIManager::EnterKey() {
+    if (MaxManager::isFullScreenShowing()) return;
+    if (obj_BlockInput && obj_BlockInput->activeSelf()) return;
+    if (obj_TouchToResume && obj_TouchToResume->activeSelf()) return;
+    if (UISystem* ui = UISystem::Current(); ui && ui->focusedField()) return;
+    if (PopupBase* popup = TopPopup())
+        PressFirst(popup->btn_Default);
+    else if (FormBase* form = formCurrent.get())
+        PressFirst(form->btn_Default);
+}
+
+// The pause key opens the form's pause where it has one during play, and
+// closes the pause popup again.
+void GUIManager::PauseKey() {
+    if (MaxManager::isFullScreenShowing()) return;
+    if (obj_BlockInput && obj_BlockInput->activeSelf()) return;
+    if (PopupBase* popup = TopPopup()) {
+        if (popup->idPopup == PopupUI::PopupPause) PressFirst(popup->btn_Default);
         return;
     }
+    // Between matches the pause button stands slid away, not switched off.
+    const GameManager* gm = GameManager::instance.get();
+    FormBase* form = formCurrent.get();
+    if (gm && gm->isGameRunning && form && form->btn_Pause) PressFirst({form->btn_Pause});
 }
 
 void GUIManager::ChangeForm(FormUI formNext, bool /*openLoading*/) {

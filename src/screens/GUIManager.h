@@ -135,6 +135,12 @@ class GUIManager : public ScreenHost, public MatchRoster {
     // player's name, wherever its label stands (it sits above the head).
     void FloatAbovePlayer(TweenPosition* rise, float above);
     void ClosePausePopup();
+    // The topmost open popup, if any.
+    PopupBase* TopPopup() const;
+    // Escape, Enter and the pause key (a pad's B, A and start).
+    void BackKey();
+    void EnterKey();
+    void PauseKey();
     // The match ended while the player waited to revive: the offer goes
     // without ending the match again.
     void CloseRevivePopup();

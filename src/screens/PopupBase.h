@@ -1,12 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Ref.h"
 #include "screens/PopupUI.h"
 
 class Animator;
+class Button;
 
 // The base of every popup. Opening slides the current form's widgets away
 // (all but the gold display with `isViewGold`, none with `isHireUIForm`);
@@ -22,6 +24,8 @@ class PopupBase : public Component {
     bool isViewGold = false;
     bool isHireUIForm = false;
     std::function<void()> OnClosed;  // set by the opener; run once by Close
+    // Enter presses the first of these that is shown and can be pressed.
+    std::vector<Ref<Button>> btn_Default;
 
     // Overrides call the base operation from their own.
     virtual void Show();

@@ -43,6 +43,7 @@ void Popup_Dialog::BuildTemplate(GameObject& root) {
     popup->obj_BtnCancel = cancel->gameObject();
     Bind(cancel->button, self, &Popup_Dialog::BtnClose);
     Bind(shell.close->button, self, &Popup_Dialog::BtnClose);
+    popup->btn_Default.push_back(ok->button);
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     root.SetActive(false);
 }

@@ -182,6 +182,7 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
         KitButton* next = LeaveButton(v.body, "TouchToContinue", K::Look::Primary, "继续", 0, 40);
         p->obj_TouchToContinue_KillBy = next->gameObject();
         Bind(next->button, self, &Popup_EndGame::BtnContinue);
+        p->btn_Default.push_back(next->button);
         Bind(ShareButton(v.body)->button, self, &Popup_EndGame::BtnShare);
     }
     {
@@ -204,6 +205,7 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
             LeaveButton(v.body, "TouchToContinue", K::Look::Primary, "继续", 0, 40, 640);
         p->text_TouchToContinue_LastMan = next->label.get();
         Bind(next->button, self, &Popup_EndGame::BtnContinue);
+        p->btn_Default.push_back(next->button);
         Bind(ShareButton(v.body)->button, self, &Popup_EndGame::BtnShare);
     }
 
@@ -223,10 +225,10 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
         GameObject* home = K::Widget(v.body, "Home", {0.5f, 0}, {0, 40}, {880, 140});
         Bind(LeaveButton(home, "BtnHome", K::Look::Secondary, "主页", -230, 0, 400)->button, self,
              &Popup_EndGame::BtnHome);
-        Bind(LeaveButton(home, "BtnContinue", K::Look::Primary, lost ? "再试一次" : "下一天", 230,
-                         0, 400)
-                 ->button,
-             self, &Popup_EndGame::BtnContinue);
+        KitButton* next = LeaveButton(home, "BtnContinue", K::Look::Primary,
+                                      lost ? "再试一次" : "下一天", 230, 0, 400);
+        Bind(next->button, self, &Popup_EndGame::BtnContinue);
+        p->btn_Default.push_back(next->button);
         if (lost) {
             p->obj_ZombieCity_Lose = view;
             p->img_Boss_Lose = boss;
@@ -264,6 +266,7 @@ void Popup_EndGame::BuildTemplate(GameObject& root) {
         p->obj_TouchToContinue_Tut = next->gameObject();
         next->gameObject()->SetActive(false);
         Bind(next->button, self, &Popup_EndGame::BtnContinue);
+        p->btn_Default.push_back(next->button);
     }
 
     p->obj_EffectFirework_1 = Fireworks(&root, "Firework_1", -330);

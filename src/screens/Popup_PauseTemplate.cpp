@@ -72,6 +72,7 @@ GameObject* ZombiePage(GameObject* body, Popup_Pause* popup, const Ref<Popup_Pau
     KitButton* go =
         K::Button(page, "BtnContinue", K::Look::Primary, "继续", {560, 132}, {0.5f, 1}, {0, -240});
     Bind(go->button, self, &Popup_Pause::BtnContinue);
+    popup->btn_Default.push_back(go->button);
     HomeButton(page, -400, self);
     return page;
 }
@@ -141,5 +142,6 @@ void Popup_Pause::BuildTemplate(GameObject& root) {
 
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     Bind(shell.close->button, self, &Popup_Pause::BtnClose);
+    popup->btn_Default.push_back(shell.close->button);  // after the pause page's continue
     root.SetActive(false);
 }

@@ -50,6 +50,7 @@ void Popup_RankUp::BuildTemplate(GameObject& root) {
         K::Button(body, "BtnOk", K::Look::Primary, "太棒了", {520, 132}, {0.5f, 0}, {0, 60});
     Bind(ok->button, self, &Popup_RankUp::BtnOk);
     Bind(shell.close->button, self, &Popup_RankUp::BtnClose);
+    popup->btn_Default.push_back(ok->button);
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     root.SetActive(false);
 }

@@ -56,5 +56,6 @@ void Popup_Rate::BuildTemplate(GameObject& root) {
 
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     Bind(shell.close->button, self, &Popup_Rate::BtnClose);
+    popup->btn_Default.push_back(shell.close->button);
     root.SetActive(false);
 }

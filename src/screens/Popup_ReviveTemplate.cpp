@@ -57,5 +57,6 @@ void Popup_Revive::BuildTemplate(GameObject& root) {
     Bind(video->button, self, &Popup_Revive::BtnVideoAds);
     Bind(gold->button, self, &Popup_Revive::BtnOk);
     Bind(shell.close->button, self, &Popup_Revive::BtnClose);
+    popup->btn_Default.push_back(shell.close->button);  // Enter declines
     root.SetActive(false);
 }

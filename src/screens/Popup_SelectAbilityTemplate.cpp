@@ -87,6 +87,7 @@ void Popup_SelectAbility::BuildTemplate(GameObject& root) {
                               {0.5f, 0}, {170, 40});
     no->SetColors(KitStyle::kGrey, KitStyle::kGreyEdge);
     Bind(no->button, self, &Popup_SelectAbility::BtnNoThanks);
+    popup->btn_Default.push_back(no->button);
 
     popup->audio_Click = MatchPopupTemplates::ClickSound(root);
     root.SetActive(false);

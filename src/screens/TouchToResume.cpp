@@ -11,7 +11,7 @@
 #include "screens/MatchPopupTemplates.h"
 
 void TouchToResume::Update() {
-    if (Input::GetMouseButtonDown(0)) Resume();
+    if (Input::GetMouseButtonDown(0) || Input::GetKeyDown(KeyCode::Return)) Resume();
 }
 
 void TouchToResume::BtnResume() {

@@ -5,7 +5,7 @@
 class GameObject;
 
 // The layer over the game while the global pause holds it after a break
-// (an advert, the app coming back): the first touch ends the pause and
+// (an advert, the app coming back): the first touch (or Enter) ends the pause and
 // hides the layer.
 class TouchToResume : public Component {
   public:

@@ -6,6 +6,7 @@
 #include "match/GameManager.h"
 #include "persistence/DataLoader.h"
 #include "platform/engine/GameObject.h"
+#include "platform/input/Input.h"
 #include "platform/render/Sprite.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -26,6 +27,38 @@ std::shared_ptr<Sprite> HandPicture() {
     IconCanvas canvas(128);
     canvas.Fill(C::Grow(hand, 0.04f), Color(0.1f, 0.12f, 0.2f, 0.9f));
     canvas.Fill(hand, Color(0.85f, 0.88f, 0.95f, 1), Color::white());
+    sprite = Sprite::Create(canvas.ToTexture());
+    return sprite;
+}
+
+// A key cap with an arrow to each side: the keys that steer.
+std::shared_ptr<Sprite> KeysPicture() {
+    static std::shared_ptr<Sprite> sprite;
+    if (sprite) return sprite;
+    using C = IconCanvas;
+    C::Shape cap = C::Box({0.5f, 0.5f}, {0.4f, 0.3f}, 0.08f);
+    C::Shape arrows = C::Union(C::Polygon({{0.16f, 0.5f}, {0.38f, 0.66f}, {0.38f, 0.34f}}),
+                               C::Polygon({{0.84f, 0.5f}, {0.62f, 0.34f}, {0.62f, 0.66f}}));
+    IconCanvas canvas(128);
+    canvas.Fill(C::Grow(cap, 0.04f), Color(0.1f, 0.12f, 0.2f, 0.9f));
+    canvas.Fill(cap, Color(0.85f, 0.88f, 0.95f, 1), Color::white());
+    canvas.Fill(arrows, Color(0.1f, 0.12f, 0.2f, 1));
+    sprite = Sprite::Create(canvas.ToTexture());
+    return sprite;
+}
+
+// A stick on its base, seen from above: the pad's left stick.
+std::shared_ptr<Sprite> StickPicture() {
+    static std::shared_ptr<Sprite> sprite;
+    if (sprite) return sprite;
+    using C = IconCanvas;
+    C::Shape base = C::Subtract(C::Circle({0.5f, 0.5f}, 0.42f), C::Circle({0.5f, 0.5f}, 0.34f));
+    C::Shape knob = C::Circle({0.5f, 0.5f}, 0.22f);
+    IconCanvas canvas(128);
+    canvas.Fill(C::Grow(C::Circle({0.5f, 0.5f}, 0.42f), 0.04f), Color(0.1f, 0.12f, 0.2f, 0.6f));
+    canvas.Fill(base, Color(0.85f, 0.88f, 0.95f, 1));
+    canvas.Fill(C::Grow(knob, 0.03f), Color(0.1f, 0.12f, 0.2f, 0.9f));
+    canvas.Fill(knob, Color(0.85f, 0.88f, 0.95f, 1), Color::white());
     sprite = Sprite::Create(canvas.ToTexture());
     return sprite;
 }
@@ -71,6 +104,7 @@ Tutorial* Tutorial::Create(GameObject* parent) {
     swipe->PlayForward();
     hint->obj_All = all;
     hint->obj_Hand = hand;
+    hint->img_Hand = picture;
     root->SetActive(false);
     return hint;
 }
@@ -92,6 +126,7 @@ void Tutorial::Update() {
         return;
     }
     if (!gm || !gm->isGameRunning) return;
+    ShowDevice(Input::lastDevice());
     const bool held = ArenaTouch::held();
     if (ArenaTouch::began()) ++amountRelease;
     if (held) {
@@ -101,4 +136,21 @@ void Tutorial::Update() {
         obj_All->SetActive(true);
     }
     held_ = held;
+}
+
+std::shared_ptr<Sprite> Tutorial::PictureOf(InputDevice device) {
+    switch (device) {
+        case InputDevice::Keys:
+            return KeysPicture();
+        case InputDevice::Gamepad:
+            return StickPicture();
+        default:
+            return HandPicture();
+    }
+}
+
+void Tutorial::ShowDevice(InputDevice device) {
+    if (shownDevice_ == device) return;
+    shownDevice_ = device;
+    if (Image* picture = img_Hand.get()) picture->sprite = PictureOf(device);
 }

@@ -46,9 +46,11 @@ void Popup_Offer::BuildTemplate(GameObject& root) {
     video->button->onClick.AddListener([self] {
         if (self) self->BtnVideoAds_Unlock();
     });
-    for (KitButton* close : {decline, shell.close})
+    for (KitButton* close : {decline, shell.close}) {
         close->button->onClick.AddListener([self] {
             if (self) self->BtnClose();
         });
+        popup->btn_Default.push_back(close->button);  // Enter declines
+    }
     root.SetActive(false);
 }

@@ -83,6 +83,7 @@ void BuildTop(GameObject* all, FormZombieCity& f) {
     KitButton* pause = K::IconButton(all, "BtnPause", KitIcon::Pause, 112, {1, 1}, {-kM, -kM});
     Ref<FormZombieCity> self = &f;
     Bind(pause->button, self, &FormZombieCity::BtnPause);
+    f.btn_Pause = pause->button;
     f.obj_Pause = pause->gameObject();
     f.twn_Pos.push_back(Slide(pause->gameObject(), {0, 300}));
 
@@ -172,6 +173,7 @@ void BuildUpgrade(GameObject* all, FormZombieCity& f) {
         K::Button(body, "BtnPlayGame", K::Look::Primary, "开始", {620, 190}, {0.5f, 0}, {0, 36});
     Ref<FormZombieCity> self = &f;
     Bind(play->button, self, &FormZombieCity::BtnPlayGame);
+    f.btn_Default.push_back(play->button);
     f.obj_Upgrade = area;
     area->SetActive(false);
 }

@@ -31,5 +31,6 @@ void Popup_UnlockZombieCity::BuildTemplate(GameObject& root) {
     Ref<Popup_UnlockZombieCity> self = popup;
     Bind(video->button, self, &Popup_UnlockZombieCity::BtnVideoAds_Unlock);
     Bind(shell.close->button, self, &Popup_UnlockZombieCity::BtnClose);
+    popup->btn_Default.push_back(shell.close->button);
     root.SetActive(false);
 }

@@ -9,6 +9,8 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Transform.h"
+#include "platform/input/Input.h"
+#include "platform/ui/Image.h"
 #include "scenes/ScreenScene.h"
 #include "screens/GUIManager.h"
 #include "screens/Popup_EndGame.h"
@@ -167,3 +169,31 @@ TEST(Tutorial, TheHintCountsPressesAndGoesAfterTheThird) {
 }
 
 }  // namespace
+
+// The hint pictures what the player last steered with: a press counts
+// alike from the mouse, the keys and the stick.
+TEST(Tutorial, TheHintPicturesTheDeviceLastUsed) {
+    ScreenWorld w;
+    IntoTheCourse(w);
+    GameObject& hint = *w.gui().tutorial;
+    auto& tutorial = *hint.GetComponent<Tutorial>();
+    const auto hand = tutorial.img_Hand->sprite;
+    w.pointer().HoldKey(KeyCode::Left);
+    w.Step(0.1);
+    w.pointer().ReleaseKey(KeyCode::Left);
+    w.Step(0.1);
+    const auto keys = tutorial.img_Hand->sprite;
+    EXPECT_NE(keys, hand);
+    w.pointer().TiltStick({0, 1});
+    w.Step(0.1);
+    w.pointer().TiltStick({0, 0});
+    w.Step(0.1);
+    ASSERT_TRUE(hint.activeSelf());
+    EXPECT_TRUE(tutorial.obj_All->activeSelf());
+    EXPECT_NE(tutorial.img_Hand->sprite, keys);
+    EXPECT_NE(tutorial.img_Hand->sprite, hand);
+    EXPECT_EQ(tutorial.amountRelease, 2);
+    w.pointer().Tap({540, 1400});
+    w.Step(0.1);
+    EXPECT_EQ(tutorial.img_Hand->sprite, hand);
+}

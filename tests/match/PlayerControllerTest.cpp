@@ -320,3 +320,47 @@ TEST(PlayerMovement, AStartSizeFighterCrossesAStreetInUnderTwoSeconds) {
 }
 
 }  // namespace
+
+// The keys and the stick are a finger: they steer while held, letting go is
+// the release that throws, and steering again before the throw cancels it.
+TEST(PlayerSteering, KeysAndTheStickPlayAsTheTouchDoes) {
+    struct Case {
+        const char* what;
+        void (*steer)(ScriptedPointer&);
+        void (*letGo)(ScriptedPointer&);
+    } cases[] = {
+        {"the right key", [](ScriptedPointer& p) { p.HoldKey(KeyCode::Right); },
+         [](ScriptedPointer& p) { p.ReleaseKey(KeyCode::Right); }},
+        {"the stick to the right",
+         [](ScriptedPointer& p) {
+             p.TiltStick({0.9f, 0.1f});
+         },
+         [](ScriptedPointer& p) {
+             p.TiltStick({0.1f, 0});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Duel duel;
+        PlayerController& p = duel.player();
+        duel.EnemyAt(3.0f);
+        c.steer(duel.pointer());
+        duel.world.Step(0.6);
+        EXPECT_EQ(p.ani, Ani_State::Run);
+        EXPECT_FALSE(p.isPlayingAttackAnim) << "held: no throw, even in range";
+        EXPECT_GT(p.tran_Rotate->forward().x, 0.99f);
+        Vector3 start = p.transform()->position();
+        duel.world.Step(0.3);
+        EXPECT_GT(p.transform()->position().x - start.x, 0.5f);
+        // Back in range of the enemy, then let go: the throw starts.
+        duel.EnemyAt(3.0f);
+        c.letGo(duel.pointer());
+        duel.world.Step(0.1);
+        ASSERT_TRUE(p.isPlayingAttackAnim);
+        c.steer(duel.pointer());
+        duel.world.Step(0.6);
+        EXPECT_FALSE(p.isPlayingAttackAnim) << "steering again cancels the throw";
+        EXPECT_TRUE(duel.WeaponShown());
+        EXPECT_EQ(duel.enemy->Hp, 1);
+    }
+}

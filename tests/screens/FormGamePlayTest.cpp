@@ -343,3 +343,27 @@ TEST(MatchHud, KillAndSizeTextsRiseAboveThePlayersName) {
     EXPECT_GE(kill.yMin(), name.yMax() - 0.05f);
     EXPECT_GE(size.yMin(), kill.yMax() - 0.05f);
 }
+
+// Enter is the finger on the menu's start; the pause key opens the match's
+// pause popup only in play (between matches its button stands slid away)
+// and closes it again.
+TEST(MainMenu, EnterStartsAndThePauseKeyOpensAndClosesThePausePopup) {
+    ScreenWorld w;
+    w.OpenArenaMenu();
+    auto key = [&w](KeyCode k) {
+        w.pointer().PressKey(k);
+        w.Step(0.1);
+    };
+    auto pauseOpen = [&w] {
+        PopupBase* p = w.gui().popup_Pause.get();
+        return p && p->gameObject()->activeSelf();
+    };
+    key(KeyCode::Pause);
+    EXPECT_FALSE(pauseOpen()) << "no pause on the menu";
+    key(KeyCode::Return);
+    ASSERT_TRUE(w.StepUntil([&w] { return w.gm().isGameRunning; }));
+    key(KeyCode::Pause);
+    EXPECT_TRUE(pauseOpen());
+    key(KeyCode::Pause);
+    EXPECT_FALSE(pauseOpen());
+}

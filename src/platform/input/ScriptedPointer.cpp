@@ -12,6 +12,15 @@ void ScriptedPointer::Release() {
 void ScriptedPointer::PressKey(KeyCode key) {
     queue_.push_back(Key{key});
 }
+void ScriptedPointer::HoldKey(KeyCode key) {
+    queue_.push_back(KeyHold{key, true});
+}
+void ScriptedPointer::ReleaseKey(KeyCode key) {
+    queue_.push_back(KeyHold{key, false});
+}
+void ScriptedPointer::TiltStick(Vector2 tilt) {
+    queue_.push_back(Stick{tilt});
+}
 void ScriptedPointer::Type(const std::string& utf8) {
     queue_.push_back(Text{utf8});
 }
@@ -37,6 +46,14 @@ void ScriptedPointer::Deliver() {
         Input::ReportPointerUp(position_.x, position_.y);
     } else if (auto* k = std::get_if<Key>(&a)) {
         Input::ReportKeyDown(k->key);
+        Input::ReportKeyUp(k->key);
+    } else if (auto* h = std::get_if<KeyHold>(&a)) {
+        if (h->down)
+            Input::ReportKeyDown(h->key);
+        else
+            Input::ReportKeyUp(h->key);
+    } else if (auto* st = std::get_if<Stick>(&a)) {
+        Input::ReportStick(st->tilt.x, st->tilt.y);
     } else if (auto* t = std::get_if<Text>(&a)) {
         Input::ReportText(t->utf8);
     }

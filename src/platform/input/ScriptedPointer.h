@@ -17,6 +17,11 @@ class ScriptedPointer {
     // Press and release at the same place over two frames.
     void Tap(Vector2 screen);
     void PressKey(KeyCode key);
+    // A key held from the next frame until ReleaseKey.
+    void HoldKey(KeyCode key);
+    void ReleaseKey(KeyCode key);
+    // The left stick's tilt, each axis -1 … 1, y up; (0, 0) lets go.
+    void TiltStick(Vector2 tilt);
     void Type(const std::string& utf8);
 
     // Delivers the next queued action to Input (called by the backend).
@@ -36,10 +41,17 @@ class ScriptedPointer {
     struct Key {
         KeyCode key;
     };
+    struct KeyHold {
+        KeyCode key;
+        bool down;
+    };
+    struct Stick {
+        Vector2 tilt;
+    };
     struct Text {
         std::string utf8;
     };
-    using Action = std::variant<Down, Move, Up, Key, Text>;
+    using Action = std::variant<Down, Move, Up, Key, KeyHold, Stick, Text>;
 
     std::deque<Action> queue_;
     Vector2 position_{};

@@ -131,6 +131,7 @@ void UISystem::BeginFrame() {
             field->ApplyTyping(Input::inputString(), Input::GetKeyDown(KeyCode::Backspace),
                                Input::GetKeyDown(KeyCode::Return));
     }
+    Input::SetTyping(focused_.get() != nullptr);
 }
 
 bool UISystem::RestylesThisFrame() const {
@@ -141,7 +142,8 @@ void UISystem::RoutePointer() {
     Vector3 m = Input::mousePosition();
     Vector2 at{m.x, m.y};
     if (Input::GetMouseButtonDown(0)) {
-        Graphic* hit = Raycast(at);
+        // Keys and sticks steer; they press no widget.
+        Graphic* hit = Input::pointerIsVirtual() ? nullptr : Raycast(at);
         pressOnWidget_ = hit != nullptr;
         Selectable* handler = HandlerOf(hit);
         if (handler && !handler->IsInteractable()) handler = nullptr;

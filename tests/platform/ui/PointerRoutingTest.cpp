@@ -153,3 +153,19 @@ TEST(PointerRouting, ACanvasDrawnIntoACameraTargetTakesNoPointer) {
     EXPECT_FLOAT_EQ(canvas->scaleFactor(), std::sqrt(0.5f * 540.0f / 1920.0f))
         << "scaled to the target";
 }
+
+TEST(PointerRouting, SteeringKeysPressNoWidget) {
+    UiFixture ui;
+    int clicks = 0;
+    GameObject* middle = ui.Box("Middle", {540, 960}, {1000, 1000});
+    middle->AddComponent<Button>()->onClick.AddListener([&clicks] { ++clicks; });
+    ui.pointer().HoldKey(KeyCode::Down);
+    ui.Step(3.0 / 60);
+    ASSERT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(UISystem::Current()->pressStartedOnWidget());
+    ui.pointer().ReleaseKey(KeyCode::Down);
+    ui.Step(2.0 / 60);
+    EXPECT_EQ(clicks, 0);
+    ui.Tap({540, 960});
+    EXPECT_EQ(clicks, 1);
+}

@@ -11,4 +11,5 @@ HeadlessBackend::HeadlessBackend(int width, int height) {
 void HeadlessBackend::BeginFrame() {
     Input::BeginFrame();
     pointer_.Deliver();
+    Input::EndEvents();
 }

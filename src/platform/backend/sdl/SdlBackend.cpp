@@ -5,12 +5,14 @@
 #include <imgui.h>
 
 #include <fstream>
+#include <optional>
 
 #include "platform/audio/AudioSystem.h"
 #include "platform/backend/sdl/FontAtlas.h"
 #include "platform/backend/sdl/GlSceneRenderer.h"
 #include "platform/backend/sdl/ImGuiGlRenderer.h"
 #include "platform/backend/sdl/SdlAudioOutput.h"
+#include "platform/backend/sdl/SdlGamepads.h"
 #include "platform/backend/sdl/SdlUrlOpener.h"
 #include "platform/engine/Application.h"
 #include "platform/engine/Debug.h"
@@ -26,7 +28,54 @@
 
 namespace {
 enum PointerKind { kDown, kMove, kUp };
+
+std::optional<KeyCode> KeyOf(SDL_Scancode code) {
+    switch (code) {
+        case SDL_SCANCODE_ESCAPE:
+            return KeyCode::Escape;
+        case SDL_SCANCODE_GRAVE:
+            return KeyCode::BackQuote;
+        case SDL_SCANCODE_RETURN:
+        case SDL_SCANCODE_KP_ENTER:
+            return KeyCode::Return;
+        case SDL_SCANCODE_BACKSPACE:
+            return KeyCode::Backspace;
+        case SDL_SCANCODE_SPACE:
+            return KeyCode::Space;
+        case SDL_SCANCODE_W:
+        case SDL_SCANCODE_UP:
+            return KeyCode::Up;
+        case SDL_SCANCODE_S:
+        case SDL_SCANCODE_DOWN:
+            return KeyCode::Down;
+        case SDL_SCANCODE_A:
+        case SDL_SCANCODE_LEFT:
+            return KeyCode::Left;
+        case SDL_SCANCODE_D:
+        case SDL_SCANCODE_RIGHT:
+            return KeyCode::Right;
+        case SDL_SCANCODE_P:
+            return KeyCode::Pause;
+        default:
+            return std::nullopt;
+    }
 }
+
+void ReportKey(const SDL_KeyboardEvent& e) {
+    std::optional<KeyCode> key = KeyOf(e.keysym.scancode);
+    if (!key) return;
+    if (e.type == SDL_KEYUP) {
+        Input::ReportKeyUp(*key);
+        return;
+    }
+    // Only erasing repeats while the key is held; a held Enter presses once.
+    if (e.repeat && *key != KeyCode::Backspace) return;
+    // Typing into the console neither steers nor presses buttons.
+    const bool console = *key == KeyCode::Escape || *key == KeyCode::BackQuote;
+    if (ImGui::GetIO().WantTextInput && !console && *key != KeyCode::Backspace) return;
+    Input::ReportKeyDown(*key);
+}
+}  // namespace
 
 struct SdlBackend::Window {
     Options options;
@@ -40,6 +89,7 @@ struct SdlBackend::Window {
     bool audioTried = false;
     int drawableW = 0, drawableH = 0;
     bool pointerHeld = false;
+    SdlGamepads pads;
     bool urlOpener = false;
     bool notifier = false;
     float nextNotificationCheck = 0;  // real seconds since start-up
@@ -61,7 +111,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const Options& options, std::stri
         error = "no display available (neither DISPLAY nor WAYLAND_DISPLAY is set)";
         return nullptr;
     }
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER) != 0) {
         error = std::string("no display available (") + SDL_GetError() + ")";
         return nullptr;
     }
@@ -137,6 +187,7 @@ SdlBackend::Window::~Window() {
     if (imgui) ImGui::DestroyContext();
     if (context) SDL_GL_DeleteContext(context);
     if (window) SDL_DestroyWindow(window);
+    pads.CloseAll();
     SDL_Quit();
 }
 
@@ -213,26 +264,19 @@ void SdlBackend::Window::PumpEvents() {
                 io.AddInputCharactersUTF8(e.text.text);
                 break;
             case SDL_KEYDOWN:
-                switch (e.key.keysym.scancode) {
-                    case SDL_SCANCODE_ESCAPE:
-                        Input::ReportKeyDown(KeyCode::Escape);
-                        break;
-                    case SDL_SCANCODE_GRAVE:
-                        Input::ReportKeyDown(KeyCode::BackQuote);
-                        break;
-                    case SDL_SCANCODE_RETURN:
-                    case SDL_SCANCODE_KP_ENTER:
-                        Input::ReportKeyDown(KeyCode::Return);
-                        break;
-                    case SDL_SCANCODE_BACKSPACE:
-                        Input::ReportKeyDown(KeyCode::Backspace);
-                        break;
-                    case SDL_SCANCODE_SPACE:
-                        Input::ReportKeyDown(KeyCode::Space);
-                        break;
-                    default:
-                        break;
-                }
+            case SDL_KEYUP:
+                ReportKey(e.key);
+                break;
+            case SDL_CONTROLLERDEVICEADDED:
+            case SDL_CONTROLLERDEVICEREMOVED:
+                pads.Plug(e.cdevice);
+                break;
+            case SDL_CONTROLLERAXISMOTION:
+                pads.Axis(e.caxis);
+                break;
+            case SDL_CONTROLLERBUTTONDOWN:
+            case SDL_CONTROLLERBUTTONUP:
+                pads.Button(e.cbutton);
                 break;
             default:
                 break;
@@ -253,6 +297,7 @@ void SdlBackend::BeginFrame() {
     if (w_->fonts.Add(UIPainter::TakeMissingGlyphs())) w_->ui->UploadFontAtlas();
     w_->PumpEvents();
     pointer_.Deliver();
+    Input::EndEvents();
     ImGuiIO& io = ImGui::GetIO();
     io.DisplaySize = {float(w_->drawableW), float(w_->drawableH)};
     io.DeltaTime = std::max(Time::unscaledDeltaTime(), 1e-4f);
