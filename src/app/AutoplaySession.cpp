@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/ScriptedPointer.h"
 #include "platform/render/RenderSystem.h"
 #include "screens/FormGamePlay.h"
 #include "screens/GUIManager.h"
@@ -96,8 +97,9 @@ bool AutoplaySession::Fight(double limit, bool fast, const std::function<void()>
         if (!dead && player.Hp <= 0) bot.Reset();
         if (dead && player.Hp > 0 && revived) revived();
         dead = player.Hp <= 0;
-        // The revive offer, or anything else that opens over the match, comes first.
-        if (!answerer_.Step(simulated_) && !dead) bot.Step();
+        // The revive offer, or anything else that opens over the match, comes
+        // first; a replay's recorded input plays instead of the bot.
+        if (!answerer_.Step(simulated_) && !dead && !pointer_.replaying()) bot.Step();
         Frame(fast);
     }
     bot.Reset();

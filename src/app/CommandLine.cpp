@@ -179,6 +179,16 @@ const std::vector<Option>& Options() {
              cl.modeGiven = true;
              return true;
          }},
+        {"--record", "FILE",
+         "(with --autoplay, on a fresh save) write the run's seed,\n"
+         "the start-up values that decide play and every input\n"
+         "event with its frame to FILE, for --replay",
+         Text(&CommandLine::record, "--record")},
+        {"--replay", "FILE",
+         "(with --headless) play a --record FILE back without the\n"
+         "bot, printing the recorded run's lines; a file of\n"
+         "another format version or a damaged one is exit 2",
+         Text(&CommandLine::replay, "--replay")},
         {"--help", nullptr, "show this help", Flag(&CommandLine::help)},
         {"--version", nullptr, "print the version and exit", Flag(&CommandLine::version)},
     };
@@ -245,6 +255,33 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     if (cl.autoplay && !cl.scene.empty() && cl.scene.rfind("FormGamePlay_", 0) != 0) {
         error = "--autoplay plays Survival: --scene must be FormGamePlay_0, _1 or _2";
         return std::nullopt;
+    }
+    if (!cl.record.empty() && !cl.autoplay) {
+        error = "--record writes an autoplay run; add --autoplay N";
+        return std::nullopt;
+    }
+    if (!cl.record.empty() && !cl.dataDir.empty()) {
+        error = "--record plays on a fresh save; drop --data-dir";
+        return std::nullopt;
+    }
+    if (!cl.replay.empty()) {
+        if (!cl.headless) {
+            error = "--replay plays without a window; add --headless";
+            return std::nullopt;
+        }
+        const char* taken = cl.autoplay            ? "--autoplay"
+                            : cl.seed              ? "--seed"
+                            : cl.modeGiven         ? "--mode"
+                            : !cl.scene.empty()    ? "--scene"
+                            : !cl.platform.empty() ? "--platform"
+                            : !cl.dataDir.empty()  ? "--data-dir"
+                            : !cl.record.empty()   ? "--record"
+                            : cl.dumpMatch         ? "--dump-match"
+                                                   : nullptr;
+        if (taken) {
+            error = std::string("--replay takes the run's set-up from its file; drop ") + taken;
+            return std::nullopt;
+        }
     }
     if (!cl.screenshot.empty() && cl.headless) {
         error = "--screenshot needs the window; drop --headless";

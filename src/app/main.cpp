@@ -8,8 +8,10 @@
 #include "app/ContentFolder.h"
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
+#include "app/ReplayValues.h"
 #include "app/ZombieCityRunner.h"
 #include "persistence/GameContent.h"
+#include "persistence/SaveDate.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -19,6 +21,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputRecording.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/DebugConsole.h"
@@ -69,6 +73,27 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    const std::string content = cl->content.empty() ? ContentFolder::Default() : cl->content;
+    // A replay sets the run up as its recording says; the save clock starts
+    // where the recorded one did.
+    std::optional<InputRecording> replay;
+    LocalDateTime clockStart = SaveDate::Now();
+    if (!cl->replay.empty()) {
+        replay = InputRecording::Read(cl->replay, error);
+        if (!replay || !ReplayValues::Apply(*replay, ReplayValues::ContentHash(content), *cl,
+                                            clockStart, error)) {
+            std::fprintf(stderr, "arena: %s\n", error.c_str());
+            return 2;
+        }
+    }
+    InputRecorder recorder;
+    if (!cl->record.empty() &&
+        !recorder.Open(cl->record,
+                       ReplayValues::Of(*cl, clockStart, ReplayValues::ContentHash(content)),
+                       error)) {
+        std::fprintf(stderr, "arena: %s\n", error.c_str());
+        return 2;
+    }
     // The bot plays on a fresh save unless told where one is: the same seed
     // then gives the same matches, and the player's own save is untouched.
     std::string throwaway;
@@ -83,7 +108,7 @@ int main(int argc, char** argv) {
     }
     std::string data = DataFolder::Resolve("arena", cl->dataDir);
     Application::SetDataPath(data);
-    Application::SetContentPath(cl->content.empty() ? ContentFolder::Default() : cl->content);
+    Application::SetContentPath(content);
     Debug::OpenLogFile(data + "/arena.log");
     if (!cl->platform.empty()) Device::SetPlatform(*ParsePlatform(cl->platform));
     Device::LoadIdentity(data);
@@ -140,6 +165,9 @@ int main(int argc, char** argv) {
         ScreenScene::Register();
         if (cl->autoplay) {
             int code = 0;
+            if (replay) headless->pointer().Replay(&replay->events);
+            if (!cl->record.empty()) headless->pointer().Record(&recorder);
+            SaveDate::SetClock([clockStart] { return clockStart; });
             if (cl->zombieCity) {
                 ZombieCityRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
                 code = runner.Run(*cl->autoplay, cl->fast, stdout);
@@ -148,6 +176,16 @@ int main(int argc, char** argv) {
                 code = runner.Run(*cl->autoplay, cl->scene, cl->fast, stdout);
             }
             engine.NotifyQuit();
+            if (!cl->record.empty()) {
+                headless->pointer().Record(nullptr);
+                if (!recorder.Close(error)) {
+                    std::fprintf(stderr, "arena: %s\n", error.c_str());
+                    code = code ? code : 1;
+                } else if (code) {
+                    std::fprintf(stderr, "arena: the run failed; its replay is %s\n",
+                                 cl->record.c_str());
+                }
+            }
             StoredSettings::Close();
             Debug::CloseLogFile();
             if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
