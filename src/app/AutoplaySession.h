@@ -59,6 +59,9 @@ class AutoplaySession {
     // The main menu of the save's Survival map, after the last match.
     bool ReachSaveMenu();
 
+    // What the run has played so far.
+    const Tally& tally() const { return tally_; }
+
   protected:
     // Frames that wait for screens rather than play, at most.
     static constexpr int kWaitFrames = 600;
@@ -119,6 +122,7 @@ class AutoplaySession {
     ScriptedPointer& pointer_;
     uint64_t seed_;
     double simulated_ = 0;  // seconds of simulated time run
+    Tally tally_;
     PopupAnswerer answerer_;
     SkinShopper shopper_;
     WeaponShopper weaponShopper_{pointer_};

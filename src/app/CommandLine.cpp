@@ -180,9 +180,11 @@ const std::vector<Option>& Options() {
              return true;
          }},
         {"--record", "FILE",
-         "(with --autoplay, on a fresh save) write the run's seed,\n"
-         "the start-up values that decide play and every input\n"
-         "event with its frame to FILE, for --replay",
+         "(with --autoplay) write the run's seed, the start-up\n"
+         "values that decide play (the save as it starts among\n"
+         "them) and every input event with its frame to FILE, for\n"
+         "--replay; without it a run that leaves a match\n"
+         "unfinished or fails keeps autoplay.rec beside its log",
          Text(&CommandLine::record, "--record")},
         {"--replay", "FILE",
          "(with --headless) play a --record FILE back without the\n"
@@ -258,10 +260,6 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     }
     if (!cl.record.empty() && !cl.autoplay) {
         error = "--record writes an autoplay run; add --autoplay N";
-        return std::nullopt;
-    }
-    if (!cl.record.empty() && !cl.dataDir.empty()) {
-        error = "--record plays on a fresh save; drop --data-dir";
         return std::nullopt;
     }
     if (!cl.replay.empty()) {

@@ -28,6 +28,12 @@ const char* FillName(AdFill fill) {
     return "fill";
 }
 
+// The stored files that the game reads back: the save and settings, the
+// device id and the notification schedule. The records it only appends to
+// (analytics, attribution, the log) decide nothing.
+constexpr const char* kDataFiles[] = {"settings.json", "device_id", "notifications.json"};
+constexpr const char* kDataPrefix = "data:";
+
 template <class T>
 bool ParseWhole(const std::string& text, T& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
@@ -37,8 +43,8 @@ bool ParseWhole(const std::string& text, T& out) {
 }  // namespace
 
 ReplayValues::List ReplayValues::Of(const CommandLine& cl, LocalDateTime clockStart,
-                                    const std::string& contentHash) {
-    return {
+                                    const std::string& contentHash, const std::string& dataFolder) {
+    List values = {
         {"app", Device::appVersion()},
         {"seed", std::to_string(cl.seed.value_or(1))},
         {"mode", cl.zombieCity ? "zombie" : "survival"},
@@ -49,6 +55,38 @@ ReplayValues::List ReplayValues::Of(const CommandLine& cl, LocalDateTime clockSt
         {"clock", std::to_string(clockStart.time_since_epoch().count())},
         {"content", contentHash},
     };
+    for (const char* name : kDataFiles) {
+        std::ifstream in(std::filesystem::path(dataFolder) / name, std::ios::binary);
+        if (!in) continue;
+        const std::string bytes((std::istreambuf_iterator<char>(in)),
+                                std::istreambuf_iterator<char>());
+        values.emplace_back(kDataPrefix + std::string(name), InputRecording::ToHex(bytes));
+    }
+    return values;
+}
+
+bool ReplayValues::RestoreData(const InputRecording& recording, const std::string& dataFolder,
+                               std::string& error) {
+    const std::string prefix = kDataPrefix;
+    for (const auto& [name, value] : recording.values) {
+        if (name.rfind(prefix, 0) != 0) continue;
+        const std::string file = name.substr(prefix.size());
+        const bool known = std::any_of(std::begin(kDataFiles), std::end(kDataFiles),
+                                       [&](const char* f) { return file == f; });
+        std::string bytes;
+        if (!known || !InputRecording::FromHex(value, bytes)) {
+            error = "the replay's stored file \"" + file + "\" is not one it takes";
+            return false;
+        }
+        const std::string path = (std::filesystem::path(dataFolder) / file).string();
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        if (!out.flush()) {
+            error = "cannot write " + path + " for the replay";
+            return false;
+        }
+    }
+    return true;
 }
 
 bool ReplayValues::Apply(const InputRecording& recording, const std::string& contentHash,

@@ -86,14 +86,6 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    InputRecorder recorder;
-    if (!cl->record.empty() &&
-        !recorder.Open(cl->record,
-                       ReplayValues::Of(*cl, clockStart, ReplayValues::ContentHash(content)),
-                       error)) {
-        std::fprintf(stderr, "arena: %s\n", error.c_str());
-        return 2;
-    }
     // The bot plays on a fresh save unless told where one is: the same seed
     // then gives the same matches, and the player's own save is untouched.
     std::string throwaway;
@@ -107,6 +99,29 @@ int main(int argc, char** argv) {
         if (!cl->seed) cl->seed = 1;
     }
     std::string data = DataFolder::Resolve("arena", cl->dataDir);
+    if (replay && !ReplayValues::RestoreData(*replay, data, error)) {
+        std::fprintf(stderr, "arena: %s\n", error.c_str());
+        if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
+        return 2;
+    }
+    // Every autoplay run is recorded, from the save as it starts: with
+    // --record where it says, else beside the log, kept when a match fails.
+    std::string recordPath = !cl->record.empty()       ? cl->record
+                             : cl->autoplay && !replay ? data + "/autoplay.rec"
+                                                       : "";
+    InputRecorder recorder;
+    if (!recordPath.empty() &&
+        !recorder.Open(recordPath,
+                       ReplayValues::Of(*cl, clockStart, ReplayValues::ContentHash(content), data),
+                       error)) {
+        if (!cl->record.empty()) {
+            std::fprintf(stderr, "arena: %s\n", error.c_str());
+            if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
+            return 2;
+        }
+        std::fprintf(stderr, "arena: warning: %s; the run goes on unrecorded\n", error.c_str());
+        recordPath.clear();
+    }
     Application::SetDataPath(data);
     Application::SetContentPath(content);
     Debug::OpenLogFile(data + "/arena.log");
@@ -164,31 +179,41 @@ int main(int argc, char** argv) {
         }
         ScreenScene::Register();
         if (cl->autoplay) {
-            int code = 0;
+            int code = 0, unfinished = 0;
             if (replay) headless->pointer().Replay(&replay->events);
-            if (!cl->record.empty()) headless->pointer().Record(&recorder);
+            if (!recordPath.empty()) headless->pointer().Record(&recorder);
             SaveDate::SetClock([clockStart] { return clockStart; });
             if (cl->zombieCity) {
                 ZombieCityRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
                 code = runner.Run(*cl->autoplay, cl->fast, stdout);
+                unfinished = runner.tally().unfinished;
             } else {
                 AutoplayRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
                 code = runner.Run(*cl->autoplay, cl->scene, cl->fast, stdout);
+                unfinished = runner.tally().unfinished;
             }
             engine.NotifyQuit();
-            if (!cl->record.empty()) {
-                headless->pointer().Record(nullptr);
-                if (!recorder.Close(error)) {
-                    std::fprintf(stderr, "arena: %s\n", error.c_str());
-                    code = code ? code : 1;
-                } else if (code) {
-                    std::fprintf(stderr, "arena: the run failed; its replay is %s\n",
-                                 cl->record.c_str());
-                }
+            headless->pointer().Record(nullptr);
+            const bool failed = code != 0 || unfinished > 0;
+            if (!recorder.Close(error)) {
+                std::fprintf(stderr, "arena: %s\n", error.c_str());
+                code = code ? code : 1;
+            } else if (failed && !recordPath.empty()) {
+                const std::string what =
+                    code ? "the run failed"
+                         : "the run left " + std::to_string(unfinished) + " unfinished";
+                std::fprintf(stderr, "arena: %s; its replay is %s\n", what.c_str(),
+                             recordPath.c_str());
+            }
+            // A replay kept beside the log keeps the folder it is in.
+            const bool kept = failed && cl->record.empty() && !recordPath.empty();
+            if (!kept && cl->record.empty() && !recordPath.empty()) {
+                std::error_code ec;
+                std::filesystem::remove(recordPath, ec);
             }
             StoredSettings::Close();
             Debug::CloseLogFile();
-            if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
+            if (!throwaway.empty() && !kept) RemoveAutoplayDataFolder(throwaway);
             return code;
         }
         std::string first = cl->scene.empty() ? ScreenScene::kStartUpScene : cl->scene;

@@ -98,8 +98,6 @@ TEST(CommandLine, RejectsBadOptions) {
         {{"--headless", "--autoplay", "2", "--mode", "zombie", "--scene", "FormGamePlay_1"},
          "--mode zombie enters Zombie City from the save's arena menu"},
         {{"--headless", "--record", "r.rec"}, "--record writes an autoplay run"},
-        {{"--headless", "--autoplay", "1", "--record", "r.rec", "--data-dir", "d"},
-         "--record plays on a fresh save"},
         {{"--replay", "r.rec"}, "--replay plays without a window"},
         {{"--headless", "--replay", "r.rec", "--seed", "3"},
          "--replay takes the run's set-up from its file; drop --seed"},

@@ -43,20 +43,30 @@ std::string Read(const std::string& file) {
 
 }  // namespace
 
-// A recorded run plays back to the same lines; a file of another version
-// or a damaged one stops the replay with exit 2 and says why.
+// A recorded run plays back to the same lines, from a fresh save and from
+// the save a career left; a file of another version or a damaged one stops
+// the replay with exit 2 and says why.
 TEST(Replay, ARecordedRunReplaysToTheSameLinesAndABadFileIsExitTwo) {
     TempFolder dir;
-    const std::string rec = dir.path + "/run.rec";
-    auto recorded =
-        Arena({"--headless", "--fast", "--autoplay", "1", "--seed", "4", "--record", rec});
-    ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
-    const std::string lines = PlayLines(recorded.output);
-    ASSERT_NE(lines.find("match 1:"), std::string::npos) << recorded.output;
+    const std::string data = dir.path + "/data";
+    const std::string rec = dir.path + "/run.rec", later = dir.path + "/later.rec";
+    std::vector<std::string> lines;
+    for (const std::string& file : {rec, later}) {
+        auto recorded = Arena({"--headless", "--fast", "--autoplay", "1", "--seed", "4",
+                               "--data-dir", data, "--record", file});
+        ASSERT_EQ(recorded.exitCode, 0) << recorded.output;
+        lines.push_back(PlayLines(recorded.output));
+        ASSERT_NE(lines.back().find("match 1:"), std::string::npos) << recorded.output;
 
-    auto replayed = Arena({"--headless", "--fast", "--replay", rec});
-    ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
-    EXPECT_EQ(PlayLines(replayed.output), lines);
+        auto replayed = Arena({"--headless", "--fast", "--replay", file});
+        ASSERT_EQ(replayed.exitCode, 0) << replayed.output;
+        EXPECT_EQ(PlayLines(replayed.output), lines.back());
+    }
+    // The later run went on from the save the first one left.
+    EXPECT_NE(lines[0].find("tutorial:"), std::string::npos) << lines[0];
+    EXPECT_EQ(lines[1].find("tutorial:"), std::string::npos) << lines[1];
+    EXPECT_EQ(Read(rec).find("\ndata:settings.json "), std::string::npos);
+    EXPECT_NE(Read(later).find("\ndata:settings.json "), std::string::npos);
 
     const std::string bytes = Read(rec);
     struct Case {

@@ -66,7 +66,15 @@ bool ReadFinite(std::string_view text, float& out) {
     return ReadNumber(text, out) && std::isfinite(out);
 }
 
-std::string Hex(const std::string& bytes) {
+}  // namespace
+
+const std::string* InputRecording::Value(const std::string& name) const {
+    for (const auto& [n, v] : values)
+        if (n == name) return &v;
+    return nullptr;
+}
+
+std::string InputRecording::ToHex(const std::string& bytes) {
     static const char* digits = "0123456789abcdef";
     std::string hex;
     for (unsigned char c : bytes) {
@@ -76,7 +84,7 @@ std::string Hex(const std::string& bytes) {
     return hex;
 }
 
-bool Unhex(std::string_view hex, std::string& bytes) {
+bool InputRecording::FromHex(std::string_view hex, std::string& bytes) {
     if (hex.size() % 2) return false;
     bytes.clear();
     for (size_t i = 0; i < hex.size(); i += 2) {
@@ -86,14 +94,6 @@ bool Unhex(std::string_view hex, std::string& bytes) {
         bytes += static_cast<char>(value);
     }
     return true;
-}
-
-}  // namespace
-
-const std::string* InputRecording::Value(const std::string& name) const {
-    for (const auto& [n, v] : values)
-        if (n == name) return &v;
-    return nullptr;
 }
 
 uint64_t InputRecording::Checksum(std::string_view bytes, uint64_t hash) {
@@ -110,7 +110,7 @@ std::string InputRecording::Line(const InputEvent& e) {
         if (tag.kind == e.kind) line += tag.name;
     if (IsPointer(e.kind)) return line + " " + Number(e.x) + " " + Number(e.y);
     if (IsKey(e.kind)) return line + " " + Number(e.code);
-    if (e.kind == InputEvent::Kind::Text) return line + " " + Hex(e.text);
+    if (e.kind == InputEvent::Kind::Text) return line + " " + ToHex(e.text);
     line += " " + Number(e.device) + " " + Number(e.code);
     if (e.kind == InputEvent::Kind::PadAxis) line += " " + Number(e.value);
     return line;
@@ -131,7 +131,7 @@ std::optional<InputEvent> InputRecording::ParseLine(std::string_view line) {
     else if (IsKey(e.kind))
         ok = f.size() == 3 && ReadNumber(f[2], e.code) && e.code >= 0;
     else if (e.kind == InputEvent::Kind::Text)
-        ok = f.size() == 3 && Unhex(f[2], e.text);
+        ok = f.size() == 3 && FromHex(f[2], e.text);
     else if (IsButton(e.kind))
         ok = f.size() == 4 && ReadNumber(f[2], e.device) && ReadNumber(f[3], e.code) &&
              e.device >= 0 && e.code >= 0;

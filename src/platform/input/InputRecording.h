@@ -58,6 +58,10 @@ class InputRecording {
     static std::string Line(const InputEvent& e);
     // The event of `line`, or nothing.
     static std::optional<InputEvent> ParseLine(std::string_view line);
+    // Bytes as lower-case hex, as the file keeps texts; and back (false
+    // when `hex` is not that).
+    static std::string ToHex(const std::string& bytes);
+    static bool FromHex(std::string_view hex, std::string& bytes);
     // FNV-1a 64 of `bytes`, continued from `hash`.
     static uint64_t Checksum(std::string_view bytes, uint64_t hash = kChecksumStart);
     static constexpr uint64_t kChecksumStart = 14695981039346656037ull;
