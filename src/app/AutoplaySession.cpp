@@ -46,6 +46,9 @@ AutoplaySession::~AutoplaySession() {
 
 void AutoplaySession::Frame(bool fast) {
     if (!fast) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+    if (FireBaseManager* fb = FireBaseManager::me.get();
+        steadyConfig && fb && fb->fetchPending() && DataLoader::isLoaded)
+        AwaitRemoteConfig();
     engine_.Frame(kFrame);
     simulated_ += kFrame;
 }

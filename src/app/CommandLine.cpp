@@ -183,8 +183,8 @@ const std::vector<Option>& Options() {
          "(with --autoplay) write the run's seed, the start-up\n"
          "values that decide play (the save as it starts among\n"
          "them) and every input event with its frame to FILE, for\n"
-         "--replay; without it a run that leaves a match\n"
-         "unfinished or fails keeps autoplay.rec beside its log",
+         "--replay; a run that fails or leaves a match unfinished\n"
+         "says so and where its replay is",
          Text(&CommandLine::record, "--record")},
         {"--replay", "FILE",
          "(with --headless) play a --record FILE back without the\n"

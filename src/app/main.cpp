@@ -104,23 +104,14 @@ int main(int argc, char** argv) {
         if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
         return 2;
     }
-    // Every autoplay run is recorded, from the save as it starts: with
-    // --record where it says, else beside the log, kept when a match fails.
-    std::string recordPath = !cl->record.empty()       ? cl->record
-                             : cl->autoplay && !replay ? data + "/autoplay.rec"
-                                                       : "";
     InputRecorder recorder;
-    if (!recordPath.empty() &&
-        !recorder.Open(recordPath,
+    if (!cl->record.empty() &&
+        !recorder.Open(cl->record,
                        ReplayValues::Of(*cl, clockStart, ReplayValues::ContentHash(content), data),
                        error)) {
-        if (!cl->record.empty()) {
-            std::fprintf(stderr, "arena: %s\n", error.c_str());
-            if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
-            return 2;
-        }
-        std::fprintf(stderr, "arena: warning: %s; the run goes on unrecorded\n", error.c_str());
-        recordPath.clear();
+        std::fprintf(stderr, "arena: %s\n", error.c_str());
+        if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
+        return 2;
     }
     Application::SetDataPath(data);
     Application::SetContentPath(content);
@@ -180,40 +171,37 @@ int main(int argc, char** argv) {
         ScreenScene::Register();
         if (cl->autoplay) {
             int code = 0, unfinished = 0;
+            const bool steady = replay || !cl->record.empty();
             if (replay) headless->pointer().Replay(&replay->events);
-            if (!recordPath.empty()) headless->pointer().Record(&recorder);
+            if (!cl->record.empty()) headless->pointer().Record(&recorder);
             SaveDate::SetClock([clockStart] { return clockStart; });
             if (cl->zombieCity) {
                 ZombieCityRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
+                runner.steadyConfig = steady;
                 code = runner.Run(*cl->autoplay, cl->fast, stdout);
                 unfinished = runner.tally().unfinished;
             } else {
                 AutoplayRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
+                runner.steadyConfig = steady;
                 code = runner.Run(*cl->autoplay, cl->scene, cl->fast, stdout);
                 unfinished = runner.tally().unfinished;
             }
             engine.NotifyQuit();
             headless->pointer().Record(nullptr);
-            const bool failed = code != 0 || unfinished > 0;
             if (!recorder.Close(error)) {
                 std::fprintf(stderr, "arena: %s\n", error.c_str());
                 code = code ? code : 1;
-            } else if (failed && !recordPath.empty()) {
+            } else if (!cl->record.empty() && (code || unfinished)) {
+                // A soak passes --record beside its log: the failure says where.
                 const std::string what =
                     code ? "the run failed"
                          : "the run left " + std::to_string(unfinished) + " unfinished";
                 std::fprintf(stderr, "arena: %s; its replay is %s\n", what.c_str(),
-                             recordPath.c_str());
-            }
-            // A replay kept beside the log keeps the folder it is in.
-            const bool kept = failed && cl->record.empty() && !recordPath.empty();
-            if (!kept && cl->record.empty() && !recordPath.empty()) {
-                std::error_code ec;
-                std::filesystem::remove(recordPath, ec);
+                             cl->record.c_str());
             }
             StoredSettings::Close();
             Debug::CloseLogFile();
-            if (!throwaway.empty() && !kept) RemoveAutoplayDataFolder(throwaway);
+            if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
             return code;
         }
         std::string first = cl->scene.empty() ? ScreenScene::kStartUpScene : cl->scene;
