@@ -62,8 +62,7 @@ bool AutoplayRunner::ReachMenu(const std::string& scene, int map) {
         reload = true;
         // The first arena after the tutorial starts its match by itself.
         AwaitRemoteConfig();
-        if (RunUntil([&] { return MatchUnderWay(scene) || MenuUp(scene); }) &&
-            MatchUnderWay(scene))
+        if (RunUntil([&] { return MatchUnderWay(scene) || MenuUp(scene); }) && MatchUnderWay(scene))
             return true;
         if (!WaitForMenu(scene)) continue;
         if (GameMode_Save* survival = Survival(); survival && survival->idMap == map) return true;
@@ -215,7 +214,6 @@ int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::F
     if (!tutorial.empty()) std::fprintf(out, "%s\n", tutorial.c_str());
     int unlocked = 0;
     double places = 0;
-    Tally tally;
     Totals totals;
     for (int i = 1; i <= matches; ++i) {
         std::optional<Result> r = PlayMatch(scene, fast);
@@ -224,7 +222,7 @@ int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::F
                          scene.empty() ? "the save's map" : scene.c_str());
             return 1;
         }
-        Report(out, Line(i, *r), r->won, r->timedOut, r->kills, r->seconds, tally);
+        Report(out, Line(i, *r), r->won, r->timedOut, r->kills, r->seconds, tally_);
         unlocked += r->unlockedMap;
         places += r->place + 1;
         totals.goldEarned += r->goldBooked;
@@ -238,8 +236,8 @@ int AutoplayRunner::Run(int matches, const std::string& scene, bool fast, std::F
     std::fprintf(out,
                  "summary: %d matches, win rate %.0f%%, mean place %.2f, mean kills %.2f, "
                  "mean match %.1f s, %d unfinished\n",
-                 tally.played, 100 * tally.Mean(tally.wins), tally.Mean(places),
-                 tally.Mean(tally.kills), tally.Mean(tally.seconds), tally.unfinished);
+                 tally_.played, 100 * tally_.Mean(tally_.wins), tally_.Mean(places),
+                 tally_.Mean(tally_.kills), tally_.Mean(tally_.seconds), tally_.unfinished);
     std::fprintf(out, "%s, maps unlocked %d; %s\n",
                  CareerLine(totals, careerStart_.value_or(Career{}), ReadCareer()).c_str(),
                  unlocked, OwnsLine().c_str());

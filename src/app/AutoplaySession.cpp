@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/ScriptedPointer.h"
 #include "platform/render/RenderSystem.h"
 #include "platform/ui/UISystem.h"
 #include "screens/FormGamePlay.h"
@@ -48,6 +49,9 @@ AutoplaySession::~AutoplaySession() {
 
 void AutoplaySession::Frame(bool fast) {
     if (!fast) std::this_thread::sleep_for(std::chrono::duration<double>(kFrame));
+    if (FireBaseManager* fb = FireBaseManager::me.get();
+        steadyConfig && fb && fb->fetchPending() && DataLoader::isLoaded)
+        AwaitRemoteConfig();
     engine_.Frame(kFrame);
     simulated_ += kFrame;
 }
@@ -99,8 +103,9 @@ bool AutoplaySession::Fight(double limit, bool fast, const std::function<void()>
         if (!dead && player.Hp <= 0) bot.Reset();
         if (dead && player.Hp > 0 && revived) revived();
         dead = player.Hp <= 0;
-        // The revive offer, or anything else that opens over the match, comes first.
-        if (!answerer_.Step(simulated_) && !dead) bot.Step();
+        // The revive offer, or anything else that opens over the match, comes
+        // first; a replay's recorded input plays instead of the bot.
+        if (!answerer_.Step(simulated_) && !dead && !pointer_.replaying()) bot.Step();
         Frame(fast);
     }
     bot.Reset();

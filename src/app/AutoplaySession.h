@@ -56,8 +56,18 @@ class AutoplaySession {
     // The skin shopper, whose chances may be set before a run.
     SkinShopper& skinShopper() { return shopper_; }
 
+    // The first menu opens once the save is loaded and the remote
+    // configuration is in, which comes on another thread after a wall-clock
+    // while. When set, frames wait for it from the save's loading on, so that
+    // the menu opens on the same frame however slow the build or busy the
+    // machine: a recorded run and its replay then run the same frames.
+    bool steadyConfig = false;
+
     // The main menu of the save's Survival map, after the last match.
     bool ReachSaveMenu();
+
+    // What the run has played so far.
+    const Tally& tally() const { return tally_; }
 
   protected:
     // Frames that wait for screens rather than play, at most.
@@ -119,6 +129,7 @@ class AutoplaySession {
     ScriptedPointer& pointer_;
     uint64_t seed_;
     double simulated_ = 0;  // seconds of simulated time run
+    Tally tally_;
     PopupAnswerer answerer_;
     SkinShopper shopper_;
     WeaponShopper weaponShopper_{pointer_};

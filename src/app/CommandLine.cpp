@@ -192,6 +192,18 @@ const std::vector<Option>& Options() {
              cl.modeGiven = true;
              return true;
          }},
+        {"--record", "FILE",
+         "(with --autoplay) write the run's seed, the start-up\n"
+         "values that decide play (the save as it starts among\n"
+         "them) and every input event with its frame to FILE, for\n"
+         "--replay; a run that fails or leaves a match unfinished\n"
+         "says so and where its replay is",
+         Text(&CommandLine::record, "--record")},
+        {"--replay", "FILE",
+         "(with --headless) play a --record FILE back without the\n"
+         "bot, printing the recorded run's lines; a file of\n"
+         "another format version or a damaged one is exit 2",
+         Text(&CommandLine::replay, "--replay")},
         {"--help", nullptr, "show this help", Flag(&CommandLine::help)},
         {"--version", nullptr, "print the version and exit", Flag(&CommandLine::version)},
     };
@@ -262,6 +274,29 @@ std::optional<CommandLine> CommandLine::Parse(int argc, char** argv, std::string
     if (cl.vsyncGiven && cl.headless) {
         error = "--vsync paces the window; drop --headless";
         return std::nullopt;
+    }
+    if (!cl.record.empty() && !cl.autoplay) {
+        error = "--record writes an autoplay run; add --autoplay N";
+        return std::nullopt;
+    }
+    if (!cl.replay.empty()) {
+        if (!cl.headless) {
+            error = "--replay plays without a window; add --headless";
+            return std::nullopt;
+        }
+        const char* taken = cl.autoplay            ? "--autoplay"
+                            : cl.seed              ? "--seed"
+                            : cl.modeGiven         ? "--mode"
+                            : !cl.scene.empty()    ? "--scene"
+                            : !cl.platform.empty() ? "--platform"
+                            : !cl.dataDir.empty()  ? "--data-dir"
+                            : !cl.record.empty()   ? "--record"
+                            : cl.dumpMatch         ? "--dump-match"
+                                                   : nullptr;
+        if (taken) {
+            error = std::string("--replay takes the run's set-up from its file; drop ") + taken;
+            return std::nullopt;
+        }
     }
     if (!cl.screenshot.empty() && cl.headless) {
         error = "--screenshot needs the window; drop --headless";

@@ -31,6 +31,8 @@ struct CommandLine {
     std::optional<int> autoplay;   // matches or days the bot plays, then exit
     bool zombieCity = false;       // --mode zombie: autoplay plays Zombie City days
     bool modeGiven = false;
+    std::string record;  // the autoplay run's input and start-up values are written here
+    std::string replay;  // a recorded run played back without the bot
 
     // Parses argv; on a bad option returns nullopt and fills `error` with
     // one line. Numbers are plain decimals ("12", "0.5"): no sign, space,

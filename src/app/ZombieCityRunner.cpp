@@ -200,14 +200,13 @@ std::string ZombieCityRunner::Line(int number, const Result& r) {
 int ZombieCityRunner::Run(int days, bool fast, std::FILE* out) {
     const auto wallStart = std::chrono::steady_clock::now();
     const double simStart = simulated_;
-    Tally tally;
     for (int i = 1; i <= days; ++i) {
         std::optional<Result> r = PlayDay(fast);
         if (!r) {
             std::fprintf(stderr, "arena: cannot reach the Zombie City screen\n");
             return 1;
         }
-        Report(out, Line(i, *r), r->won, r->timedOut, r->kills, r->seconds, tally);
+        Report(out, Line(i, *r), r->won, r->timedOut, r->kills, r->seconds, tally_);
     }
     const int32_t maxDay =
         GameManager::instance ? std::max(GameManager::instance->MAX_DAY, 1) : MAX_DAY_Default;
@@ -215,8 +214,8 @@ int ZombieCityRunner::Run(int days, bool fast, std::FILE* out) {
     std::fprintf(out,
                  "summary: %d days, win rate %.0f%%, mean zombies killed %.1f, mean day %.1f s, "
                  "%d unfinished, cities reached %d (day %d next)\n",
-                 tally.played, 100 * tally.Mean(tally.wins), tally.Mean(tally.kills),
-                 tally.Mean(tally.seconds), tally.unfinished, reached / maxDay + 1, reached + 1);
+                 tally_.played, 100 * tally_.Mean(tally_.wins), tally_.Mean(tally_.kills),
+                 tally_.Mean(tally_.seconds), tally_.unfinished, reached / maxDay + 1, reached + 1);
     std::fprintf(out, "%s\n", OwnsLine().c_str());
     std::fprintf(out, "%s\n", SpeedLine(simStart, wallStart).c_str());
     return 0;

@@ -8,8 +8,10 @@
 #include "app/ContentFolder.h"
 #include "app/MainLoop.h"
 #include "app/MatchDump.h"
+#include "app/ReplayValues.h"
 #include "app/ZombieCityRunner.h"
 #include "persistence/GameContent.h"
+#include "persistence/SaveDate.h"
 #include "platform/PlatformSystems.h"
 #include "platform/backend/headless/HeadlessBackend.h"
 #include "platform/backend/sdl/SdlBackend.h"
@@ -19,6 +21,8 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/Random.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputRecording.h"
 #include "platform/storage/DataFolder.h"
 #include "platform/storage/StoredSettings.h"
 #include "platform/ui/DebugConsole.h"
@@ -69,6 +73,19 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    const std::string content = cl->content.empty() ? ContentFolder::Default() : cl->content;
+    // A replay sets the run up as its recording says; the save clock starts
+    // where the recorded one did.
+    std::optional<InputRecording> replay;
+    LocalDateTime clockStart = SaveDate::Now();
+    if (!cl->replay.empty()) {
+        replay = InputRecording::Read(cl->replay, error);
+        if (!replay || !ReplayValues::Apply(*replay, ReplayValues::ContentHash(content), *cl,
+                                            clockStart, error)) {
+            std::fprintf(stderr, "arena: %s\n", error.c_str());
+            return 2;
+        }
+    }
     // The bot plays on a fresh save unless told where one is: the same seed
     // then gives the same matches, and the player's own save is untouched.
     std::string throwaway;
@@ -82,8 +99,22 @@ int main(int argc, char** argv) {
         if (!cl->seed) cl->seed = 1;
     }
     std::string data = DataFolder::Resolve("arena", cl->dataDir);
+    if (replay && !ReplayValues::RestoreData(*replay, data, error)) {
+        std::fprintf(stderr, "arena: %s\n", error.c_str());
+        if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
+        return 2;
+    }
+    InputRecorder recorder;
+    if (!cl->record.empty() &&
+        !recorder.Open(cl->record,
+                       ReplayValues::Of(*cl, clockStart, ReplayValues::ContentHash(content), data),
+                       error)) {
+        std::fprintf(stderr, "arena: %s\n", error.c_str());
+        if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);
+        return 2;
+    }
     Application::SetDataPath(data);
-    Application::SetContentPath(cl->content.empty() ? ContentFolder::Default() : cl->content);
+    Application::SetContentPath(content);
     Debug::OpenLogFile(data + "/arena.log");
     if (!cl->platform.empty()) Device::SetPlatform(*ParsePlatform(cl->platform));
     Device::LoadIdentity(data);
@@ -140,15 +171,35 @@ int main(int argc, char** argv) {
         }
         ScreenScene::Register();
         if (cl->autoplay) {
-            int code = 0;
+            int code = 0, unfinished = 0;
+            const bool steady = replay || !cl->record.empty();
+            if (replay) headless->pointer().Replay(&replay->events);
+            if (!cl->record.empty()) headless->pointer().Record(&recorder);
+            SaveDate::SetClock([clockStart] { return clockStart; });
             if (cl->zombieCity) {
                 ZombieCityRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
+                runner.steadyConfig = steady;
                 code = runner.Run(*cl->autoplay, cl->fast, stdout);
+                unfinished = runner.tally().unfinished;
             } else {
                 AutoplayRunner runner(engine, headless->pointer(), cl->seed.value_or(1));
+                runner.steadyConfig = steady;
                 code = runner.Run(*cl->autoplay, cl->scene, cl->fast, stdout);
+                unfinished = runner.tally().unfinished;
             }
             engine.NotifyQuit();
+            headless->pointer().Record(nullptr);
+            if (!recorder.Close(error)) {
+                std::fprintf(stderr, "arena: %s\n", error.c_str());
+                code = code ? code : 1;
+            } else if (!cl->record.empty() && (code || unfinished)) {
+                // A soak passes --record beside its log: the failure says where.
+                const std::string what =
+                    code ? "the run failed"
+                         : "the run left " + std::to_string(unfinished) + " unfinished";
+                std::fprintf(stderr, "arena: %s; its replay is %s\n", what.c_str(),
+                             cl->record.c_str());
+            }
             StoredSettings::Close();
             Debug::CloseLogFile();
             if (!throwaway.empty()) RemoveAutoplayDataFolder(throwaway);

@@ -41,6 +41,8 @@ class FireBaseManager : public Component, public SessionAnalytics {
     // fetch's completion sets them on the HTTP worker; the main thread polls.
     std::atomic<bool> is_result_fetch_result{false};
     std::atomic<bool> is_fetch_with_firebase{false};
+    // A fetch was started and has not ended yet.
+    bool fetchPending() const { return fetchRequest_ != 0 && !is_result_fetch_result; }
     // Starts the fetch (replacing one still open); a failure is logged as
     // "fetchTask Firebase Fail".
     void fetch();

@@ -101,6 +101,12 @@ TEST(CommandLine, RejectsBadOptions) {
         {{"--mode", "zombie"}, "--mode chooses what --autoplay plays"},
         {{"--headless", "--autoplay", "2", "--mode", "zombie", "--scene", "FormGamePlay_1"},
          "--mode zombie enters Zombie City from the save's arena menu"},
+        {{"--headless", "--record", "r.rec"}, "--record writes an autoplay run"},
+        {{"--replay", "r.rec"}, "--replay plays without a window"},
+        {{"--headless", "--replay", "r.rec", "--seed", "3"},
+         "--replay takes the run's set-up from its file; drop --seed"},
+        {{"--headless", "--replay", "r.rec", "--autoplay", "1"},
+         "--replay takes the run's set-up from its file; drop --autoplay"},
     };
     for (const auto& c : cases) {
         std::string error;

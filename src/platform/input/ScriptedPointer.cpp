@@ -1,5 +1,8 @@
 #include "platform/input/ScriptedPointer.h"
 
+#include "platform/engine/Time.h"
+#include "platform/input/InputRecorder.h"
+
 void ScriptedPointer::Press(Vector2 screen) {
     queue_.push_back(Down{screen});
 }
@@ -30,31 +33,97 @@ void ScriptedPointer::Tap(Vector2 screen) {
     Release();
 }
 
-void ScriptedPointer::Deliver() {
-    if (queue_.empty()) return;
-    Action a = std::move(queue_.front());
-    queue_.pop_front();
+void ScriptedPointer::Replay(const std::vector<InputEvent>* events) {
+    replay_ = events;
+    replayNext_ = 0;
+}
+
+// A key tap is its press and its release; a stick is its two axes.
+void ScriptedPointer::Apply(Action& a, std::vector<InputEvent>& out) {
+    auto add = [&](InputEvent::Kind kind) -> InputEvent& {
+        InputEvent& e = out.emplace_back();
+        e.kind = kind;
+        e.x = position_.x;
+        e.y = position_.y;
+        return e;
+    };
     if (auto* d = std::get_if<Down>(&a)) {
         position_ = d->at;
         held_ = true;
-        Input::ReportPointerDown(position_.x, position_.y);
+        add(InputEvent::Kind::PointerDown);
     } else if (auto* m = std::get_if<Move>(&a)) {
         position_ = m->at;
-        Input::ReportPointerMove(position_.x, position_.y);
+        add(InputEvent::Kind::PointerMove);
     } else if (std::holds_alternative<Up>(a)) {
         held_ = false;
-        Input::ReportPointerUp(position_.x, position_.y);
+        add(InputEvent::Kind::PointerUp);
     } else if (auto* k = std::get_if<Key>(&a)) {
-        Input::ReportKeyDown(k->key);
-        Input::ReportKeyUp(k->key);
+        add(InputEvent::Kind::KeyDown).code = static_cast<int>(k->key);
+        add(InputEvent::Kind::KeyUp).code = static_cast<int>(k->key);
     } else if (auto* h = std::get_if<KeyHold>(&a)) {
-        if (h->down)
-            Input::ReportKeyDown(h->key);
-        else
-            Input::ReportKeyUp(h->key);
+        add(h->down ? InputEvent::Kind::KeyDown : InputEvent::Kind::KeyUp).code =
+            static_cast<int>(h->key);
     } else if (auto* st = std::get_if<Stick>(&a)) {
-        Input::ReportStick(st->tilt.x, st->tilt.y);
+        InputEvent& x = add(InputEvent::Kind::PadAxis);
+        x.code = 0;
+        x.value = st->tilt.x;
+        InputEvent& y = add(InputEvent::Kind::PadAxis);
+        y.code = 1;
+        y.value = st->tilt.y;
     } else if (auto* t = std::get_if<Text>(&a)) {
-        Input::ReportText(t->utf8);
+        add(InputEvent::Kind::Text).text = std::move(t->utf8);
     }
+}
+
+void ScriptedPointer::Report(const InputEvent& e) {
+    // A key this build does not know is no input.
+    const bool known = e.code >= 0 && e.code <= static_cast<int>(KeyCode::Pause);
+    switch (e.kind) {
+        case InputEvent::Kind::PointerDown:
+            Input::ReportPointerDown(e.x, e.y);
+            break;
+        case InputEvent::Kind::PointerMove:
+            Input::ReportPointerMove(e.x, e.y);
+            break;
+        case InputEvent::Kind::PointerUp:
+            Input::ReportPointerUp(e.x, e.y);
+            break;
+        case InputEvent::Kind::KeyDown:
+            if (known) Input::ReportKeyDown(static_cast<KeyCode>(e.code));
+            break;
+        case InputEvent::Kind::KeyUp:
+            if (known) Input::ReportKeyUp(static_cast<KeyCode>(e.code));
+            break;
+        case InputEvent::Kind::PadAxis:
+            if (e.code == 0) stick_.x = e.value;
+            if (e.code == 1) stick_.y = e.value;
+            Input::ReportStick(stick_.x, stick_.y);
+            break;
+        case InputEvent::Kind::Text:
+            Input::ReportText(e.text);
+            break;
+        // The scripted pointer presses no pad buttons.
+        case InputEvent::Kind::PadButtonDown:
+        case InputEvent::Kind::PadButtonUp:
+            break;
+    }
+}
+
+void ScriptedPointer::Deliver() {
+    const int64_t frame = Time::frameCount();
+    if (!queue_.empty()) {
+        Action a = std::move(queue_.front());
+        queue_.pop_front();
+        events_.clear();
+        Apply(a, events_);
+        for (InputEvent& e : events_) {
+            e.frame = frame;
+            if (replay_) continue;
+            Report(e);
+            if (recorder_) recorder_->Add(e);
+        }
+    }
+    if (!replay_) return;
+    for (; replayNext_ < replay_->size() && (*replay_)[replayNext_].frame <= frame; ++replayNext_)
+        Report((*replay_)[replayNext_]);
 }

@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "platform/engine/Vector2.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecording.h"
+
+class InputRecorder;
 
 // Input for headless runs, tests and the bot: actions queued now are
 // delivered at the start of the next frame, one frame each, in order.
@@ -30,6 +35,16 @@ class ScriptedPointer {
     bool held() const { return held_; }
     Vector2 position() const { return position_; }
 
+    // Every action delivered from now on is also given to `recorder` with
+    // its frame; null stops.
+    void Record(InputRecorder* recorder) { recorder_ = recorder; }
+    // From now on Input gets `events` (in frame order, kept by the caller)
+    // at their frames instead of the queued actions, which still pass
+    // through the queue and move this pointer's own state, so that those
+    // who queue them see what they saw in the recorded run.
+    void Replay(const std::vector<InputEvent>* events);
+    bool replaying() const { return replay_ != nullptr; }
+
   private:
     struct Down {
         Vector2 at;
@@ -53,7 +68,16 @@ class ScriptedPointer {
     };
     using Action = std::variant<Down, Move, Up, Key, KeyHold, Stick, Text>;
 
+    // Moves the pointer's own state as `a` does; adds the events it makes.
+    void Apply(Action& a, std::vector<InputEvent>& out);
+    void Report(const InputEvent& e);
+
     std::deque<Action> queue_;
     Vector2 position_{};
     bool held_ = false;
+    InputRecorder* recorder_ = nullptr;
+    const std::vector<InputEvent>* replay_ = nullptr;
+    size_t replayNext_ = 0;
+    std::vector<InputEvent> events_;  // of the action being delivered
+    Vector2 stick_{};                 // the stick as the last axis events left it
 };
