@@ -1,7 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "TestWorld.h"
 #include "platform/input/Input.h"
+#include "platform/input/InputRecorder.h"
+#include "platform/input/InputRecording.h"
 
 // Held keys and a tilted stick as a finger on the 540 x 960 headless screen:
 // down at the middle, dragged 54 pixels (a tenth of the width) that way.
@@ -84,4 +94,46 @@ TEST(VirtualPointer, TheStickSteersOnlyBeyondItsDeadZone) {
         world.Frame();
         EXPECT_TRUE(Input::GetMouseButtonUp(0));
     }
+}
+
+// What held keys and a tilted stick did to the pointer, frame by frame,
+// comes back the same from their recording.
+TEST(VirtualPointer, HeldKeysAndTheStickReplayFromTheirRecording) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "arena-keys-XXXXXX").string();
+    close(mkstemp(pattern.data()));
+    const std::string path = pattern;
+    using Seen = std::vector<std::pair<bool, Vector3>>;
+    auto play = [](TestWorld& world, bool scripted) {
+        Seen seen;
+        for (int frame = 0; frame < 8; ++frame) {
+            if (scripted && frame == 0) world.pointer().HoldKey(KeyCode::Up);
+            if (scripted && frame == 2) world.pointer().ReleaseKey(KeyCode::Up);
+            if (scripted && frame == 3) world.pointer().TiltStick({0.8f, -0.1f});
+            if (scripted && frame == 6) world.pointer().TiltStick({0, 0});
+            world.Frame();
+            seen.emplace_back(Input::GetMouseButton(0), Input::mousePosition());
+        }
+        return seen;
+    };
+    Seen recorded;
+    {
+        TestWorld world;
+        InputRecorder recorder;
+        std::string error;
+        ASSERT_TRUE(recorder.Open(path, {{"seed", "1"}}, error)) << error;
+        world.pointer().Record(&recorder);
+        recorded = play(world, true);
+        world.pointer().Record(nullptr);
+        ASSERT_TRUE(recorder.Close(error)) << error;
+    }
+    ASSERT_TRUE(recorded[1].first && !recorded[2].first && recorded[4].first && !recorded[7].first)
+        << "the key steers, lets go, then the stick steers and lets go";
+    std::string error;
+    std::optional<InputRecording> file = InputRecording::Read(path, error);
+    std::filesystem::remove(path);
+    ASSERT_TRUE(file) << error;
+    EXPECT_EQ(file->events.size(), 6u) << "a key's press and release, the stick's two axes twice";
+    TestWorld world;
+    world.pointer().Replay(&file->events);
+    EXPECT_EQ(play(world, false), recorded);
 }
