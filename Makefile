@@ -5,7 +5,7 @@ PACKAGES := build-essential cmake ninja-build pkg-config ccache \
 	librecast-dev libsdl2-dev libepoxy-dev libimgui-dev libstb-dev \
 	fonts-wqy-microhei xvfb xauth libgl1-mesa-dri \
 	libcurl4-openssl-dev libcpp-httplib-dev libnotify-dev \
-	desktop-file-utils
+	desktop-file-utils time
 
 SUDO := $(shell [ "$$(id -u)" -eq 0 ] || echo sudo)
 JOBS := $(shell nproc)
@@ -95,6 +95,14 @@ fuzz: deps build/fuzz/build.ninja
 			> build/fuzz/$$t.log 2>&1 || { tail -60 build/fuzz/$$t.log; exit 1; }; \
 		grep '^Done' build/fuzz/$$t.log; \
 	done
+
+# The soak: SOAK_MATCHES (10000) bot matches and Zombie City days in
+# SOAK_JOBS (the cores) long careers under the sanitizers, one summary at the
+# end; the lines and logs in build/soak, with the replays of what failed.
+.PHONY: soak
+soak: deps build/asan/build.ninja
+	cmake --build build/asan -j $(JOBS) --target arena
+	tools/soak.sh build/asan/src/app/arena build/soak
 
 clean:
 	rm -rf build

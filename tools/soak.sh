@@ -50,7 +50,8 @@ while :; do
         running=1
         [ -f "$out/p$i.m100" ] || [ ! -f "$out/p$i.tpid" ] && continue
         (($(played_of $i) >= 100)) || continue
-        pid=$(pgrep -P "$(cat "$out/p$i.tpid")" | head -n 1)
+        tpid=$(cat "$out/p$i.tpid")
+        pid=$(cut -d " " -f 1 "/proc/$tpid/task/$tpid/children" 2>/dev/null)
         [ -n "$pid" ] && awk '/^VmHWM:/ {print $2}' "/proc/$pid/status" >"$out/p$i.m100" 2>/dev/null
     done
     ((running)) || break
@@ -73,7 +74,7 @@ for ((i = 0; i < jobs; i++)); do
     if [ "$(mode_of $i)" = zombie ]; then zombie=$((zombie + played)); else survival=$((survival + played)); fi
     ((rc != 0)) && crashes=$((crashes + 1))
     sanitizer=$((sanitizer + san)) errors=$((errors + err))
-    unfinished=$((unfinished + left)) missing=$((missing + want - played))
+    unfinished=$((unfinished + left)) missing=$((missing + (want > played ? want - played : 0)))
     m100=$(cat "$out/p$i.m100" 2>/dev/null)
     mend=$(tail -n 1 "$out/p$i.time" 2>/dev/null)
     owns=$(grep -oE 'weapons [0-9]+' "$out/p$i.out" | tail -n 1)
