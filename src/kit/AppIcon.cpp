@@ -20,18 +20,6 @@ std::shared_ptr<Texture2D> AppIcon::Paint(int size) {
     c.Fill(tile, KitStyle::kPanel, KitStyle::kBlue);
     c.Fill(C::Subtract(C::Circle(centre, 0.36f), C::Circle(centre, 0.31f)), KitStyle::kGold);
 
-    // Upright, then leant over as the shop's axe is.
-    auto place = [&](const S& shape) {
-        return C::Scale(C::Rotate(shape, centre, -30), centre, 0.8f);
-    };
-    const Vector2 hub{0.36f, 0.66f};
-    S handle = place(C::Segment({0.36f, 0.1f}, {0.36f, 0.86f}, 0.065f));
-    S head = AxeHead::Shape(hub);
-    S edge = C::Intersect(head, C::Subtract(C::Circle(hub, 0.55f), C::Circle(hub, 0.39f)));
-    head = place(head);
-    c.Fill(C::Grow(C::Union(handle, head), 0.04f), kRim);
-    c.Fill(handle, Color::FromBytes(140, 80, 34), Color::FromBytes(206, 138, 70));
-    c.Fill(head, Color::FromBytes(130, 142, 160), Color::FromBytes(206, 214, 228));
-    c.Fill(place(edge), Color::FromBytes(246, 249, 255));
+    AxeHead::Paint(c, 0.8f, 0.04f, kRim);
     return c.ToTexture();
 }

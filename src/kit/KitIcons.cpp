@@ -136,21 +136,7 @@ void PaintStar(IconCanvas& c) {
 }
 
 void PaintAxe(IconCanvas& c) {
-    // Drawn upright, then leant over.
-    const Vector2 pivot{0.5f, 0.5f};
-    const float lean = -30;
-    const Vector2 hub{0.36f, 0.66f};
-    auto place = [&](const S& shape) {
-        return C::Scale(C::Rotate(shape, pivot, lean), pivot, 0.9f);
-    };
-    S handle = place(C::Segment({0.36f, 0.1f}, {0.36f, 0.86f}, 0.065f));
-    S head = AxeHead::Shape(hub);
-    S edge = C::Intersect(head, C::Subtract(C::Circle(hub, 0.55f), C::Circle(hub, 0.39f)));
-    head = place(head);
-    c.Fill(C::Grow(C::Union(handle, head), 0.045f), kRim);
-    c.Fill(handle, Color::FromBytes(140, 80, 34), Color::FromBytes(206, 138, 70));
-    c.Fill(head, Color::FromBytes(130, 142, 160), Color::FromBytes(206, 214, 228));
-    c.Fill(place(edge), Color::FromBytes(246, 249, 255));
+    AxeHead::Paint(c, 0.9f, 0.045f, kRim);
 }
 
 void PaintShirt(IconCanvas& c) {
